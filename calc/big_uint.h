@@ -1,0 +1,37 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+
+namespace lampe {
+
+// Fixed-capacity unsigned integer for the rare conversions that leave the
+// 128-bit fast path: big enough for m * 5^k * 2^j with any 80-bit value
+// scaled to 18 digits (about 11,700 bits). Lives on the stack; no allocation.
+class BigUint {
+ public:
+  static constexpr int kCapacityLimbs = 400;
+
+  explicit BigUint(std::uint64_t value = 0);
+
+  void MultiplyBy(std::uint32_t factor);
+  void MultiplyByPowerOf5(int exponent);
+  void ShiftLeft(int bits);
+  void ShiftRightOne();
+  void Subtract(const BigUint& smaller);  // requires *this >= smaller
+  bool IsZero() const { return size_ == 0; }
+
+  friend int Compare(const BigUint& a, const BigUint& b);
+
+  // Quotient and remainder of numerator / denominator when the quotient is
+  // known to be below 2^64. The remainder is left in numerator.
+  static std::uint64_t DivideSmallQuotient(BigUint& numerator, const BigUint& denominator);
+
+ private:
+  void Trim();
+
+  std::array<std::uint32_t, kCapacityLimbs> limbs_{};
+  int size_ = 0;  // limbs in use, no leading zero limb
+};
+
+}  // namespace lampe

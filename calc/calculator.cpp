@@ -1,0 +1,101 @@
+#include "calc/calculator.h"
+
+#include <cmath>
+#include <limits>
+#include <string>
+
+#include "calc/decimal_text.h"
+#include "calc/exceptions.h"
+#include "calc/format_settings.h"
+#include "calc/photometry.h"
+
+namespace lampe {
+namespace ph = photometry;
+namespace {
+
+// A typed value stored as a single; one the single range cannot hold is
+// refused here rather than turning into infinity.
+float StoreSingle(Extended value, const std::string& text) {
+  const auto stored = static_cast<float>(value);
+  if (std::isinf(stored)) {
+    throw EOverflow(QuoteForMessage(text) +
+                    " dépasse la plage des valeurs en simple précision (" +
+                    FloatToStr(Widen(std::numeric_limits<float>::max())) + ").");
+  }
+  return stored;
+}
+
+float ReadSingle(const WindowOperations& window, Field field) {
+  const std::string text = window.Text(field);
+  return StoreSingle(StrToFloat(text), text);
+}
+
+}  // namespace
+
+void Calculator::SelectDefaultScale() {
+  state_.DistanceOffset = ph::kFineOffsetSingle;
+  state_.DistanceStep = ph::kFineStepSingle;
+}
+
+void Calculator::WriteAngle(WindowOperations& window) {
+  const int degrees = window.Position(Slider::TrackBar1);
+  state_.OpeningAngle = ph::OpeningAngleOf(degrees);
+  window.SetText(Field::Edit1, FloatToStr(Extended(degrees)));
+  window.SetText(Field::Edit2, FloatToStr(ph::SolidAngle(state_.OpeningAngle)));
+}
+
+void Calculator::WriteSurface(WindowOperations& window) {
+  state_.DistanceSq = ph::Square(state_.DistanceSq);
+  window.SetText(Field::Edit3, FloatToStr(ph::Surface(state_.DistanceSq, state_.OpeningAngle)));
+}
+
+void Calculator::ReadInputsAndWriteResults(WindowOperations& window) {
+  state_.Power = ReadSingle(window, Field::Edit5);
+  state_.Efficacy = ReadSingle(window, Field::Edit6);
+  window.SetText(Field::Edit7, FloatToStr(ph::Flux(state_.Power, state_.Efficacy)));
+  // Flux and intensity are taken back from the text just written, so each
+  // goes on rounded to the 15 digits the user sees.
+  const Extended flux = StrToFloat(window.Text(Field::Edit7));
+  window.SetText(Field::Edit8, FloatToStr(ph::Intensity(flux, state_.OpeningAngle)));
+  const Extended intensity = StrToFloat(window.Text(Field::Edit8));
+  window.SetText(Field::Edit9, FloatToStr(ph::Illuminance(intensity, state_.DistanceSq)));
+}
+
+void Calculator::TrackBar1Change(WindowOperations& window) {
+  WriteAngle(window);
+  // The double constants of the selected scale, not the state's singles: at
+  // position 7 of the fine scale the two differ in the last bit.
+  const int position = window.Position(Slider::TrackBar2);
+  state_.DistanceSq = state_.LargeScale
+                          ? ph::DistanceOf(position, ph::kLargeStep, ph::kLargeOffset)
+                          : ph::DistanceOf(position, ph::kFineStep, ph::kFineOffset);
+  WriteSurface(window);
+  ReadInputsAndWriteResults(window);
+}
+
+void Calculator::TrackBar2Change(WindowOperations& window) {
+  WriteAngle(window);
+  const int position = window.Position(Slider::TrackBar2);
+  state_.DistanceSq = ph::DistanceOf(position, state_.DistanceStep, state_.DistanceOffset);
+  WriteSurface(window);
+  window.SetText(Field::Edit4, FloatToStr(Extended(ph::Centimetres(
+                                   position, state_.DistanceStep, state_.DistanceOffset))));
+  ReadInputsAndWriteResults(window);
+}
+
+void Calculator::Button1Click(WindowOperations& window) {
+  state_.LargeScale = !state_.LargeScale;
+  if (state_.LargeScale) {
+    state_.DistanceOffset = ph::kLargeOffsetSingle;
+    state_.DistanceStep = ph::kLargeStepSingle;
+  } else {
+    SelectDefaultScale();
+  }
+  const int before = window.Position(Slider::TrackBar2);
+  window.SetTrackBar2Position(0);
+  // Already at 0, the slider raises no change: recalculate here so that every
+  // field shows the scale just selected.
+  if (window.Position(Slider::TrackBar2) == before) TrackBar2Change(window);
+}
+
+}  // namespace lampe

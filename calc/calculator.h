@@ -1,0 +1,40 @@
+#pragma once
+
+#include "calc/window_operations.h"
+
+namespace lampe {
+
+// The photometric state: every quantity stored as a single.
+struct CalculatorState {
+  float OpeningAngle = 0;    // full opening angle, radians
+  float DistanceSq = 0;      // the distance in metres, then its square (m^2)
+  float Power = 0;           // W, as last read from Edit5
+  float Efficacy = 0;        // lm/W, as last read from Edit6
+  float DistanceOffset = 0;  // distance at TrackBar2 position 0, metres
+  float DistanceStep = 0;    // distance per TrackBar2 step, metres
+  bool LargeScale = false;   // the one-metre scale is selected
+};
+
+// The three recalculations behind the form's handlers. Each reads positions
+// and texts through the window and writes result texts back in a fixed order;
+// a conversion failure leaves at the failing step, what was written stays.
+class Calculator {
+ public:
+  // The fine scale the form selects when it is built.
+  void SelectDefaultScale();
+
+  void TrackBar1Change(WindowOperations& window);
+  void TrackBar2Change(WindowOperations& window);
+  void Button1Click(WindowOperations& window);
+
+  const CalculatorState& State() const { return state_; }
+
+ private:
+  void WriteAngle(WindowOperations& window);
+  void WriteSurface(WindowOperations& window);
+  void ReadInputsAndWriteResults(WindowOperations& window);
+
+  CalculatorState state_;
+};
+
+}  // namespace lampe

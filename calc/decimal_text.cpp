@@ -1,0 +1,352 @@
+#include "calc/decimal_text.h"
+
+#include <array>
+#include <clocale>
+#include <cmath>
+#include <cstdint>
+#include <cstdlib>
+#include <cstring>
+#include <locale.h>
+
+#include "calc/big_uint.h"
+#include "calc/exceptions.h"
+#include "calc/format_settings.h"
+
+namespace lampe {
+namespace {
+
+__extension__ typedef unsigned __int128 u128;
+
+constexpr std::uint64_t kTen15 = 1'000'000'000'000'000;
+constexpr std::uint64_t kTen17 = 100'000'000'000'000'000;
+constexpr std::uint64_t kTen18 = 1'000'000'000'000'000'000;
+
+// |value| = significand * 2^exponent, straight from the 80-bit encoding.
+struct Decoded {
+  bool negative;
+  std::uint64_t significand;
+  int exponent;
+};
+
+Decoded Decode(Extended value) {
+  static_assert(sizeof(Extended) >= 10);
+  unsigned char bytes[sizeof(Extended)];
+  std::memcpy(bytes, &value, sizeof bytes);
+  std::uint64_t significand;
+  std::uint16_t sign_and_exponent;
+  std::memcpy(&significand, bytes, 8);
+  std::memcpy(&sign_and_exponent, bytes + 8, 2);
+  const int biased = sign_and_exponent & 0x7FFF;
+  return {(sign_and_exponent & 0x8000) != 0, significand,
+          (biased == 0 ? 1 : biased) - 16383 - 63};
+}
+
+// Where the dropped part of a scaled value lies, for round-to-nearest.
+enum class Tail { kZero, kBelowHalf, kHalf, kAboveHalf };
+
+struct Scaled {
+  u128 integer;  // floor(|value| * 10^scale)
+  Tail tail;
+};
+
+std::uint64_t PowerOf5(int exponent) {
+  std::uint64_t power = 1;
+  while (exponent-- > 0) power *= 5;
+  return power;
+}
+
+// floor(m * 2^e * 10^s) and its tail, exactly.
+Scaled ScaleByPowerOf10(std::uint64_t m, int e, int s) {
+  const int binary = e + s;  // m * 5^s * 2^(e+s)
+  if (s >= 0 && s <= 27 && binary <= 0 && binary > -128) {
+    // Fast path: m * 5^s fits in 128 bits and the divisor is a power of two.
+    const u128 product = u128{m} * PowerOf5(s);
+    const int shift = -binary;
+    if (shift == 0) return {product, Tail::kZero};
+    const u128 remainder = product & ((u128{1} << shift) - 1);
+    const u128 half = u128{1} << (shift - 1);
+    const Tail tail = remainder == 0     ? Tail::kZero
+                      : remainder < half ? Tail::kBelowHalf
+                      : remainder == half ? Tail::kHalf
+                                         : Tail::kAboveHalf;
+    return {product >> shift, tail};
+  }
+  BigUint numerator(m);
+  BigUint denominator(1);
+  if (s >= 0) {
+    numerator.MultiplyByPowerOf5(s);
+  } else {
+    denominator.MultiplyByPowerOf5(-s);
+  }
+  if (binary >= 0) {
+    numerator.ShiftLeft(binary);
+  } else {
+    denominator.ShiftLeft(-binary);
+  }
+  const std::uint64_t quotient = BigUint::DivideSmallQuotient(numerator, denominator);
+  Tail tail = Tail::kZero;
+  if (!numerator.IsZero()) {
+    numerator.ShiftLeft(1);
+    const int against_half = Compare(numerator, denominator);
+    tail = against_half < 0 ? Tail::kBelowHalf : against_half == 0 ? Tail::kHalf : Tail::kAboveHalf;
+  }
+  return {quotient, tail};
+}
+
+// floor(log10(2^binary_exponent)), possibly one too low; the caller corrects.
+int EstimateDecimalExponent(int binary_exponent) {
+  return static_cast<int>(std::floor(binary_exponent * 0.30102999566398119521));
+}
+
+int BitLength(std::uint64_t x) { return 64 - __builtin_clzll(x); }
+
+// Step 1: the leading 18 digits, exactly rounded (ties to even), with the
+// decimal exponent of the first: |value| ~ digits18 * 10^(exponent - 17).
+void LeadingEighteenDigits(const Decoded& d, std::uint64_t& digits18, int& exponent) {
+  exponent = EstimateDecimalExponent(d.exponent + BitLength(d.significand) - 1);
+  Scaled scaled = ScaleByPowerOf10(d.significand, d.exponent, 17 - exponent);
+  while (scaled.integer >= kTen18) {  // the estimate was one too low
+    ++exponent;
+    scaled = ScaleByPowerOf10(d.significand, d.exponent, 17 - exponent);
+  }
+  while (scaled.integer < kTen17) {
+    --exponent;
+    scaled = ScaleByPowerOf10(d.significand, d.exponent, 17 - exponent);
+  }
+  digits18 = static_cast<std::uint64_t>(scaled.integer);
+  const bool round_up = scaled.tail == Tail::kAboveHalf ||
+                        (scaled.tail == Tail::kHalf && (digits18 & 1) != 0);
+  if (round_up && ++digits18 == kTen18) {
+    digits18 = kTen17;
+    ++exponent;
+  }
+}
+
+char* WriteUnsigned(char* out, unsigned value) {
+  char reversed[12];
+  int count = 0;
+  do {
+    reversed[count++] = static_cast<char>('0' + value % 10);
+    value /= 10;
+  } while (value != 0);
+  while (count > 0) *out++ = reversed[--count];
+  return out;
+}
+
+}  // namespace
+
+std::size_t FloatToText(Extended value, char separator, char* out) {
+  char* const start = out;
+  if (std::isnan(value)) {
+    std::memcpy(out, "NAN", 3);
+    return 3;
+  }
+  const Decoded decoded = Decode(value);
+  if (decoded.negative && value != 0) *out++ = '-';
+  if (std::isinf(value)) {
+    std::memcpy(out, "INF", 3);
+    return static_cast<std::size_t>(out - start) + 3;
+  }
+  if (decoded.significand == 0) {
+    *out = '0';
+    return 1;
+  }
+
+  // Steps 1 and 2: 18 digits, then 15 decided by the 16th digit alone.
+  std::uint64_t digits18;
+  int exponent;
+  LeadingEighteenDigits(decoded, digits18, exponent);
+  std::uint64_t digits15 = digits18 / 1000;
+  if ((digits18 / 100) % 10 >= 5 && ++digits15 == kTen15) {
+    digits15 = kTen15 / 10;
+    ++exponent;
+  }
+
+  // Step 3: the significant digits, trailing zeros dropped.
+  char digits[15];
+  for (int i = 14; i >= 0; --i) {
+    digits[i] = static_cast<char>('0' + digits15 % 10);
+    digits15 /= 10;
+  }
+  int count = 15;
+  while (digits[count - 1] == '0') --count;
+
+  // Step 4: fixed notation from 1E-5 up to 15 integer digits, else scientific.
+  if (exponent >= -5 && exponent <= 14) {
+    if (exponent < 0) {
+      *out++ = '0';
+      *out++ = separator;
+      for (int i = -1; i > exponent; --i) *out++ = '0';
+      std::memcpy(out, digits, count);
+      out += count;
+    } else {
+      const int integer_digits = exponent + 1;
+      for (int i = 0; i < integer_digits; ++i) *out++ = i < count ? digits[i] : '0';
+      if (count > integer_digits) {
+        *out++ = separator;
+        std::memcpy(out, digits + integer_digits, count - integer_digits);
+        out += count - integer_digits;
+      }
+    }
+  } else {
+    *out++ = digits[0];
+    if (count > 1) {
+      *out++ = separator;
+      std::memcpy(out, digits + 1, count - 1);
+      out += count - 1;
+    }
+    *out++ = 'E';
+    if (exponent < 0) *out++ = '-';
+    out = WriteUnsigned(out, static_cast<unsigned>(exponent < 0 ? -exponent : exponent));
+  }
+  return static_cast<std::size_t>(out - start);
+}
+
+std::string FloatToStr(Extended value, char separator) {
+  char text[kMaxFloatTextLength];
+  return std::string(text, FloatToText(value, separator, text));
+}
+
+std::string FloatToStr(Extended value) { return FloatToStr(value, DecimalSeparator()); }
+
+namespace {
+
+// Exact powers of ten up to 10^27 (5^27 < 2^64, so each is exact in 80 bits).
+constexpr int kMaxExactPowerOf10 = 27;
+constexpr auto kExactPowersOf10 = [] {
+  std::array<Extended, kMaxExactPowerOf10 + 1> powers{};
+  Extended power = 1;
+  for (auto& entry : powers) {
+    entry = power;
+    power *= 10;
+  }
+  return powers;
+}();
+
+// Beyond these decimal exponents of the first digit the value cannot be
+// anything but infinite or zero in 80 bits.
+constexpr int kMaxDecimalExponent = 4933;
+constexpr int kMinDecimalExponent = -4952;
+
+// The number as the grammar read it: significant digits (leading zeros
+// skipped) and the power of ten that the last of them stands for.
+struct DecimalNumber {
+  bool negative = false;
+  std::string_view digits;   // still holds the separator if one fell inside
+  int significant = 0;       // significant digits
+  std::uint64_t leading = 0; // the first 19 significant digits as an integer
+  bool more_nonzero = false; // a non-zero digit beyond the first 19
+  std::int64_t exponent = 0; // value = significant digits * 10^exponent
+};
+
+bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+
+bool Parse(std::string_view text, char separator, DecimalNumber& number) {
+  std::size_t begin = 0;
+  std::size_t end = text.size();
+  while (begin < end && text[begin] == ' ') ++begin;
+  while (end > begin && text[end - 1] == ' ') --end;
+  std::size_t i = begin;
+  if (i < end && (text[i] == '+' || text[i] == '-')) number.negative = text[i++] == '-';
+
+  const std::size_t mantissa_begin = i;
+  bool seen_separator = false;
+  int digit_count = 0;
+  std::int64_t fraction_digits = 0;
+  for (; i < end; ++i) {
+    const char c = text[i];
+    if (IsDigit(c)) {
+      ++digit_count;
+      if (seen_separator) ++fraction_digits;
+      if (number.significant == 0 && c == '0') continue;
+      if (number.significant < 19) {
+        number.leading = number.leading * 10 + static_cast<unsigned>(c - '0');
+      } else if (c != '0') {
+        number.more_nonzero = true;
+      }
+      ++number.significant;
+    } else if (c == separator && !seen_separator) {
+      seen_separator = true;
+    } else {
+      break;
+    }
+  }
+  if (digit_count == 0) return false;
+  number.digits = text.substr(mantissa_begin, i - mantissa_begin);
+
+  std::int64_t written_exponent = 0;
+  if (i < end && (text[i] == 'E' || text[i] == 'e')) {
+    ++i;
+    bool negative_exponent = false;
+    if (i < end && (text[i] == '+' || text[i] == '-')) negative_exponent = text[i++] == '-';
+    if (i == end || !IsDigit(text[i])) return false;
+    for (; i < end && IsDigit(text[i]); ++i) {
+      // Saturate: anything this large is out of range whatever the digits say.
+      if (written_exponent < 1'000'000'000) written_exponent = written_exponent * 10 + (text[i] - '0');
+    }
+    if (negative_exponent) written_exponent = -written_exponent;
+  }
+  if (i != end) return false;
+
+  // Digits after the 19th still count towards the magnitude.
+  const int extra = number.significant > 19 ? number.significant - 19 : 0;
+  number.exponent = written_exponent - fraction_digits + extra;
+  return true;
+}
+
+const locale_t kCLocale = newlocale(LC_ALL_MASK, "C", static_cast<locale_t>(nullptr));
+
+// Correct rounding for what the fast path cannot do exactly, through the C
+// library's exact conversion, fed an ASCII copy in the "C" locale.
+Extended ConvertExactly(const DecimalNumber& number, char separator) {
+  // All digits are copied, so the exponent is the one of the last digit written.
+  std::string ascii;
+  ascii.reserve(number.digits.size() + 24);
+  for (const char c : number.digits) {
+    if (c != separator) ascii += c;
+  }
+  const int beyond_leading = number.significant > 19 ? number.significant - 19 : 0;
+  ascii += 'e';
+  ascii += std::to_string(number.exponent - beyond_leading);
+  return strtold_l(ascii.c_str(), nullptr, kCLocale);
+}
+
+}  // namespace
+
+bool TryStrToFloat(std::string_view text, char separator, Extended& value) {
+  DecimalNumber number;
+  if (!Parse(text, separator, number)) return false;
+  Extended magnitude;
+  if (number.significant == 0) {
+    magnitude = 0;
+  } else if (number.significant <= 19 && number.exponent >= -kMaxExactPowerOf10 &&
+             number.exponent <= kMaxExactPowerOf10) {
+    // Both operands exact, so one multiplication or division rounds correctly.
+    const auto digits = static_cast<Extended>(number.leading);
+    magnitude = number.exponent >= 0 ? digits * kExactPowersOf10[number.exponent]
+                                     : digits / kExactPowersOf10[-number.exponent];
+  } else {
+    const std::int64_t first_digit_exponent = number.exponent + number.significant - 1;
+    if (first_digit_exponent > kMaxDecimalExponent || first_digit_exponent < kMinDecimalExponent) {
+      return false;
+    }
+    magnitude = ConvertExactly(number, separator);
+    if (std::isinf(magnitude) || magnitude == 0) return false;
+  }
+  value = number.negative ? -magnitude : magnitude;
+  return true;
+}
+
+Extended StrToFloat(std::string_view text, char separator) {
+  Extended value;
+  if (!TryStrToFloat(text, separator, value)) {
+    throw EConvertError(QuoteForMessage(std::string(text)) +
+                        " n'est pas un nombre valide (séparateur décimal attendu : « " +
+                        std::string(1, separator) + " »).");
+  }
+  return value;
+}
+
+Extended StrToFloat(std::string_view text) { return StrToFloat(text, DecimalSeparator()); }
+
+}  // namespace lampe

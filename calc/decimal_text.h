@@ -1,0 +1,38 @@
+#pragma once
+
+#include <cstddef>
+#include <string>
+#include <string_view>
+
+#include "calc/extended.h"
+
+namespace lampe {
+
+// The two conversions every field value passes through.
+//
+// FloatToStr writes the general format with 15 significant digits: the value's
+// leading 18 digits exactly rounded, then 15 kept by the 16th digit alone (5 or
+// more rounds away from zero). Fixed notation for magnitudes from 1E-5 up to 15
+// integer digits, trailing fraction zeros dropped; otherwise "d,dddE-x" form.
+//
+// StrToFloat reads: optional spaces, optional sign, digits with at most one
+// separator, optional exponent ("E" or "e", optional sign, digits), optional
+// spaces. Anything else, or a value outside the 80-bit range, raises
+// EConvertError. The result is the correctly rounded 80-bit value.
+
+// Longest text FloatToText writes ("-1,23456789012346E-4951").
+inline constexpr std::size_t kMaxFloatTextLength = 24;
+
+// Writes at most kMaxFloatTextLength chars to out, no terminator; returns the count.
+std::size_t FloatToText(Extended value, char separator, char* out);
+
+std::string FloatToStr(Extended value, char separator);
+std::string FloatToStr(Extended value);  // with DecimalSeparator()
+
+// Returns false where StrToFloat would raise.
+bool TryStrToFloat(std::string_view text, char separator, Extended& value);
+
+Extended StrToFloat(std::string_view text, char separator);
+Extended StrToFloat(std::string_view text);  // with DecimalSeparator()
+
+}  // namespace lampe

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <stdexcept>
+#include <string>
+
+namespace lampe {
+
+// Root of the program's failures. Its message is shown to the user as it stands.
+class Exception : public std::runtime_error {
+ public:
+  explicit Exception(const std::string& message) : std::runtime_error(message) {}
+  std::string Message() const { return what(); }
+};
+
+// A text that is not a number under the decimal separator in force.
+class EConvertError : public Exception {
+ public:
+  using Exception::Exception;
+};
+
+// A typed value that a single-precision store cannot hold.
+class EOverflow : public Exception {
+ public:
+  using Exception::Exception;
+};
+
+// Quotes a user's text for a one-line message: control characters become '?'
+// and anything past 40 characters is cut with an ellipsis.
+std::string QuoteForMessage(const std::string& text);
+
+}  // namespace lampe

@@ -1,0 +1,29 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace lampe {
+
+enum class Slider { TrackBar1, TrackBar2 };
+
+enum class Field { Edit1, Edit2, Edit3, Edit4, Edit5, Edit6, Edit7, Edit8, Edit9 };
+
+// All the calculator needs of the window. The form implements it; the tests
+// implement it with a fake.
+class WindowOperations {
+ public:
+  virtual ~WindowOperations() = default;
+
+  virtual int Position(Slider slider) const = 0;
+
+  // Clamps to TrackBar2's range and stores; when the position changed, raises
+  // TrackBar2's change notification before returning (so its handler runs
+  // nested, reading the new position).
+  virtual void SetTrackBar2Position(int position) = 0;
+
+  virtual std::string Text(Field field) const = 0;
+  virtual void SetText(Field field, std::string_view text) = 0;
+};
+
+}  // namespace lampe

@@ -1,0 +1,37 @@
+#!/usr/bin/env bash
+# Installs what lampe needs to build and test on Debian, only what is missing.
+# Works as root or through sudo; safe to run again.
+set -euo pipefail
+
+packages=(
+  g++ cmake ninja-build pkg-config
+  qt6-base-dev libgl-dev
+  libgtest-dev libbenchmark-dev
+  locales
+)
+if [[ "${1:-}" == "--test" ]]; then
+  packages+=(desktop-file-utils appstream xauth xvfb dpkg-dev file)
+fi
+
+missing=()
+for package in "${packages[@]}"; do
+  if ! dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q "install ok installed"; then
+    missing+=("$package")
+  fi
+done
+
+as_root() {
+  if [[ $(id -u) -eq 0 ]]; then "$@"; else sudo "$@"; fi
+}
+
+if ((${#missing[@]})); then
+  echo "Installing: ${missing[*]}"
+  as_root apt-get update -qq
+  as_root env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends "${missing[@]}"
+fi
+
+# The tests check that the C library's locale never leaks into the conversions,
+# which needs one comma locale to switch to.
+if [[ "${1:-}" == "--test" ]] && ! locale -a 2>/dev/null | grep -qi '^fr_FR\.utf-\?8$'; then
+  as_root localedef -i fr_FR -f UTF-8 fr_FR.UTF-8
+fi

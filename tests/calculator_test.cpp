@@ -1,0 +1,250 @@
+#include "calc/calculator.h"
+
+#include <gtest/gtest.h>
+
+#include <bit>
+#include <cstdint>
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "calc/exceptions.h"
+#include "calc/format_settings.h"
+#include "tests/support/fake_window.h"
+
+namespace lampe {
+namespace {
+
+using testing::FakeWindow;
+
+// One row of the independently computed reference texts (comma locale).
+struct ReferenceRow {
+  bool one_metre;
+  bool angle_moved;
+  int trackbar1;
+  int trackbar2;
+  std::string edit1, edit2, edit3, edit4, edit7, edit8, edit9;
+};
+
+std::vector<ReferenceRow> LoadReferenceRows() {
+  std::ifstream file(LAMPE_TEST_DATA "/reference_digits.tsv");
+  std::vector<ReferenceRow> rows;
+  std::string line;
+  while (std::getline(file, line)) {
+    if (line.empty() || line[0] == '#' || line.rfind("scale", 0) == 0) continue;
+    std::istringstream in(line);
+    std::string scale, moved;
+    ReferenceRow row;
+    in >> scale >> moved >> row.trackbar1 >> row.trackbar2 >> row.edit1 >> row.edit2 >>
+        row.edit3 >> row.edit4 >> row.edit7 >> row.edit8 >> row.edit9;
+    row.one_metre = scale == "one-metre";
+    row.angle_moved = moved == "angle";
+    rows.push_back(row);
+  }
+  return rows;
+}
+
+std::string WithSeparator(std::string text, char separator) {
+  for (char& c : text) {
+    if (c == ',') c = separator;
+  }
+  return text;
+}
+
+class ReferenceDigits : public ::testing::TestWithParam<char> {
+ protected:
+  void SetUp() override { SetDecimalSeparator(GetParam()); }
+  void TearDown() override { SetDecimalSeparator(','); }
+};
+
+TEST_P(ReferenceDigits, EveryRowThroughItsHandler) {
+  const char separator = GetParam();
+  const std::vector<ReferenceRow> rows = LoadReferenceRows();
+  ASSERT_GE(rows.size(), 18u);
+  for (const ReferenceRow& row : rows) {
+    SCOPED_TRACE(::testing::Message() << (row.one_metre ? "one-metre " : "fine ")
+                                      << (row.angle_moved ? "angle " : "distance ")
+                                      << row.trackbar1 << ' ' << row.trackbar2);
+    FakeWindow window;
+    if (row.one_metre) window.Click();
+    window.trackbar1 = row.trackbar1;
+    window.trackbar2 = row.trackbar2;
+    window[Field::Edit4] = "";
+    if (row.angle_moved) {
+      window.calculator.TrackBar1Change(window);
+    } else {
+      window.calculator.TrackBar2Change(window);
+    }
+    EXPECT_EQ(window[Field::Edit1], WithSeparator(row.edit1, separator));
+    EXPECT_EQ(window[Field::Edit2], WithSeparator(row.edit2, separator));
+    EXPECT_EQ(window[Field::Edit3], WithSeparator(row.edit3, separator));
+    EXPECT_EQ(window[Field::Edit4], row.edit4 == "-" ? "" : row.edit4);
+    EXPECT_EQ(window[Field::Edit7], WithSeparator(row.edit7, separator));
+    EXPECT_EQ(window[Field::Edit8], WithSeparator(row.edit8, separator));
+    EXPECT_EQ(window[Field::Edit9], WithSeparator(row.edit9, separator));
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(BothSeparators, ReferenceDigits, ::testing::Values(',', '.'));
+
+// ---------------------------------------------------------------------------
+
+TEST(Calculator, FirstAngleMoveComputesAtHalfAMetre) {
+  FakeWindow window;
+  window.MoveTrackBar1(30);
+  EXPECT_EQ(window.calculator.State().DistanceSq, 0.25f);
+  EXPECT_EQ(window[Field::Edit1], "30");
+  EXPECT_EQ(window[Field::Edit4], "");  // only the distance slider writes it
+}
+
+TEST(Calculator, SliderExtremesAndTheDefaultFlux) {
+  FakeWindow window;
+  window.MoveTrackBar1(180);
+  // Twice the single nearest to 3.141592654, with the extended product's digits.
+  EXPECT_EQ(window[Field::Edit2], "6,28318548202515");
+  // 0.3f * 26.666666f is a little above 8, although the decimal product is below.
+  EXPECT_EQ(window[Field::Edit7], "8,00000012715657");
+  window.MoveTrackBar1(7);
+  EXPECT_EQ(window[Field::Edit1], "7");
+  EXPECT_EQ(window[Field::Edit2], "0,244346097111702");
+}
+
+TEST(Calculator, PositionSevenDependsOnWhichSliderMovedLast) {
+  FakeWindow window;
+  window.MoveTrackBar2(7);
+  const std::string surface_after_distance = window[Field::Edit3];
+  const std::string intensity_after_distance = window[Field::Edit8];
+  const float distance_sq_after_distance = window.calculator.State().DistanceSq;
+  window.MoveTrackBar1(8);
+  window.MoveTrackBar1(7);
+  EXPECT_NE(window[Field::Edit3], surface_after_distance);
+  EXPECT_EQ(window[Field::Edit8], intensity_after_distance);
+  EXPECT_EQ(std::abs(std::bit_cast<std::int32_t>(window.calculator.State().DistanceSq) -
+                     std::bit_cast<std::int32_t>(distance_sq_after_distance)),
+            2);
+}
+
+TEST(Calculator, ResultFieldsTypedByTheUserAreOverwrittenBeforeUse) {
+  FakeWindow window;
+  window.MoveTrackBar1(30);
+  const std::vector<std::string> before(window.texts.begin(), window.texts.end());
+  window[Field::Edit7] = "abc";
+  window[Field::Edit8] = "";
+  window.calculator.TrackBar1Change(window);
+  EXPECT_EQ(std::vector<std::string>(window.texts.begin(), window.texts.end()), before);
+}
+
+// ---------------------------------------------------------------------------
+// A failure leaves at the failing step; what was written stays written.
+
+struct FailureCase {
+  const char* power;
+  const char* efficacy;
+  bool power_stored;  // the efficacy failed, the power was read
+};
+
+class FailureMidHandler : public ::testing::TestWithParam<FailureCase> {};
+
+TEST_P(FailureMidHandler, KeepsEarlierResultsAndTheOldOutputs) {
+  const FailureCase& c = GetParam();
+  for (const bool by_distance : {false, true}) {
+    SCOPED_TRACE(by_distance ? "TrackBar2Change" : "TrackBar1Change");
+    FakeWindow window, control;
+    window.MoveTrackBar1(30);  // old outputs to keep
+    const std::vector<std::string> before(window.texts.begin(), window.texts.end());
+    window[Field::Edit5] = c.power;
+    window[Field::Edit6] = c.efficacy;
+    control.MoveTrackBar1(30);
+    if (by_distance) {
+      EXPECT_THROW(window.MoveTrackBar2(2), Exception);
+      control.MoveTrackBar2(2);
+    } else {
+      EXPECT_THROW(window.MoveTrackBar1(60), Exception);
+      control.MoveTrackBar1(60);
+    }
+    // Written before the failing step: the new values, as a run that succeeds has them.
+    for (Field field : {Field::Edit1, Field::Edit2, Field::Edit3, Field::Edit4}) {
+      EXPECT_EQ(window[field], control[field]);
+    }
+    EXPECT_NE(window[Field::Edit3], before[FakeWindow::Index(Field::Edit3)]);
+    // Not reached: the old texts.
+    for (Field field : {Field::Edit7, Field::Edit8, Field::Edit9}) {
+      EXPECT_EQ(window[field], before[FakeWindow::Index(field)]);
+    }
+    EXPECT_EQ(window.calculator.State().Power, c.power_stored ? 2.0f : 0.3f);
+    EXPECT_EQ(window.calculator.State().DistanceSq, control.calculator.State().DistanceSq);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Inputs, FailureMidHandler,
+    ::testing::Values(FailureCase{"", "26,666666", false}, FailureCase{"0.3", "26,666666", false},
+                      FailureCase{"2", "abc", true}, FailureCase{"2", "", true},
+                      // beyond the single range: refused at the store, not infinity
+                      FailureCase{"1E39", "26,666666", false},
+                      FailureCase{"-1E39", "26,666666", false}, FailureCase{"2", "1E39", true}));
+
+TEST(Calculator, OverflowIsAClearErrorOfTheFamily) {
+  FakeWindow window;
+  window[Field::Edit5] = "1E39";
+  try {
+    window.MoveTrackBar1(30);
+    FAIL() << "no exception";
+  } catch (const EOverflow& error) {
+    EXPECT_NE(error.Message().find("« 1E39 »"), std::string::npos) << error.Message();
+  }
+  // The largest single still goes through, and so does a tiny value (to zero).
+  window[Field::Edit5] = "3,4E38";
+  window.MoveTrackBar1(31);
+  EXPECT_EQ(window.calculator.State().Power, 3.4e38f);
+  window[Field::Edit5] = "1E-50";
+  window.MoveTrackBar1(32);
+  EXPECT_EQ(window[Field::Edit7], "0");
+}
+
+// ---------------------------------------------------------------------------
+// The scale button.
+
+TEST(Button1Click, SwitchesTheScaleAndRecalculatesOnce) {
+  FakeWindow window;
+  window.Click();  // 8 -> 0: the slider's nested change runs the recalculation
+  EXPECT_TRUE(window.calculator.State().LargeScale);
+  EXPECT_EQ(window.trackbar2, 0);
+  EXPECT_EQ(window[Field::Edit4], "100");
+  EXPECT_EQ(window.writes, 7);  // one TrackBar2Change (seven fields), not two
+  window.MoveTrackBar2(8);
+  EXPECT_EQ(window[Field::Edit4], "900");
+  window.Click();
+  EXPECT_FALSE(window.calculator.State().LargeScale);
+  EXPECT_EQ(window[Field::Edit4], "10");
+}
+
+TEST(Button1Click, AtPositionZeroStillRefreshesEveryField) {
+  FakeWindow window;
+  window.MoveTrackBar2(0);
+  EXPECT_EQ(window[Field::Edit4], "10");
+  const int writes_before = window.writes;
+  window.Click();  // 0 -> 0: no change event, the click recalculates itself
+  EXPECT_EQ(window.writes - writes_before, 7);
+  EXPECT_EQ(window[Field::Edit4], "100");
+  EXPECT_EQ(window[Field::Edit3], "0,244346097111702");
+  EXPECT_EQ(window[Field::Edit9], "32,7404457109024");
+  window.Click();
+  EXPECT_EQ(window[Field::Edit4], "10");
+  EXPECT_EQ(window[Field::Edit3], "0,00244346114406645");
+}
+
+TEST(Button1Click, AngleMovesFollowTheSelectedScale) {
+  FakeWindow window;
+  window.Click();
+  window.MoveTrackBar2(5);
+  const std::vector<std::string> after_distance(window.texts.begin(), window.texts.end());
+  window.MoveTrackBar1(8);
+  window.MoveTrackBar1(7);
+  EXPECT_EQ(std::vector<std::string>(window.texts.begin(), window.texts.end()), after_distance);
+}
+
+}  // namespace
+}  // namespace lampe

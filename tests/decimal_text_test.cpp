@@ -1,0 +1,286 @@
+#include "calc/decimal_text.h"
+
+#include <gtest/gtest.h>
+
+#include <clocale>
+#include <cmath>
+#include <cstdint>
+#include <cstring>
+#include <limits>
+#include <random>
+#include <string>
+
+#include "calc/exceptions.h"
+#include "calc/format_settings.h"
+#include "tests/support/exact_decimal.h"
+
+namespace lampe {
+namespace {
+
+using testing::IsNearestTo;
+using testing::ReferenceFloatToStr;
+
+long double FromBits(std::uint64_t significand, std::uint16_t sign_and_exponent) {
+  long double value = 0;
+  unsigned char bytes[sizeof value] = {};
+  std::memcpy(bytes, &significand, 8);
+  std::memcpy(bytes + 8, &sign_and_exponent, 2);
+  std::memcpy(&value, bytes, sizeof value);
+  return value;
+}
+
+// ---------------------------------------------------------------------------
+// FloatToStr: hand-checked texts.
+
+struct FormatCase {
+  long double value;
+  const char* comma;  // as written under ','; under '.' the separator changes alone
+};
+
+class FloatToStrTable : public ::testing::TestWithParam<FormatCase> {};
+
+TEST_P(FloatToStrTable, WritesTheGeneralFormat) {
+  const FormatCase& c = GetParam();
+  EXPECT_EQ(FloatToStr(c.value, ','), c.comma);
+  std::string point = c.comma;
+  for (char& ch : point) {
+    if (ch == ',') ch = '.';
+  }
+  EXPECT_EQ(FloatToStr(c.value, '.'), point);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Basic, FloatToStrTable,
+    ::testing::Values(
+        // whole numbers carry no separator
+        FormatCase{0.0L, "0"}, FormatCase{-0.0L, "0"}, FormatCase{7.0L, "7"},
+        FormatCase{180.0L, "180"}, FormatCase{900.0L, "900"}, FormatCase{-50.0L, "-50"},
+        FormatCase{0.5L, "0,5"}, FormatCase{-2.5L, "-2,5"},
+        // 15 digits, trailing zeros dropped
+        FormatCase{0.1L, "0,1"}, FormatCase{1.0L / 3, "0,333333333333333"},
+        FormatCase{2.0L / 3, "0,666666666666667"}, FormatCase{100.0L / 7, "14,2857142857143"},
+        // fixed from 1E-5 up to 15 integer digits
+        FormatCase{1e-5L, "0,00001"}, FormatCase{1.25e-5L, "0,0000125"},
+        FormatCase{9.999999999999e-6L, "9,999999999999E-6"},
+        FormatCase{999999999999999.0L, "999999999999999"},
+        FormatCase{1e15L, "1E15"}, FormatCase{999999999999999.5L, "1E15"},
+        FormatCase{1.5e20L, "1,5E20"}, FormatCase{-1.5e-7L, "-1,5E-7"},
+        FormatCase{std::numeric_limits<long double>::max(), "1,18973149535723E4932"},
+        FormatCase{std::numeric_limits<long double>::denorm_min(), "3,64519953188247E-4951"},
+        FormatCase{std::numeric_limits<long double>::min(), "3,36210314311209E-4932"}));
+
+INSTANTIATE_TEST_SUITE_P(
+    Rounding, FloatToStrTable,
+    ::testing::Values(
+        // 16th digit exactly 5: away from zero, never to even
+        FormatCase{12345678901234.25L, "12345678901234,3"},
+        FormatCase{1234567890123445.0L, "1,23456789012345E15"},
+        FormatCase{-1234567890123445.0L, "-1,23456789012345E15"},
+        // 16th digit 4 but the 18-digit figure shows ...4500: up
+        FormatCase{1234567890123444995.0L, "1,23456789012345E18"},
+        FormatCase{1234567890123444996.0L, "1,23456789012345E18"},
+        // 18 digits ...4449|5 exactly: the 16th digit stays 4
+        FormatCase{1234567890123444950.0L, "1,23456789012344E18"},
+        // carries through every digit
+        FormatCase{9999999999999995.0L, "1E16"}, FormatCase{0.99999999999999950L, "1"}));
+
+TEST(FloatToStr, NearHalfIsDecidedByTheEighteenDigitFigure) {
+  // A hair below a half at the 16th digit: the 18-digit figure shows ...500.
+  const long double value = 1.000000000000004999L;
+  EXPECT_EQ(FloatToStr(value, ','), "1,00000000000001");
+  EXPECT_EQ(FloatToStr(1.0000000000000049L, ','), "1");
+}
+
+TEST(FloatToStr, UsesTheProcessSeparator) {
+  SetDecimalSeparator('.');
+  EXPECT_EQ(FloatToStr(0.25L), "0.25");
+  SetDecimalSeparator(',');
+  EXPECT_EQ(FloatToStr(0.25L), "0,25");
+}
+
+TEST(FloatToStr, IgnoresTheCLibraryLocale) {
+  // Under a comma locale printf would write "0,25" whatever the program asks.
+  if (std::setlocale(LC_ALL, "fr_FR.UTF-8") == nullptr &&
+      std::setlocale(LC_ALL, "de_DE.UTF-8") == nullptr) {
+    GTEST_SKIP() << "no comma locale generated on this machine";
+  }
+  EXPECT_EQ(FloatToStr(0.25L, '.'), "0.25");
+  EXPECT_EQ(StrToFloat("0.25", '.'), 0.25L);
+  EXPECT_EQ(StrToFloat("1234567890123456789012,5", ','), 1234567890123456789012.5L);
+  std::setlocale(LC_ALL, "C");
+}
+
+// ---------------------------------------------------------------------------
+// FloatToStr against the exact decimal expansion of random 80-bit values.
+
+void ExpectMatchesReference(long double value) {
+  ASSERT_EQ(FloatToStr(value, ','), ReferenceFloatToStr(value, ','))
+      << "value " << std::hexfloat << value;
+}
+
+TEST(FloatToStrExact, OrdinaryMagnitudes) {
+  std::mt19937_64 random(20261221);
+  std::uniform_int_distribution<int> exponent(16383 - 70, 16383 + 70);
+  for (int i = 0; i < 30000; ++i) {
+    const std::uint64_t significand = random() | (std::uint64_t{1} << 63);
+    const auto sign = static_cast<std::uint16_t>((random() & 1) << 15);
+    ExpectMatchesReference(FromBits(significand, sign | static_cast<std::uint16_t>(exponent(random))));
+  }
+}
+
+TEST(FloatToStrExact, TheWholeRange) {
+  std::mt19937_64 random(4932);
+  std::uniform_int_distribution<int> exponent(0, 0x7FFE);
+  for (int i = 0; i < 150; ++i) {
+    const auto biased = static_cast<std::uint16_t>(exponent(random));
+    std::uint64_t significand = random();
+    if (biased != 0) significand |= std::uint64_t{1} << 63;  // normal
+    else significand &= ~(std::uint64_t{1} << 63);          // subnormal
+    if (significand == 0) continue;
+    ExpectMatchesReference(FromBits(significand, biased));
+  }
+}
+
+TEST(FloatToStrExact, ValuesNextToAHalfAtTheSixteenthDigit) {
+  // The 80-bit neighbours of d1..d15 5 * 10^k: the hard cases of both steps.
+  std::mt19937_64 random(16);
+  std::uniform_int_distribution<std::uint64_t> fifteen(100'000'000'000'000, 999'999'999'999'999);
+  std::uniform_int_distribution<int> scale(-25, 20);
+  for (int i = 0; i < 5000; ++i) {
+    const std::string text = std::to_string(fifteen(random)) + "5E" + std::to_string(scale(random));
+    const long double near = StrToFloat(text, ',');
+    for (long double value : {std::nextafter(near, 0.0L), near, std::nextafter(near, 1e30L)}) {
+      ExpectMatchesReference(value);
+    }
+  }
+}
+
+TEST(FloatToStrExact, RoundTripsThroughStrToFloat) {
+  std::mt19937_64 random(15);
+  std::uniform_int_distribution<int> exponent(16383 - 200, 16383 + 200);
+  for (int i = 0; i < 20000; ++i) {
+    const long double value = FromBits(random() | (std::uint64_t{1} << 63),
+                                       static_cast<std::uint16_t>(exponent(random)));
+    const std::string text = FloatToStr(value, ',');
+    ASSERT_EQ(FloatToStr(StrToFloat(text, ','), ','), text);
+  }
+}
+
+// ---------------------------------------------------------------------------
+// StrToFloat: the grammar.
+
+struct ParseCase {
+  const char* text;
+  char separator;
+  long double expected;
+};
+
+class StrToFloatAccepts : public ::testing::TestWithParam<ParseCase> {};
+
+TEST_P(StrToFloatAccepts, ReadsTheNumber) {
+  const ParseCase& c = GetParam();
+  EXPECT_EQ(StrToFloat(c.text, c.separator), c.expected) << '"' << c.text << '"';
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Grammar, StrToFloatAccepts,
+    ::testing::Values(
+        ParseCase{"0,3", ',', 0.3L}, ParseCase{"0.3", '.', 0.3L},
+        ParseCase{"26,666666", ',', 26.666666L}, ParseCase{"7", ',', 7.0L},
+        ParseCase{"-2,5", ',', -2.5L}, ParseCase{"+2,5", ',', 2.5L},
+        ParseCase{"  12,5  ", ',', 12.5L}, ParseCase{",5", ',', 0.5L}, ParseCase{"5,", ',', 5.0L},
+        ParseCase{"1E3", ',', 1000.0L}, ParseCase{"1e3", ',', 1000.0L},
+        ParseCase{"1,5E-3", ',', 1.5e-3L}, ParseCase{"2e+2", '.', 200.0L},
+        ParseCase{"00012", ',', 12.0L}, ParseCase{"0", ',', 0.0L}, ParseCase{"0E100000", ',', 0.0L},
+        ParseCase{"8,00000012715657", ',', 8.00000012715657L},
+        ParseCase{"1,18973149535723E4932", ',', 1.18973149535723e4932L},
+        ParseCase{"3,7E-4951", ',', std::numeric_limits<long double>::denorm_min()},
+        ParseCase{"12345678901234567890123", ',', 12345678901234567890123.0L},
+        ParseCase{"0,000000000000000000000000000000000001", ',', 1e-36L}));
+
+struct RejectCase {
+  const char* text;
+  char separator;
+};
+
+class StrToFloatRejects : public ::testing::TestWithParam<RejectCase> {};
+
+TEST_P(StrToFloatRejects, RaisesTheConversionError) {
+  const RejectCase& c = GetParam();
+  EXPECT_THROW(StrToFloat(c.text, c.separator), EConvertError) << '"' << c.text << '"';
+  long double untouched = 42;
+  EXPECT_FALSE(TryStrToFloat(c.text, c.separator, untouched));
+  EXPECT_EQ(untouched, 42);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Grammar, StrToFloatRejects,
+    ::testing::Values(
+        RejectCase{"", ','}, RejectCase{"   ", ','}, RejectCase{"0.3", ','}, RejectCase{"0,3", '.'},
+        RejectCase{"1.000,5", ','}, RejectCase{"1 000", ','}, RejectCase{"1,2,3", ','},
+        RejectCase{",", ','}, RejectCase{"-", ','}, RejectCase{"+", ','}, RejectCase{"--1", ','},
+        RejectCase{"inf", ','}, RejectCase{"INF", '.'}, RejectCase{"nan", '.'},
+        RejectCase{"0x1p3", '.'}, RejectCase{"1E", ','}, RejectCase{"1E+", ','},
+        RejectCase{"E5", ','}, RejectCase{"1E5,5", ','}, RejectCase{"\t1", ','},
+        RejectCase{"1\n", ','}, RejectCase{"1a", ','}, RejectCase{"٣", ','},
+        RejectCase{"1E4933", ','}, RejectCase{"1E100000", ','}, RejectCase{"1E-5000", ','},
+        RejectCase{"1E-4952", ','}, RejectCase{"1,2E999999999999999999999", ','}));
+
+TEST(StrToFloat, MessageNamesTheTextAndTheSeparator) {
+  try {
+    StrToFloat("0.3", ',');
+    FAIL() << "no exception";
+  } catch (const EConvertError& error) {
+    const std::string message = error.Message();
+    EXPECT_NE(message.find("« 0.3 »"), std::string::npos) << message;
+    EXPECT_NE(message.find("« , »"), std::string::npos) << message;
+  }
+}
+
+TEST(StrToFloat, MessageStaysOneShortLine) {
+  const std::string digits(1000, '7');
+  try {
+    StrToFloat(digits + "x\n", ',');
+    FAIL() << "no exception";
+  } catch (const EConvertError& error) {
+    EXPECT_EQ(error.Message().find('\n'), std::string::npos);
+    EXPECT_LT(error.Message().size(), 200u);
+  }
+}
+
+// ---------------------------------------------------------------------------
+// StrToFloat: correctly rounded, checked exactly against the text.
+
+TEST(StrToFloatExact, RandomDecimalsRoundToNearest) {
+  std::mt19937_64 random(1221);
+  std::uniform_int_distribution<int> length(1, 45);
+  std::uniform_int_distribution<int> digit(0, 9);
+  std::uniform_int_distribution<int> ordinary(-60, 60);
+  std::uniform_int_distribution<int> extreme(-4960, 4940);
+  for (int i = 0; i < 4000; ++i) {
+    std::string digits;
+    const int n = length(random);
+    for (int k = 0; k < n; ++k) digits += static_cast<char>('0' + digit(random));
+    const long exponent = (i % 10 == 0) ? extreme(random) : ordinary(random);
+    const std::string text = digits + "E" + std::to_string(exponent);
+    long double value;
+    if (!TryStrToFloat(text, ',', value)) {
+      // Refused only outside the 80-bit range.
+      const long double rough = std::strtold(text.c_str(), nullptr);
+      ASSERT_TRUE(std::isinf(rough) || (rough == 0 && digits.find_first_not_of('0') != std::string::npos))
+          << text;
+      continue;
+    }
+    ASSERT_TRUE(IsNearestTo(digits, exponent, false, value)) << text;
+  }
+}
+
+TEST(StrToFloatExact, HalfwayCasesRoundToEven) {
+  // 2^64 + 1 and 2^64 + 3 sit exactly between two 80-bit neighbours.
+  EXPECT_EQ(StrToFloat("18446744073709551617", ','), 18446744073709551616.0L);
+  EXPECT_EQ(StrToFloat("18446744073709551619", ','), 18446744073709551620.0L);
+  EXPECT_TRUE(IsNearestTo("18446744073709551619", 0, false, StrToFloat("18446744073709551619", ',')));
+}
+
+}  // namespace
+}  // namespace lampe

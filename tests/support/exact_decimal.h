@@ -1,0 +1,31 @@
+#pragma once
+
+#include <string>
+
+namespace lampe::testing {
+
+// |value| = significand * 2^exponent, found through frexpl (not the program's decoding).
+struct BinaryParts {
+  bool negative;
+  unsigned long long significand;
+  long exponent;
+};
+BinaryParts SplitBinary(long double value);
+
+// Every decimal digit of a finite non-zero value: |value| = 0.digits * 10^(point).
+struct ExactDecimal {
+  bool negative;
+  std::string digits;  // no leading or trailing zeros
+  long point;
+};
+ExactDecimal ExpandExactly(long double value);
+
+// The 15-digit general format worked out by hand on the exact expansion.
+std::string ReferenceFloatToStr(long double value, char separator);
+
+// Whether value is the nearest 80-bit value (ties to even) to the decimal
+// number digits * 10^exponent10 (digits: a decimal integer, possibly with
+// leading zeros).
+bool IsNearestTo(const std::string& digits, long exponent10, bool negative, long double value);
+
+}  // namespace lampe::testing
