@@ -1,0 +1,107 @@
+#include "app/script.h"
+
+#include <array>
+#include <charconv>
+#include <vector>
+
+namespace app {
+namespace {
+
+// The line's words, split on single or repeated spaces.
+std::vector<std::string_view> Words(std::string_view line) {
+  std::vector<std::string_view> words;
+  std::size_t i = 0;
+  while (i < line.size()) {
+    while (i < line.size() && line[i] == ' ') ++i;
+    const std::size_t start = i;
+    while (i < line.size() && line[i] != ' ') ++i;
+    if (i > start) words.push_back(line.substr(start, i - start));
+  }
+  return words;
+}
+
+bool ParseInteger(std::string_view word, int& value) {
+  if (!word.empty() && word.front() == '+') word.remove_prefix(1);
+  const auto [end, error] = std::from_chars(word.data(), word.data() + word.size(), value);
+  return error == std::errc() && end == word.data() + word.size() && !word.empty();
+}
+
+constexpr std::array<std::pair<std::string_view, ScriptKey>, 8> kKeys = {{
+    {"Left", ScriptKey::Left}, {"Right", ScriptKey::Right}, {"Up", ScriptKey::Up},
+    {"Down", ScriptKey::Down}, {"PageUp", ScriptKey::PageUp}, {"PageDown", ScriptKey::PageDown},
+    {"Home", ScriptKey::Home}, {"End", ScriptKey::End}}};
+
+bool IsControl(std::string_view name) {
+  if (name == "TrackBar1" || name == "TrackBar2" || name == "Button1") return true;
+  return name.size() == 5 && name.substr(0, 4) == "Edit" && name[4] >= '1' && name[4] <= '9';
+}
+
+ParsedLine Fail(std::string error) { return {Skip{}, std::move(error)}; }
+
+ParsedLine Expect(const std::vector<std::string_view>& words, std::size_t count,
+                  std::string_view usage, ScriptCommand command) {
+  if (words.size() != count) return Fail("expected '" + std::string(usage) + "'");
+  return {std::move(command), {}};
+}
+
+}  // namespace
+
+ParsedLine ParseScriptLine(std::string_view line) {
+  if (!line.empty() && line.back() == '\r') line.remove_suffix(1);  // written on another system
+  while (!line.empty() && line.front() == ' ') line.remove_prefix(1);
+  const std::vector<std::string_view> words = Words(line);
+  if (words.empty() || words[0].front() == '#') return {Skip{}, {}};
+  const std::string_view verb = words[0];
+
+  if (verb == "angle" || verb == "distance") {
+    int position = 0;
+    if (words.size() != 2 || !ParseInteger(words[1], position)) {
+      return Fail("expected '" + std::string(verb) + " N' with a whole number N");
+    }
+    if (verb == "angle") return {MoveAngle{position}, {}};
+    return {MoveDistance{position}, {}};
+  }
+  if (verb == "click") return Expect(words, 1, "click", Click{});
+  if (verb == "print") return Expect(words, 1, "print", Print{});
+  if (verb == "type") {
+    // TEXT is everything after the single space that follows FIELD, untrimmed.
+    if (line.substr(0, 5) != "type " || words.size() < 2) return Fail("expected 'type FIELD TEXT'");
+    const std::string_view field = line.substr(5, line.find(' ', 5) - 5);
+    if (!IsControl(field) || field.substr(0, 4) != "Edit") {
+      return Fail("unknown field '" + std::string(field) + "' (Edit1 ... Edit9)");
+    }
+    const std::size_t text_start = 5 + field.size() + 1;
+    return {TypeText{field[4] - '0', text_start <= line.size() ? std::string(line.substr(text_start))
+                                                               : std::string()},
+            {}};
+  }
+  if (verb == "key") {
+    if (words.size() != 3) return Fail("expected 'key CONTROL KEY'");
+    if (!IsControl(words[1])) {
+      return Fail("unknown control '" + std::string(words[1]) +
+                  "' (TrackBar1, TrackBar2, Edit1 ... Edit9, Button1)");
+    }
+    for (const auto& [name, key] : kKeys) {
+      if (words[2] == name) return {PressKey{std::string(words[1]), key}, {}};
+    }
+    return Fail("unknown key '" + std::string(words[2]) +
+                "' (Left, Right, Up, Down, PageUp, PageDown, Home, End)");
+  }
+  if (verb == "resize") {
+    int width = 0, height = 0;
+    if (words.size() != 3 || !ParseInteger(words[1], width) || !ParseInteger(words[2], height) ||
+        width < 1 || height < 1 || width > kMaxClientSide || height > kMaxClientSide) {
+      return Fail("expected 'resize W H' with W and H from 1 to " + std::to_string(kMaxClientSide));
+    }
+    return {Resize{width, height}, {}};
+  }
+  if (verb == "screenshot") {
+    if (line.substr(0, 11) != "screenshot " || words.size() < 2) {
+      return Fail("expected 'screenshot FILE'");
+    }
+    return {Screenshot{std::string(line.substr(11))}, {}};
+  }
+  return Fail("unknown command '" + std::string(verb) + "'");
+}
+
+}  // namespace app

@@ -1,0 +1,35 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <variant>
+
+// The script language of `lampe --script`, one command per line. Parsing is
+// separate from running it, and knows nothing of the window.
+namespace app {
+
+enum class ScriptKey { Left, Right, Up, Down, PageUp, PageDown, Home, End };
+
+struct MoveAngle { int position; };
+struct MoveDistance { int position; };
+struct Click {};
+struct TypeText { int field; std::string text; };  // field: 1 ... 9 for Edit1 ... Edit9
+struct PressKey { std::string control; ScriptKey key; };
+struct Resize { int width; int height; };
+struct Screenshot { std::string file; };
+struct Print {};
+struct Skip {};  // a blank line or a comment
+
+using ScriptCommand =
+    std::variant<Skip, MoveAngle, MoveDistance, Click, TypeText, PressKey, Resize, Screenshot, Print>;
+
+inline constexpr int kMaxClientSide = 10000;
+
+struct ParsedLine {
+  ScriptCommand command;
+  std::string error;  // what is wrong with a malformed line, else empty
+};
+
+ParsedLine ParseScriptLine(std::string_view line);
+
+}  // namespace app

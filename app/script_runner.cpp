@@ -1,0 +1,116 @@
+#include "app/script_runner.h"
+
+#include <QApplication>
+#include <QKeyEvent>
+#include <istream>
+#include <ostream>
+#include <string>
+
+#include "app/script.h"
+#include "forms/TApplication.h"
+#include "ui/Unit1.h"
+
+namespace app {
+namespace {
+
+Qt::Key QtKey(ScriptKey key) {
+  switch (key) {
+    case ScriptKey::Left: return Qt::Key_Left;
+    case ScriptKey::Right: return Qt::Key_Right;
+    case ScriptKey::Up: return Qt::Key_Up;
+    case ScriptKey::Down: return Qt::Key_Down;
+    case ScriptKey::PageUp: return Qt::Key_PageUp;
+    case ScriptKey::PageDown: return Qt::Key_PageDown;
+    case ScriptKey::Home: return Qt::Key_Home;
+    case ScriptKey::End: return Qt::Key_End;
+  }
+  return Qt::Key_unknown;
+}
+
+TEdit* EditNumber(TForm1& form, int number) {
+  TEdit* const edits[] = {form.Edit1, form.Edit2, form.Edit3, form.Edit4, form.Edit5,
+                          form.Edit6, form.Edit7, form.Edit8, form.Edit9};
+  return edits[number - 1];
+}
+
+// Applies one command; returns false with a reason when it could not be done.
+class Applier {
+ public:
+  Applier(TForm1& form, std::ostream& output) : form_(form), output_(output) {}
+
+  bool operator()(const Skip&) { return true; }
+  bool operator()(const MoveAngle& move) { return MoveSlider(*form_.TrackBar1, move.position); }
+  bool operator()(const MoveDistance& move) { return MoveSlider(*form_.TrackBar2, move.position); }
+  bool operator()(const Click&) {
+    form_.Button1->click();
+    return true;
+  }
+  bool operator()(const TypeText& type) {
+    EditNumber(form_, type.field)->setText(QString::fromStdString(type.text));
+    return true;
+  }
+  bool operator()(const PressKey& press) {
+    auto* control = form_.findChild<QWidget*>(QString::fromStdString(press.control));
+    control->setFocus(Qt::OtherFocusReason);
+    QKeyEvent down(QEvent::KeyPress, QtKey(press.key), Qt::NoModifier);
+    QKeyEvent up(QEvent::KeyRelease, QtKey(press.key), Qt::NoModifier);
+    QApplication::sendEvent(control, &down);
+    QApplication::sendEvent(control, &up);
+    return true;
+  }
+  bool operator()(const Resize& resize) {
+    form_.resize(resize.width, resize.height);
+    QApplication::processEvents();
+    return true;
+  }
+  bool operator()(const Screenshot& shot) {
+    if (form_.grab().save(QString::fromStdString(shot.file), "PNG")) return true;
+    failure = "cannot save the screenshot to '" + shot.file + "'";
+    return false;
+  }
+  bool operator()(const Print&) {
+    for (int number = 1; number <= 9; ++number) {
+      output_ << "Edit" << number << '\t' << EditNumber(form_, number)->Text() << '\n';
+    }
+    output_.flush();
+    return true;
+  }
+
+  std::string failure;
+
+ private:
+  // A user's move straight to a position: one change event if it changed.
+  static bool MoveSlider(TTrackBar& slider, int position) {
+    slider.setValue(position);
+    return true;
+  }
+
+  TForm1& form_;
+  std::ostream& output_;
+};
+
+}  // namespace
+
+ScriptRunner::ScriptRunner(TForm1& form, std::ostream& output, std::ostream& errors)
+    : form_(form), output_(output), errors_(errors) {}
+
+ScriptExit ScriptRunner::Run(std::istream& script) {
+  Application->SetExceptionDisplay(
+      [this](const std::string& message) { errors_ << "error: " << message << std::endl; });
+  Applier applier(form_, output_);
+  std::string line;
+  for (int number = 1; std::getline(script, line); ++number) {
+    const ParsedLine parsed = ParseScriptLine(line);
+    if (!parsed.error.empty()) {
+      errors_ << "script:" << number << ": " << parsed.error << std::endl;
+      return kScriptMalformed;
+    }
+    if (!std::visit(applier, parsed.command)) {
+      errors_ << "script:" << number << ": " << applier.failure << std::endl;
+      return kScriptFailed;
+    }
+  }
+  return kScriptOk;
+}
+
+}  // namespace app

@@ -1,0 +1,80 @@
+#include "forms/TApplication.h"
+
+#include <QApplication>
+#include <QFile>
+#include <QFontDatabase>
+#include <QMessageBox>
+#include <QWidget>
+
+#include "calc/exceptions.h"
+#include "calc/format_settings.h"
+#include "forms/locale_settings.h"
+#include "forms/text.h"
+
+TApplication* Application = nullptr;
+
+TApplication::TApplication(int& argc, char** argv) : argc_(argc), argv_(argv) {
+  Application = this;
+}
+
+TApplication::~TApplication() {
+  owned_main_form_.reset();  // the forms go before Qt's application
+  qt_.reset();
+  if (Application == this) Application = nullptr;
+}
+
+namespace {
+
+// Where the system has no Tahoma, a compatible font may still be on disk
+// (Debian's fonts-wine keeps one outside fontconfig's paths).
+void MakeTahomaAvailable() {
+  if (QFontDatabase::hasFamily("Tahoma")) return;
+  for (const char* path : {"/usr/share/wine/fonts/tahoma.ttf", "/usr/share/fonts/truetype/wine/tahoma.ttf"}) {
+    if (QFile::exists(path) && QFontDatabase::addApplicationFont(path) >= 0) return;
+  }
+}
+
+}  // namespace
+
+// Starts Qt's application and takes the user's format settings, as the
+// program's start-up does before any form exists.
+void TApplication::Initialize() {
+  if (qt_) return;
+  qt_ = std::make_unique<QApplication>(argc_, argv_);
+  lampe::SetDecimalSeparator(forms::SystemDecimalSeparator());
+  MakeTahomaAvailable();
+}
+
+void TApplication::Adopt(QWidget* form) {
+  if (main_form_ == nullptr) {
+    main_form_ = form;
+    owned_main_form_.reset(form);
+  } else {
+    form->setParent(main_form_, form->windowFlags());
+  }
+}
+
+void TApplication::Run() {
+  if (main_form_ == nullptr) return;
+  main_form_->show();
+  QApplication::exec();
+}
+
+std::string TApplication::Title() const {
+  return forms::ToStdString(QApplication::applicationName());
+}
+
+void TApplication::SetExceptionDisplay(ExceptionDisplay display) {
+  exception_display_ = std::move(display);
+}
+
+void TApplication::ShowException(const std::exception& error) {
+  const std::string message = error.what();
+  if (exception_display_) {
+    exception_display_(message);
+    return;
+  }
+  QMessageBox box(QMessageBox::Critical, QApplication::applicationName(), forms::ToQString(message),
+                  QMessageBox::Ok, main_form_);
+  box.exec();
+}

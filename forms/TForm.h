@@ -1,0 +1,42 @@
+#pragma once
+
+#include <QString>
+#include <QWidget>
+
+#include "forms/TCanvas.h"
+
+// A window built from a Designer layout. Besides Qt's geometry it takes the
+// layout's window position and pixel font, and it owns the drawing surface.
+class TForm : public QWidget {
+  Q_OBJECT
+  // Set by the layout (Designer calls these setters by name).
+  Q_PROPERTY(int Left READ Left WRITE setLeft)
+  Q_PROPERTY(int Top READ Top WRITE setTop)
+  Q_PROPERTY(QString FontName READ FontName WRITE setFontName)
+  Q_PROPERTY(int FontHeight READ FontHeight WRITE setFontHeight)
+
+ public:
+  explicit TForm(QWidget* owner = nullptr);
+
+  QRect ClientRect() const { return rect(); }
+  int Width() const { return frameGeometry().width(); }    // outer, with the frame
+  int Height() const { return frameGeometry().height(); }  // outer, with the caption
+  TCanvas* Canvas() { return &canvas_; }
+
+  int Left() const { return frameGeometry().x(); }
+  int Top() const { return frameGeometry().y(); }
+  void setLeft(int left) { move(left, Top()); }
+  void setTop(int top) { move(Left(), top); }
+
+  QString FontName() const { return font().family(); }
+  int FontHeight() const { return font().pixelSize(); }
+  void setFontName(const QString& family);
+  void setFontHeight(int pixels);
+
+ protected:
+  void paintEvent(QPaintEvent* event) override;
+  void resizeEvent(QResizeEvent* event) override;
+
+ private:
+  TCanvas canvas_;
+};

@@ -1,0 +1,62 @@
+#include "ui/Unit1.h"
+
+#include <algorithm>
+
+#include "calc/format_settings.h"
+#include "ui/beam_sketch.h"
+
+TForm1* Form1 = nullptr;
+
+lampe::Calculator& Unit1State() {
+  static lampe::Calculator state;
+  return state;
+}
+
+namespace {
+
+// The layout writes its numbers with a comma; the fields show them with the
+// separator in force, so that they convert under any locale.
+void UseSeparatorInForce(TEdit& edit) {
+  std::string text = edit.Text();
+  std::replace(text.begin(), text.end(), ',', lampe::DecimalSeparator());
+  edit.SetText(text);
+}
+
+}  // namespace
+
+TForm1::TForm1(QWidget* Owner) : TForm(Owner) {
+  setupUi(this);
+  UseSeparatorInForce(*Edit5);
+  UseSeparatorInForce(*Edit6);
+  // Bound after the layout is loaded: its positions 7 and 8 raise nothing.
+  TrackBar1->OnChange = [this](TObject* sender) { TrackBar1Change(sender); };
+  TrackBar2->OnChange = [this](TObject* sender) { TrackBar2Change(sender); };
+  Button1->OnClick = [this](TObject* sender) { Button1Click(sender); };
+  TrackBar1->setFocus();
+  Unit1State().SelectDefaultScale();
+}
+
+void TForm1::TrackBar1Change(TObject* /*Sender*/) {
+  beam_sketch::Clear(*Form1);
+  Unit1State().TrackBar1Change(*this);
+  beam_sketch::Draw(*Form1, Unit1State().State().OpeningAngle);
+}
+
+void TForm1::TrackBar2Change(TObject* /*Sender*/) { Unit1State().TrackBar2Change(*this); }
+
+void TForm1::Button1Click(TObject* /*Sender*/) { Unit1State().Button1Click(*this); }
+
+int TForm1::Position(lampe::Slider slider) const {
+  return (slider == lampe::Slider::TrackBar1 ? TrackBar1 : TrackBar2)->Position();
+}
+
+void TForm1::SetTrackBar2Position(int position) { TrackBar2->SetPosition(position); }
+
+std::string TForm1::Text(lampe::Field field) const { return EditOf(field)->Text(); }
+
+void TForm1::SetText(lampe::Field field, std::string_view text) { EditOf(field)->SetText(text); }
+
+TEdit* TForm1::EditOf(lampe::Field field) const {
+  TEdit* const edits[] = {Edit1, Edit2, Edit3, Edit4, Edit5, Edit6, Edit7, Edit8, Edit9};
+  return edits[static_cast<int>(field)];
+}

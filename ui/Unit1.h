@@ -1,0 +1,42 @@
+// Unit1: the program's one window.
+//
+// TForm1 is built from the Designer layout Unit1.ui; its controls (TrackBar1,
+// Edit1 ... Edit9, StaticText1 ... StaticText9, Button1) come from Ui::TForm1.
+// The three handlers each run one recalculation of the calculator core
+// (calc/calculator.h), which reads the sliders and reads and writes the
+// fields through the window operations the form implements below.
+// TrackBar1Change also clears the beam sketch before its recalculation and
+// draws it after (ui/beam_sketch.h), on the retained canvas of Form1.
+// The calculator state is the unit's own: one per process, like the form.
+#pragma once
+
+#include "calc/calculator.h"
+#include "calc/window_operations.h"
+#include "forms/TForm.h"
+#include "ui_Unit1.h"
+
+class TForm1 : public TForm, public Ui::TForm1, public lampe::WindowOperations {
+  Q_OBJECT
+
+ public:
+  explicit TForm1(QWidget* Owner = nullptr);
+
+  void TrackBar1Change(TObject* Sender);
+  void TrackBar2Change(TObject* Sender);
+  void Button1Click(TObject* Sender);
+
+  // The window operations of the calculator.
+  int Position(lampe::Slider slider) const override;
+  void SetTrackBar2Position(int position) override;
+  std::string Text(lampe::Field field) const override;
+  void SetText(lampe::Field field, std::string_view text) override;
+
+ private:
+  TEdit* EditOf(lampe::Field field) const;
+};
+
+// The single form, set when the application creates it.
+extern TForm1* Form1;
+
+// The unit's calculator state.
+lampe::Calculator& Unit1State();
