@@ -5,53 +5,21 @@
 #include <bit>
 #include <cstdint>
 #include <cstdlib>
-#include <fstream>
-#include <sstream>
 #include <string>
 #include <vector>
 
 #include "calc/exceptions.h"
 #include "calc/format_settings.h"
 #include "tests/support/fake_window.h"
+#include "tests/support/reference_rows.h"
 
 namespace lampe {
 namespace {
 
 using testing::FakeWindow;
-
-// One row of the independently computed reference texts (comma locale).
-struct ReferenceRow {
-  bool one_metre;
-  bool angle_moved;
-  int trackbar1;
-  int trackbar2;
-  std::string edit1, edit2, edit3, edit4, edit7, edit8, edit9;
-};
-
-std::vector<ReferenceRow> LoadReferenceRows() {
-  std::ifstream file(LAMPE_TEST_DATA "/reference_digits.tsv");
-  std::vector<ReferenceRow> rows;
-  std::string line;
-  while (std::getline(file, line)) {
-    if (line.empty() || line[0] == '#' || line.rfind("scale", 0) == 0) continue;
-    std::istringstream in(line);
-    std::string scale, moved;
-    ReferenceRow row;
-    in >> scale >> moved >> row.trackbar1 >> row.trackbar2 >> row.edit1 >> row.edit2 >>
-        row.edit3 >> row.edit4 >> row.edit7 >> row.edit8 >> row.edit9;
-    row.one_metre = scale == "one-metre";
-    row.angle_moved = moved == "angle";
-    rows.push_back(row);
-  }
-  return rows;
-}
-
-std::string WithSeparator(std::string text, char separator) {
-  for (char& c : text) {
-    if (c == ',') c = separator;
-  }
-  return text;
-}
+using testing::LoadReferenceRows;
+using testing::ReferenceRow;
+using testing::WithSeparator;
 
 class ReferenceDigits : public ::testing::TestWithParam<char> {
  protected:

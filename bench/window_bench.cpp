@@ -1,0 +1,66 @@
+// One slider event through the real form offscreen, against plain Qt doing
+// the same visible work in the same run.
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+#include <QByteArray>
+
+#include "bench/baseline_window.h"
+#include "forms/TApplication.h"
+#include "ui/Unit1.h"
+
+namespace {
+
+void BM_FormAngleEvent(benchmark::State& state) {
+  TForm1 form;
+  Form1 = &form;
+  form.show();
+  QApplication::processEvents();
+  int degrees = 7;
+  for (auto _ : state) {
+    form.TrackBar1->setValue(degrees);
+    if (++degrees > 180) degrees = 8;
+  }
+  QApplication::processEvents();
+  Form1 = nullptr;
+}
+BENCHMARK(BM_FormAngleEvent);
+
+void BM_FormDistanceEvent(benchmark::State& state) {
+  TForm1 form;
+  Form1 = &form;
+  form.show();
+  QApplication::processEvents();
+  int position = 0;
+  for (auto _ : state) {
+    form.TrackBar2->setValue(position);
+    position = (position + 1) % 9;
+  }
+  Form1 = nullptr;
+}
+BENCHMARK(BM_FormDistanceEvent);
+
+void BM_PlainQtBaseline(benchmark::State& state) {
+  BaselineWindow window;
+  window.show();
+  QApplication::processEvents();
+  int degrees = 7;
+  for (auto _ : state) {
+    window.SliderEvent(degrees);
+    if (++degrees > 180) degrees = 8;
+  }
+}
+BENCHMARK(BM_PlainQtBaseline);
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  qputenv("QT_QPA_PLATFORM", QByteArray("offscreen"));
+  int qt_argc = 1;
+  TApplication application(qt_argc, argv);
+  Application->Initialize();
+  benchmark::Initialize(&argc, argv);
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  return 0;
+}

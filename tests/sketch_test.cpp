@@ -1,0 +1,140 @@
+// The beam sketch on the form's retained surface.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <cmath>
+
+#include "calc/photometry.h"
+#include "tests/support/form_fixture.h"
+#include "ui/beam_sketch.h"
+
+namespace lampe::testing {
+namespace {
+
+class Sketch : public FormFixture {
+ protected:
+  // The apex stands at half the outer height, frame included.
+  QPoint Apex() { return QPoint(110, form().Height() / 2); }
+  const QImage& Surface() { return form().Canvas()->Surface(); }
+  QRgb Pen() { return form().Canvas()->Pen.color().rgb(); }
+
+  // A pen pixel within one pixel of (x, y).
+  bool InkNear(int x, int y) {
+    for (int dy = -1; dy <= 1; ++dy) {
+      for (int dx = -1; dx <= 1; ++dx) {
+        const QPoint p(x + dx, y + dy);
+        if (Surface().rect().contains(p) && Surface().pixel(p) == Pen()) return true;
+      }
+    }
+    return false;
+  }
+
+  // Walks both lines from the apex at the given half-angle, as geometry has it.
+  void ExpectRaysFromApex(double degrees, QPoint apex) {
+    const double half = degrees / 2 * M_PI / 180;
+    for (int step = 20; step < 600; step += 40) {
+      const int x = apex.x() + static_cast<int>(std::lround(step * std::cos(half)));
+      const int below = apex.y() + static_cast<int>(std::lround(step * std::sin(half)));
+      const int above = apex.y() - static_cast<int>(std::lround(step * std::sin(half)));
+      if (x >= Surface().width()) break;
+      if (below < Surface().height()) {
+        EXPECT_TRUE(InkNear(x, below)) << x << ',' << below;
+      }
+      if (above >= 0) {
+        EXPECT_TRUE(InkNear(x, above)) << x << ',' << above;
+      }
+    }
+  }
+};
+
+TEST_F(Sketch, NothingDrawnAtStart) {
+  const QRgb background = Surface().pixel(0, 0);
+  EXPECT_EQ(Surface().pixel(Apex()), background);
+  EXPECT_NE(background, Pen());
+}
+
+TEST_F(Sketch, SevenDegreesNearlyHorizontal) {
+  form().TrackBar1->setValue(8);
+  form().TrackBar1->setValue(7);
+  EXPECT_EQ(Surface().pixel(Apex()), Pen());
+  ExpectRaysFromApex(7, Apex());
+  // 3.5 degrees over 586 pixels: the lines leave at the right edge 36 pixels off.
+  EXPECT_TRUE(InkNear(696, Apex().y() + 36));
+  EXPECT_TRUE(InkNear(696, Apex().y() - 36));
+}
+
+TEST_F(Sketch, FortyFiveDegreesUpperEndAboveTheWindow) {
+  form().TrackBar1->setValue(45);
+  ExpectRaysFromApex(45, Apex());
+  // At the design size dy is about 266.7: the upper end at 254 - 266.7 = -12.7
+  // is truncated toward zero, to -12.
+  const beam_sketch::EndPoints ends = beam_sketch::Compute(photometry::OpeningAngleOf(45), 697, 508);
+  EXPECT_EQ(ends.apex, QPoint(110, 254));
+  EXPECT_EQ(ends.upper.y(), -12);
+  EXPECT_EQ(ends.lower.y(), 254 + 266);
+  EXPECT_EQ(ends.lower.x(), ends.upper.x());
+  EXPECT_GT(ends.lower.x(), 697);
+}
+
+TEST_F(Sketch, HundredEightyDegreesEndsOnePixelLeftOfTheApex) {
+  form().resize(200, 1000);  // tall enough to see both ends
+  QApplication::processEvents();
+  form().TrackBar1->setValue(180);
+  const int cy = Apex().y(), width = form().Width();
+  EXPECT_EQ(Surface().pixel(110, cy), Pen());
+  EXPECT_EQ(Surface().pixel(109, cy + width), Pen());
+  EXPECT_EQ(Surface().pixel(109, cy - width), Pen());
+  for (int y = 0; y < Surface().height(); ++y) {
+    for (int x = 111; x < Surface().width(); ++x) {
+      ASSERT_NE(Surface().pixel(x, y), Pen()) << x << ',' << y;
+    }
+  }
+  const beam_sketch::EndPoints ends =
+      beam_sketch::Compute(photometry::OpeningAngleOf(180), 200, 1000);
+  EXPECT_EQ(ends.lower, QPoint(109, 700));
+  EXPECT_EQ(ends.upper, QPoint(109, 300));
+  // The only angle whose ends lie left of the apex.
+  for (int degrees = 7; degrees < 180; ++degrees) {
+    EXPECT_GE(beam_sketch::Compute(photometry::OpeningAngleOf(degrees), 697, 535).lower.x(), 110);
+  }
+}
+
+TEST_F(Sketch, OtherHandlersNeitherClearNorDraw) {
+  form().TrackBar1->setValue(45);
+  const QImage before = Surface().copy();
+  form().TrackBar2->setValue(3);
+  form().Button1->click();
+  EXPECT_EQ(Surface(), before);
+}
+
+TEST_F(Sketch, SurvivesRepaintsAndResizes) {
+  form().TrackBar1->setValue(45);
+  const QImage drawn = Surface().copy();
+  form().hide();
+  form().show();
+  form().repaint();
+  QApplication::processEvents();
+  const QImage shown = form().grab().toImage();
+  EXPECT_EQ(shown.pixel(Apex()), Pen());
+  const int x = 690;  // both lines cross this column clear of the controls
+  int inked = 0;
+  for (int y = 0; y < drawn.height(); ++y) {
+    if (drawn.pixel(x, y) != Pen() || form().childAt(x, y) != nullptr) continue;
+    ++inked;
+    EXPECT_EQ(shown.pixel(x, y), Pen()) << x << ',' << y;
+  }
+  EXPECT_GE(inked, 2);
+
+  const QPoint old_apex = Apex();
+  form().resize(900, 600);
+  QApplication::processEvents();
+  EXPECT_EQ(Surface().size(), QSize(900, 600));
+  EXPECT_EQ(Surface().pixel(old_apex), Pen());  // the old sketch is kept
+  EXPECT_NE(Surface().pixel(Apex()), Pen());
+  form().TrackBar1->setValue(46);  // the next sketch takes the new size
+  EXPECT_EQ(Surface().pixel(Apex()), Pen());
+  EXPECT_NE(Surface().pixel(old_apex), Pen());
+}
+
+}  // namespace
+}  // namespace lampe::testing

@@ -1,0 +1,46 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "calc/format_settings.h"
+#include "forms/TApplication.h"
+#include "ui/Unit1.h"
+
+namespace lampe::testing {
+
+// A fresh Form1, shown offscreen, under a chosen separator, with the
+// application's messages collected instead of shown in a box.
+class FormFixture : public ::testing::Test {
+ protected:
+  void CreateForm(char separator = ',') {
+    SetDecimalSeparator(separator);
+    Unit1State() = Calculator{};
+    form_ = std::make_unique<TForm1>();
+    Form1 = form_.get();
+    Application->SetExceptionDisplay([this](const std::string& m) { messages.push_back(m); });
+    form_->show();
+    QApplication::processEvents();
+  }
+  void SetUp() override { CreateForm(); }
+  void TearDown() override {
+    Application->SetExceptionDisplay(nullptr);
+    Form1 = nullptr;
+    form_.reset();
+    SetDecimalSeparator(',');
+  }
+
+  TForm1& form() { return *form_; }
+  std::string Text(TEdit* edit) { return edit->Text(); }
+
+  std::vector<std::string> messages;
+
+ private:
+  std::unique_ptr<TForm1> form_;
+};
+
+}  // namespace lampe::testing

@@ -1,0 +1,17 @@
+// Runs widget tests on Qt's offscreen platform with the program's own
+// application object.
+#include <gtest/gtest.h>
+
+#include <QByteArray>
+#include <QtGlobal>
+
+#include "forms/TApplication.h"
+
+int main(int argc, char** argv) {
+  ::testing::InitGoogleTest(&argc, argv);
+  qputenv("QT_QPA_PLATFORM", "offscreen");
+  int qt_argc = 1;
+  TApplication application(qt_argc, argv);
+  Application->Initialize();
+  return RUN_ALL_TESTS();
+}
