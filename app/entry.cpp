@@ -1,11 +1,13 @@
 #include "app/entry.h"
 
+#include <QGuiApplication>
 #include <QtGlobal>
 #include <cstring>
 #include <fstream>
 #include <iostream>
 
 #include "app/script_runner.h"
+#include "app/version.h"
 #include "calc/exceptions.h"
 #include "forms/TApplication.h"
 #include "ui/Unit1.h"
@@ -13,6 +15,7 @@
 namespace app {
 
 int RunWindow(int argc, char** argv) {
+  QGuiApplication::setDesktopFileName(kApplicationId);  // ties the window to its menu entry
   TApplication application(argc, argv);
   try {
     Application->Initialize();

@@ -52,7 +52,8 @@ Script lines:
   screenshot FILE      save the window's client area as a PNG file
   print                write Edit1 ... Edit9, one NAME<TAB>TEXT line each
   # ...                a comment; blank lines are skipped too
-A message the window would show goes to standard error as "error: MESSAGE".
+A message the window would show goes to standard error as "error: MESSAGE" and
+the script goes on; a malformed line stops it with "script:LINE: what is wrong".
 
 Exit status: 0 on success, 1 when the script cannot be read or a screenshot
 cannot be saved (or there is no display and no script), 2 for a malformed

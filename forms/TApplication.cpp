@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QFile>
 #include <QFontDatabase>
+#include <QIcon>
 #include <QMessageBox>
 #include <QWidget>
 
@@ -43,6 +44,8 @@ void TApplication::Initialize() {
   qt_ = std::make_unique<QApplication>(argc_, argv_);
   lampe::SetDecimalSeparator(forms::SystemDecimalSeparator());
   MakeTahomaAvailable();
+  // The program's main icon, when the executable carries one.
+  if (QFile::exists(":/MAINICON.png")) QApplication::setWindowIcon(QIcon(":/MAINICON.png"));
 }
 
 void TApplication::Adopt(QWidget* form) {

@@ -9,7 +9,10 @@
 
 int main(int argc, char** argv) {
   ::testing::InitGoogleTest(&argc, argv);
-  qputenv("QT_QPA_PLATFORM", "offscreen");
+  qputenv("QT_QPA_PLATFORM", QByteArray("offscreen"));
+#ifdef LAMPE_TEST_SCALE_FACTOR
+  qputenv("QT_SCALE_FACTOR", QByteArray(LAMPE_TEST_SCALE_FACTOR));
+#endif
   int qt_argc = 1;
   TApplication application(qt_argc, argv);
   Application->Initialize();

@@ -1,0 +1,68 @@
+// The window at twice the pixel density (the test runs at QT_SCALE_FACTOR=2): the
+// layout keeps its proportions and the sketch is drawn at device resolution.
+#include <gtest/gtest.h>
+
+#include <QTemporaryDir>
+#include <sstream>
+
+#include "app/script_runner.h"
+#include "tests/support/form_fixture.h"
+
+namespace lampe::testing {
+namespace {
+
+class HighDensity : public FormFixture {
+ protected:
+  QImage Screenshot(const std::string& moves) {
+    QTemporaryDir dir;
+    const std::string file = dir.filePath("shot.png").toStdString();
+    std::istringstream script(moves + "screenshot " + file + "\n");
+    std::ostringstream output, errors;
+    EXPECT_EQ(app::ScriptRunner(form(), output, errors).Run(script), app::kScriptOk);
+    return QImage(QString::fromStdString(file));
+  }
+  bool Ink(const QImage& image, int x, int y) { return qGray(image.pixel(x, y)) < 40; }
+};
+
+TEST_F(HighDensity, ScreenshotIsTwiceAsLargeWithTheApexAtTwiceItsPlace) {
+  ASSERT_EQ(form().devicePixelRatioF(), 2.0) << "the test runs at QT_SCALE_FACTOR=2";
+  const QImage shot = Screenshot("angle 45\n");
+  ASSERT_EQ(shot.size(), QSize(2 * 697, 2 * 508));
+  const int cy = form().Height() / 2;
+  // The apex pixel becomes a block two device pixels wide at twice its place.
+  EXPECT_TRUE(Ink(shot, 220, 2 * cy));
+  EXPECT_TRUE(Ink(shot, 221, 2 * cy));
+  EXPECT_FALSE(Ink(shot, 220 - 3, 2 * cy));
+  // The controls scale too: the distance field's frame at twice its place.
+  const QRect edit4 = form().Edit4->geometry();
+  EXPECT_EQ(shot.pixel(2 * edit4.center().x(), 2 * edit4.center().y()), qRgb(255, 255, 255));
+}
+
+TEST_F(HighDensity, SketchIsSharpNotADoubledImage) {
+  const QImage shot = Screenshot("angle 45\n");
+  const int cy = form().Height() / 2;
+  // Across the lower line, neighbouring device columns step apart (a doubled
+  // image would repeat every column), and no pixel near it is a blend.
+  int stepping = 0;
+  for (int x = 600; x < 800; x += 2) {
+    int first[2] = {-1, -1};
+    for (int k = 0; k < 2; ++k) {
+      for (int y = 2 * cy + 4; y < shot.height(); ++y) {
+        if (Ink(shot, x + k, y)) {
+          first[k] = y;
+          break;
+        }
+      }
+    }
+    ASSERT_GT(first[0], 0) << x;
+    if (first[0] != first[1]) ++stepping;
+    for (int y = first[0] - 3; y <= first[0] + 3; ++y) {
+      const int gray = qGray(shot.pixel(x, y));
+      EXPECT_TRUE(gray < 40 || gray > 200) << "blended pixel at " << x << ',' << y;
+    }
+  }
+  EXPECT_GT(stepping, 10);
+}
+
+}  // namespace
+}  // namespace lampe::testing
