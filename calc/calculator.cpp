@@ -13,16 +13,18 @@ namespace lampe {
 namespace ph = photometry;
 namespace {
 
+// From here on a value rounds to infinity as a single: FLT_MAX plus half an ulp.
+constexpr Extended kSingleOverflow = 0x1.ffffffp127L;
+
 // A typed value stored as a single; one the single range cannot hold is
 // refused here rather than turning into infinity.
 float StoreSingle(Extended value, const std::string& text) {
-  const auto stored = static_cast<float>(value);
-  if (std::isinf(stored)) {
+  if (std::fabs(value) >= kSingleOverflow) {
     throw EOverflow(QuoteForMessage(text) +
                     " dépasse la plage des valeurs en simple précision (" +
                     FloatToStr(Widen(std::numeric_limits<float>::max())) + ").");
   }
-  return stored;
+  return static_cast<float>(value);
 }
 
 float ReadSingle(const WindowOperations& window, Field field) {

@@ -5,6 +5,7 @@
 #include <bit>
 #include <cstdint>
 #include <cstdlib>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -152,7 +153,8 @@ INSTANTIATE_TEST_SUITE_P(
                       FailureCase{"2", "abc", true}, FailureCase{"2", "", true},
                       // beyond the single range: refused at the store, not infinity
                       FailureCase{"1E39", "26,666666", false},
-                      FailureCase{"-1E39", "26,666666", false}, FailureCase{"2", "1E39", true}));
+                      FailureCase{"-1E39", "26,666666", false}, FailureCase{"2", "1E39", true},
+                      FailureCase{"3,40282357E38", "1", false}));
 
 TEST(Calculator, OverflowIsAClearErrorOfTheFamily) {
   FakeWindow window;
@@ -164,9 +166,9 @@ TEST(Calculator, OverflowIsAClearErrorOfTheFamily) {
     EXPECT_NE(error.Message().find("« 1E39 »"), std::string::npos) << error.Message();
   }
   // The largest single still goes through, and so does a tiny value (to zero).
-  window[Field::Edit5] = "3,4E38";
+  window[Field::Edit5] = "3,4028235E38";  // between FLT_MAX and the half ulp above it
   window.MoveTrackBar1(31);
-  EXPECT_EQ(window.calculator.State().Power, 3.4e38f);
+  EXPECT_EQ(window.calculator.State().Power, std::numeric_limits<float>::max());
   window[Field::Edit5] = "1E-50";
   window.MoveTrackBar1(32);
   EXPECT_EQ(window[Field::Edit7], "0");

@@ -1,0 +1,72 @@
+// The form layer's event dispatch: where a handler's exception goes.
+#include <gtest/gtest.h>
+
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "calc/exceptions.h"
+#include "forms/TApplication.h"
+#include "forms/TButton.h"
+#include "forms/TTrackBar.h"
+
+namespace {
+
+class Dispatch : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    Application->SetExceptionDisplay([this](const std::string& m) { shown.push_back(m); });
+    slider.setRange(0, 8);
+    slider.setValue(8);
+  }
+  void TearDown() override { Application->SetExceptionDisplay(nullptr); }
+
+  std::vector<std::string> shown;
+  TTrackBar slider;
+};
+
+TEST_F(Dispatch, AUserMoveShowsTheHandlersFailureAndGoesOn) {
+  int runs = 0;
+  slider.OnChange = [&](TObject* sender) {
+    ++runs;
+    EXPECT_EQ(sender, &slider);
+    throw lampe::EConvertError("refused");
+  };
+  slider.setValue(3);
+  slider.setValue(3);  // no change, no event
+  slider.setValue(20);
+  EXPECT_EQ(runs, 2);
+  EXPECT_EQ(shown, (std::vector<std::string>{"refused", "refused"}));
+  EXPECT_EQ(slider.Position(), 8);
+}
+
+TEST_F(Dispatch, SetPositionHandsTheFailureToItsCaller) {
+  slider.OnChange = [](TObject*) { throw lampe::EConvertError("nested"); };
+  EXPECT_THROW(slider.SetPosition(0), lampe::EConvertError);
+  EXPECT_TRUE(shown.empty());
+  EXPECT_EQ(slider.Position(), 0);  // stored before the notification
+  EXPECT_NO_THROW(slider.SetPosition(0));  // unchanged: no notification
+}
+
+TEST_F(Dispatch, AClickWhoseSetPositionFailsShowsOneMessage) {
+  slider.OnChange = [](TObject*) { throw lampe::EConvertError("nested"); };
+  TButton button;
+  bool after_set_position = false;
+  button.OnClick = [&](TObject*) {
+    slider.SetPosition(0);
+    after_set_position = true;
+  };
+  button.click();
+  EXPECT_FALSE(after_set_position);  // the click's handler left at the failure
+  EXPECT_EQ(shown, std::vector<std::string>{"nested"});
+}
+
+TEST_F(Dispatch, ExceptionsOutsideTheFamilyAreShownToo) {
+  slider.OnChange = [](TObject*) { throw std::runtime_error("other"); };
+  slider.setValue(1);
+  slider.OnChange = [](TObject*) { throw 42; };
+  slider.setValue(2);
+  EXPECT_EQ(shown, (std::vector<std::string>{"other", ""}));
+}
+
+}  // namespace

@@ -1,0 +1,170 @@
+#include "tests/support/stress_harness.h"
+
+#include <QApplication>
+#include <QKeyEvent>
+#include <algorithm>
+#include <array>
+#include <fstream>
+#include <unistd.h>
+
+#include "calc/exceptions.h"
+#include "ui/Unit1.h"
+
+namespace lampe::testing {
+namespace {
+
+// Power and efficacy texts: valid, invalid and extreme, under either separator.
+std::vector<std::string> TypedTexts() {
+  const char s = DecimalSeparator();
+  const char other = s == ',' ? '.' : ',';
+  return {"0" + std::string(1, s) + "3", "26" + std::string(1, s) + "666666", "100", "75",
+          "1" + std::string(1, s) + "5E3", "-40", "0", "", "   ", "abc",
+          "0" + std::string(1, other) + "3", "1E39", "-1E39", "3" + std::string(1, s) + "4E38",
+          "1E-50", "1E4932", "1E100000", " 12 ", "1 000", "5e", std::string(300, '9'),
+          "\x01" "7", "\xd9\xa3", "inf"};
+}
+
+const std::array<Qt::Key, 8> kKeys = {Qt::Key_Left,   Qt::Key_Right,    Qt::Key_Up,
+                                      Qt::Key_Down,   Qt::Key_PageUp,   Qt::Key_PageDown,
+                                      Qt::Key_Home,   Qt::Key_End};
+
+// Where a key takes a slider, as the program's sliders behave.
+int AfterKey(Qt::Key key, int position, int line, int low, int high) {
+  switch (key) {
+    case Qt::Key_Left:
+    case Qt::Key_Up: return position - line;
+    case Qt::Key_Right:
+    case Qt::Key_Down: return position + line;
+    case Qt::Key_PageUp: return position - 2;
+    case Qt::Key_PageDown: return position + 2;
+    case Qt::Key_Home: return low;
+    default: return high;
+  }
+}
+
+}  // namespace
+
+StressHarness::StressHarness(TForm1& form, const MessageLog& form_messages, std::uint64_t seed)
+    : form_(form), form_messages_(form_messages), random_(seed) {}
+
+template <class Action>
+void StressHarness::OnCore(Action&& action) {
+  try {
+    action();
+  } catch (const Exception& error) {
+    core_messages_.Add(error.Message());
+  }
+}
+
+void StressHarness::MoveAngle(int position) {
+  last_action_ = "angle " + std::to_string(position);
+  form_.TrackBar1->setValue(position);
+  OnCore([&] { core_.MoveTrackBar1(position); });
+}
+
+void StressHarness::MoveDistance(int position) {
+  last_action_ = "distance " + std::to_string(position);
+  form_.TrackBar2->setValue(position);
+  OnCore([&] { core_.MoveTrackBar2(position); });
+}
+
+void StressHarness::PressKey(bool angle_slider, int key_index) {
+  const Qt::Key key = kKeys[key_index];
+  TTrackBar* slider = angle_slider ? form_.TrackBar1 : form_.TrackBar2;
+  last_action_ = std::string("key ") + (angle_slider ? "TrackBar1 " : "TrackBar2 ") +
+                 std::to_string(key_index);
+  slider->setFocus();
+  QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier);
+  QApplication::sendEvent(slider, &press);
+  OnCore([&] {
+    if (angle_slider) {
+      core_.MoveTrackBar1(AfterKey(key, core_.trackbar1, 1, 7, 180));
+    } else {
+      core_.MoveTrackBar2(AfterKey(key, core_.trackbar2, 5, 0, 8));
+    }
+  });
+}
+
+void StressHarness::Click() {
+  last_action_ = "click";
+  form_.Button1->click();
+  OnCore([&] { core_.Click(); });
+}
+
+void StressHarness::Type(int field, const std::string& text) {
+  last_action_ = "type Edit" + std::to_string(field + 1) + " " + text;
+  TEdit* const edits[] = {form_.Edit1, form_.Edit2, form_.Edit3, form_.Edit4, form_.Edit5,
+                          form_.Edit6, form_.Edit7, form_.Edit8, form_.Edit9};
+  edits[field]->setText(QString::fromStdString(text));
+  core_.texts[field] = edits[field]->Text();  // as the field holds it
+}
+
+void StressHarness::Resize(int width, int height) {
+  last_action_ = "resize " + std::to_string(width) + " " + std::to_string(height);
+  form_.resize(width, height);
+}
+
+std::string StressHarness::Step() {
+  static const std::vector<std::string> texts = TypedTexts();
+  const std::vector<std::string> before(core_.texts.begin(), core_.texts.end());
+  const long messages_before = form_messages_.count;
+  const int choice = std::uniform_int_distribution<int>(0, 99)(random_);
+  auto pick = [this](int low, int high) {
+    return std::uniform_int_distribution<int>(low, high)(random_);
+  };
+  if (choice < 30) {
+    MoveAngle(pick(0, 200));
+  } else if (choice < 50) {
+    MoveDistance(pick(-2, 10));
+  } else if (choice < 65) {
+    PressKey(pick(0, 1) == 0, pick(0, 7));
+  } else if (choice < 75) {
+    Click();
+  } else if (choice < 93) {
+    Type(pick(4, 5), texts[pick(0, static_cast<int>(texts.size()) - 1)]);
+  } else if (choice < 97) {
+    Type(pick(0, 8), texts[pick(0, static_cast<int>(texts.size()) - 1)]);
+  } else {
+    Resize(pick(200, 1200), pick(200, 900));
+  }
+  ++actions_;
+  return Compare(before, messages_before);
+}
+
+std::string StressHarness::Compare(const std::vector<std::string>& before, long messages_before) {
+  TEdit* const edits[] = {form_.Edit1, form_.Edit2, form_.Edit3, form_.Edit4, form_.Edit5,
+                          form_.Edit6, form_.Edit7, form_.Edit8, form_.Edit9};
+  for (int i = 0; i < 9; ++i) {
+    if (edits[i]->Text() != core_.texts[i]) {
+      return "Edit" + std::to_string(i + 1) + " shows \"" + edits[i]->Text() + "\", the core \"" +
+             core_.texts[i] + "\"";
+    }
+  }
+  if (form_messages_.count != core_messages_.count) {
+    return "the window showed " + std::to_string(form_messages_.count) + " messages, the core " +
+           std::to_string(core_messages_.count);
+  }
+  const long added = form_messages_.count - messages_before;
+  if (added > 1) return "one action showed " + std::to_string(added) + " messages";
+  if (added == 1) {
+    if (form_messages_.last != core_messages_.last) {
+      return "message \"" + form_messages_.last + "\", the core's \"" + core_messages_.last + "\"";
+    }
+    // A failure stops before the flux: the last three results keep their text.
+    for (int i : {6, 7, 8}) {
+      if (core_.texts[i] != before[i] && last_action_.rfind("type", 0) != 0) {
+        return "Edit" + std::to_string(i + 1) + " changed although the action failed";
+      }
+    }
+  }
+  return "";
+}
+
+long ResidentKiB() {
+  std::ifstream statm("/proc/self/statm");
+  long pages_total = 0, pages_resident = 0;
+  statm >> pages_total >> pages_resident;
+  return pages_resident * (sysconf(_SC_PAGESIZE) / 1024);
+}
+
+}  // namespace lampe::testing
