@@ -12,6 +12,13 @@ namespace {
 
 constexpr long kActions = 10000;
 
+// AddressSanitizer holds freed memory back, so resident memory says nothing there.
+#if defined(__SANITIZE_ADDRESS__)
+constexpr bool kResidentMemoryMeaningful = false;
+#else
+constexpr bool kResidentMemoryMeaningful = true;
+#endif
+
 class Stress : public FormFixture, public ::testing::WithParamInterface<char> {
  protected:
   void SetUp() override { CreateForm(GetParam()); }
@@ -30,10 +37,10 @@ TEST_P(Stress, RealWindowAgreesWithTheCoreAfterEveryAction) {
     if (i == 1000) resident_after_warm_up = ResidentKiB();
   }
   EXPECT_GT(harness.Failures(), kActions / 20);  // the error paths were exercised
-#if !defined(__SANITIZE_ADDRESS__)
-  // No growth beyond noise once Qt's caches are warm.
-  EXPECT_LT(ResidentKiB() - resident_after_warm_up, 8 * 1024);
-#endif
+  if (kResidentMemoryMeaningful) {
+    // No growth beyond noise once Qt's caches are warm.
+    EXPECT_LT(ResidentKiB() - resident_after_warm_up, 8 * 1024);
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(BothLocales, Stress, ::testing::Values(',', '.'));

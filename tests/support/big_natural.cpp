@@ -45,13 +45,22 @@ BigNatural& BigNatural::Add(std::uint32_t term) {
 }
 
 BigNatural& BigNatural::MultiplyByPower(std::uint32_t base, long exponent) {
-  for (long i = 0; i < exponent; ++i) MultiplyBy(base);
+  // As many factors at a time as fit in 32 bits.
+  std::uint32_t chunk = base;
+  long per_chunk = 1;
+  while (std::uint64_t{chunk} * base <= 0xFFFFFFFFu) {
+    chunk *= base;
+    ++per_chunk;
+  }
+  for (; exponent >= per_chunk; exponent -= per_chunk) MultiplyBy(chunk);
+  for (; exponent > 0; --exponent) MultiplyBy(base);
   return *this;
 }
 
 BigNatural& BigNatural::ShiftLeft(long bits) {
-  for (; bits >= 16; bits -= 16) MultiplyBy(1u << 16);
-  return MultiplyBy(1u << bits);
+  if (IsZero()) return *this;
+  limbs_.insert(limbs_.begin(), static_cast<std::size_t>(bits / 32), 0);
+  return MultiplyBy(1u << (bits % 32));
 }
 
 std::string BigNatural::ToDecimal() const {

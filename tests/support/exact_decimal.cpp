@@ -175,4 +175,33 @@ bool IsNearestTo(const std::string& digits, long exponent10, bool negative, long
   return true;
 }
 
+bool SplitAcceptedText(const std::string& text, char separator, DecimalParts& parts) {
+  std::size_t i = text.find_first_not_of(' ');
+  const std::size_t end = text.find_last_not_of(' ') + 1;
+  if (text[i] == '+' || text[i] == '-') parts.negative = text[i++] == '-';
+  long fraction = 0;
+  bool after_separator = false;
+  for (; i < end && text[i] != 'e' && text[i] != 'E'; ++i) {
+    if (text[i] == separator) {
+      after_separator = true;
+    } else {
+      parts.digits += text[i];
+      if (after_separator) ++fraction;
+    }
+  }
+  long long written = 0;
+  if (i < end) {
+    ++i;
+    bool negative = false;
+    if (text[i] == '+' || text[i] == '-') negative = text[i++] == '-';
+    for (; i < end; ++i) {
+      written = written * 10 + (text[i] - '0');
+      if (written > 100'000'000) return false;
+    }
+    if (negative) written = -written;
+  }
+  parts.exponent10 = static_cast<long>(written) - fraction;
+  return true;
+}
+
 }  // namespace lampe::testing

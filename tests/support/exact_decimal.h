@@ -28,4 +28,14 @@ std::string ReferenceFloatToStr(long double value, char separator);
 // leading zeros).
 bool IsNearestTo(const std::string& digits, long exponent10, bool negative, long double value);
 
+// A text the conversion accepted, taken apart independently: sign, every
+// digit, and the power of ten of the last one. False for an exponent too
+// large to matter (the caller then expects a zero mantissa).
+struct DecimalParts {
+  bool negative = false;
+  std::string digits;
+  long exponent10 = 0;
+};
+bool SplitAcceptedText(const std::string& text, char separator, DecimalParts& parts);
+
 }  // namespace lampe::testing

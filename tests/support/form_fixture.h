@@ -19,6 +19,7 @@ class FormFixture : public ::testing::Test {
  protected:
   void CreateForm(char separator = ',') {
     SetDecimalSeparator(separator);
+    messages.clear();
     Unit1State() = Calculator{};
     form_ = std::make_unique<TForm1>();
     Form1 = form_.get();

@@ -1,0 +1,47 @@
+// FloatToStr on arbitrary 80-bit encodings of finite values: never a crash,
+// at most 15 significant digits, the exact rule's digits, and a text that
+// StrToFloat reads back to the same text.
+#include <cstddef>
+#include <cstdint>
+#include <cstdlib>
+#include <cstring>
+#include <string>
+
+#include "calc/decimal_text.h"
+#include "tests/support/exact_decimal.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  if (size < 10) return 0;
+  std::uint64_t significand;
+  std::uint16_t sign_and_exponent;
+  std::memcpy(&significand, data, 8);
+  std::memcpy(&sign_and_exponent, data + 8, 2);
+  const char separator = (size > 10 && (data[10] & 1)) ? '.' : ',';
+  if ((sign_and_exponent & 0x7FFF) == 0x7FFF) return 0;  // infinities and NaNs
+  // The encodings a finite value has: the integer bit set exactly for normals.
+  if ((sign_and_exponent & 0x7FFF) != 0) {
+    significand |= std::uint64_t{1} << 63;
+  } else {
+    significand &= ~(std::uint64_t{1} << 63);
+  }
+  long double value = 0;
+  unsigned char bytes[sizeof value] = {};
+  std::memcpy(bytes, &significand, 8);
+  std::memcpy(bytes + 8, &sign_and_exponent, 2);
+  std::memcpy(&value, bytes, sizeof value);
+
+  const std::string text = lampe::FloatToStr(value, separator);
+  int significant = 0;
+  bool leading = true;
+  for (const char c : text) {
+    if (c == 'E') break;
+    if (c >= '1' && c <= '9') leading = false;
+    if (c >= '0' && c <= '9' && !leading) ++significant;
+  }
+  if (significant > 15 || text.size() > lampe::kMaxFloatTextLength) std::abort();
+  if (text != lampe::testing::ReferenceFloatToStr(value, separator)) std::abort();
+  long double back = 0;
+  if (!lampe::TryStrToFloat(text, separator, back)) std::abort();
+  if (lampe::FloatToStr(back, separator) != text) std::abort();
+  return 0;
+}

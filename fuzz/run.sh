@@ -1,0 +1,36 @@
+#!/usr/bin/env bash
+# Builds the fuzz targets with clang (ASan, UBSan) and runs each for a bounded
+# time from its seed corpus; prints the executions each ran.
+#   fuzz/run.sh [SECONDS_PER_TARGET]   (default 60)
+set -euo pipefail
+cd "$(dirname "$0")/.."
+seconds=${1:-60}
+build=build-fuzz
+
+command -v clang++ >/dev/null || scripts/install-deps.sh
+if ! command -v clang++ >/dev/null; then
+  as_root() { if [[ $(id -u) -eq 0 ]]; then "$@"; else sudo "$@"; fi; }
+  as_root apt-get install -y -qq clang libclang-rt-dev
+fi
+CC=clang CXX=clang++ cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+  -DLAMPE_FUZZ=ON -DLAMPE_SANITIZE=ON -DLAMPE_BUILD_TESTS=OFF -DLAMPE_BUILD_BENCH=OFF >/dev/null
+targets=(str_to_float_fuzz float_to_str_fuzz script_line_fuzz)
+cmake --build "$build" --parallel --target "${targets[@]}"
+
+status=0
+for target in "${targets[@]}"; do
+  seeds=fuzz/corpus/${target%_fuzz}
+  corpus=$build/corpus/${target%_fuzz}
+  mkdir -p "$corpus" "$build/findings"
+  log=$build/$target.log
+  if "$build/fuzz/$target" "$corpus" "$seeds" -max_total_time="$seconds" -max_len=4096 \
+       -print_final_stats=1 -artifact_prefix="$build/findings/$target-" >"$log" 2>&1; then
+    result=clean
+  else
+    result="FOUND A FAULT (see $log and $build/findings/)"
+    status=1
+  fi
+  runs=$(grep -m1 'stat::number_of_executed_units' "$log" | awk '{print $2}')
+  echo "$target: ${runs:-?} executions in ${seconds} s, $result"
+done
+exit $status

@@ -1,0 +1,36 @@
+// StrToFloat on arbitrary bytes, under either separator (the first byte picks
+// it): a value or the conversion exception; a value is the nearest 80-bit
+// value to the text, and writing it reads back to the same 15-digit text.
+#include <cstddef>
+#include <cstdint>
+#include <cstdlib>
+#include <string>
+
+#include "calc/decimal_text.h"
+#include "calc/exceptions.h"
+#include "tests/support/exact_decimal.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  if (size == 0) return 0;
+  const char separator = (data[0] & 1) ? '.' : ',';
+  const std::string text(reinterpret_cast<const char*>(data + 1), size - 1);
+  long double value = 0;
+  const bool accepted = lampe::TryStrToFloat(text, separator, value);
+  try {
+    const long double thrown = lampe::StrToFloat(text, separator);
+    if (!accepted || thrown != value) std::abort();
+  } catch (const lampe::EConvertError&) {
+    if (accepted) std::abort();
+  }
+  if (!accepted) return 0;
+
+  lampe::testing::DecimalParts parts;
+  if (!lampe::testing::SplitAcceptedText(text, separator, parts)) {
+    if (value != 0) std::abort();  // only a zero mantissa survives such an exponent
+  } else if (!lampe::testing::IsNearestTo(parts.digits, parts.exponent10, parts.negative, value)) {
+    std::abort();
+  }
+  const std::string written = lampe::FloatToStr(value, separator);
+  if (lampe::FloatToStr(lampe::StrToFloat(written, separator), separator) != written) std::abort();
+  return 0;
+}
