@@ -228,15 +228,14 @@ constexpr auto kExactPowersOf10 = [] {
 constexpr int kMaxDecimalExponent = 4933;
 constexpr int kMinDecimalExponent = -4952;
 
-// The number as the grammar read it: significant digits (leading zeros
+// The number as the grammar read it: its significant digits (leading zeros
 // skipped) and the power of ten that the last of them stands for.
 struct DecimalNumber {
   bool negative = false;
-  std::string_view digits;   // still holds the separator if one fell inside
-  int significant = 0;       // significant digits
-  std::uint64_t leading = 0; // the first 19 significant digits as an integer
-  bool more_nonzero = false; // a non-zero digit beyond the first 19
-  std::int64_t exponent = 0; // value = significant digits * 10^exponent
+  std::string_view digits;      // as written, with the separator if one fell inside
+  std::int64_t significant = 0; // how many significant digits
+  std::uint64_t leading = 0;    // the first 19 of them as an integer
+  std::int64_t exponent = 0;    // value = significant digits * 10^exponent
 };
 
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
@@ -259,11 +258,7 @@ bool Parse(std::string_view text, char separator, DecimalNumber& number) {
       ++digit_count;
       if (seen_separator) ++fraction_digits;
       if (number.significant == 0 && c == '0') continue;
-      if (number.significant < 19) {
-        number.leading = number.leading * 10 + static_cast<unsigned>(c - '0');
-      } else if (c != '0') {
-        number.more_nonzero = true;
-      }
+      if (number.significant < 19) number.leading = number.leading * 10 + static_cast<unsigned>(c - '0');
       ++number.significant;
     } else if (c == separator && !seen_separator) {
       seen_separator = true;
@@ -287,10 +282,7 @@ bool Parse(std::string_view text, char separator, DecimalNumber& number) {
     if (negative_exponent) written_exponent = -written_exponent;
   }
   if (i != end) return false;
-
-  // Digits after the 19th still count towards the magnitude.
-  const int extra = number.significant > 19 ? number.significant - 19 : 0;
-  number.exponent = written_exponent - fraction_digits + extra;
+  number.exponent = written_exponent - fraction_digits;
   return true;
 }
 
@@ -299,15 +291,13 @@ const locale_t kCLocale = newlocale(LC_ALL_MASK, "C", static_cast<locale_t>(null
 // Correct rounding for what the fast path cannot do exactly, through the C
 // library's exact conversion, fed an ASCII copy in the "C" locale.
 Extended ConvertExactly(const DecimalNumber& number, char separator) {
-  // All digits are copied, so the exponent is the one of the last digit written.
   std::string ascii;
   ascii.reserve(number.digits.size() + 24);
   for (const char c : number.digits) {
     if (c != separator) ascii += c;
   }
-  const int beyond_leading = number.significant > 19 ? number.significant - 19 : 0;
   ascii += 'e';
-  ascii += std::to_string(number.exponent - beyond_leading);
+  ascii += std::to_string(number.exponent);
   return strtold_l(ascii.c_str(), nullptr, kCLocale);
 }
 

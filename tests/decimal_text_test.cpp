@@ -275,6 +275,19 @@ TEST(StrToFloatExact, RandomDecimalsRoundToNearest) {
   }
 }
 
+TEST(StrToFloatExact, LongMantissasNearTheEndsOfTheRange) {
+  // The range is judged by the first digit's exponent, however many digits follow.
+  EXPECT_EQ(StrToFloat("1" + std::string(3000, '0'), ','), 1e3000L);
+  EXPECT_EQ(StrToFloat("1" + std::string(4932, '0'), ','), 1e4932L);
+  EXPECT_THROW(StrToFloat("1" + std::string(4933, '0'), ','), EConvertError);
+  EXPECT_EQ(StrToFloat("0," + std::string(4948, '0') + "4", ','), 4e-4949L);
+  EXPECT_THROW(StrToFloat("0," + std::string(4951, '0') + "1", ','), EConvertError);
+  const std::string digits = "123456789012345678901234567890123456789012345";
+  EXPECT_TRUE(IsNearestTo(digits, 4880, false, StrToFloat(digits + "E4880", ',')));
+  EXPECT_TRUE(IsNearestTo(digits, -4990, false, StrToFloat(digits + "E-4990", ',')));
+  EXPECT_EQ(StrToFloat(digits + "000000E-6", ','), StrToFloat(digits, ','));
+}
+
 TEST(StrToFloatExact, HalfwayCasesRoundToEven) {
   // 2^64 + 1 and 2^64 + 3 sit exactly between two 80-bit neighbours.
   EXPECT_EQ(StrToFloat("18446744073709551617", ','), 18446744073709551616.0L);
