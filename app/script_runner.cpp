@@ -39,8 +39,15 @@ class Applier {
   Applier(TForm1& form, std::ostream& output) : form_(form), output_(output) {}
 
   bool operator()(const Skip&) { return true; }
-  bool operator()(const MoveAngle& move) { return MoveSlider(*form_.TrackBar1, move.position); }
-  bool operator()(const MoveDistance& move) { return MoveSlider(*form_.TrackBar2, move.position); }
+  // A user's move straight to a position: one change event if it changed.
+  bool operator()(const MoveAngle& move) {
+    form_.TrackBar1->setValue(move.position);
+    return true;
+  }
+  bool operator()(const MoveDistance& move) {
+    form_.TrackBar2->setValue(move.position);
+    return true;
+  }
   bool operator()(const Click&) {
     form_.Button1->click();
     return true;
@@ -79,12 +86,6 @@ class Applier {
   std::string failure;
 
  private:
-  // A user's move straight to a position: one change event if it changed.
-  static bool MoveSlider(TTrackBar& slider, int position) {
-    slider.setValue(position);
-    return true;
-  }
-
   TForm1& form_;
   std::ostream& output_;
 };

@@ -11,32 +11,34 @@
 
 namespace {
 
-void BM_FormAngleEvent(benchmark::State& state) {
+// The program's form, shown offscreen as Form1 for as long as it lives.
+struct ShownForm {
+  ShownForm() {
+    Form1 = &form;
+    form.show();
+    QApplication::processEvents();
+  }
+  ~ShownForm() { Form1 = nullptr; }
   TForm1 form;
-  Form1 = &form;
-  form.show();
-  QApplication::processEvents();
+};
+
+void BM_FormAngleEvent(benchmark::State& state) {
+  ShownForm shown;
   int degrees = 7;
   for (auto _ : state) {
-    form.TrackBar1->setValue(degrees);
+    shown.form.TrackBar1->setValue(degrees);
     if (++degrees > 180) degrees = 8;
   }
-  QApplication::processEvents();
-  Form1 = nullptr;
 }
 BENCHMARK(BM_FormAngleEvent);
 
 void BM_FormDistanceEvent(benchmark::State& state) {
-  TForm1 form;
-  Form1 = &form;
-  form.show();
-  QApplication::processEvents();
+  ShownForm shown;
   int position = 0;
   for (auto _ : state) {
-    form.TrackBar2->setValue(position);
+    shown.form.TrackBar2->setValue(position);
     position = (position + 1) % 9;
   }
-  Form1 = nullptr;
 }
 BENCHMARK(BM_FormDistanceEvent);
 

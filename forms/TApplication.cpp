@@ -19,7 +19,7 @@ TApplication::TApplication(int& argc, char** argv) : argc_(argc), argv_(argv) {
 }
 
 TApplication::~TApplication() {
-  owned_main_form_.reset();  // the forms go before Qt's application
+  forms_.clear();  // the forms go before Qt's application
   qt_.reset();
   if (Application == this) Application = nullptr;
 }
@@ -49,12 +49,8 @@ void TApplication::Initialize() {
 }
 
 void TApplication::Adopt(QWidget* form) {
-  if (main_form_ == nullptr) {
-    main_form_ = form;
-    owned_main_form_.reset(form);
-  } else {
-    form->setParent(main_form_, form->windowFlags());
-  }
+  forms_.emplace_back(form);
+  if (main_form_ == nullptr) main_form_ = form;
 }
 
 void TApplication::Run() {

@@ -4,6 +4,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 class QApplication;
 class QWidget;
@@ -45,8 +46,8 @@ class TApplication {
   int& argc_;
   char** argv_;
   std::unique_ptr<QApplication> qt_;
+  std::vector<std::unique_ptr<QWidget>> forms_;  // the first is the main form
   QWidget* main_form_ = nullptr;
-  std::unique_ptr<QWidget> owned_main_form_;
   ExceptionDisplay exception_display_;
 };
 
