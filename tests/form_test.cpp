@@ -164,33 +164,32 @@ INSTANTIATE_TEST_SUITE_P(BothLocales, ReferenceThroughTheWindow, ::testing::Valu
 // ---------------------------------------------------------------------------
 // Keys, the button and failures.
 
-class Wiring : public FormFixture {};
+class Wiring : public FormFixture {
+ protected:
+  using KeyStep = std::pair<Qt::Key, const char*>;  // a key, and the field's text after it
+
+  void ExpectSteps(TTrackBar* slider, TEdit* field, const std::vector<KeyStep>& steps) {
+    for (const auto& [key, text] : steps) {
+      Press(slider, key);
+      EXPECT_EQ(field->Text(), text) << "key " << key;
+    }
+  }
+};
 
 TEST_F(Wiring, KeysMoveTheDistanceSliderByItsSizes) {
-  TForm1& f = form();
-  const std::pair<Qt::Key, const char*> steps[] = {
-      {Qt::Key_Left, "25"},    {Qt::Key_Left, "10"},    {Qt::Key_Left, "10"},  // 8 -> 3 -> 0
-      {Qt::Key_Right, "35"},   {Qt::Key_Down, "50"},    {Qt::Key_Up, "25"},
-      {Qt::Key_PageUp, "15"},  {Qt::Key_PageDown, "25"}, {Qt::Key_Home, "10"},
-      {Qt::Key_End, "50"}};
-  for (const auto& [key, centimetres] : steps) {
-    Press(f.TrackBar2, key);
-    EXPECT_EQ(f.Edit4->Text(), centimetres) << "key " << key;
-  }
+  ExpectSteps(form().TrackBar2, form().Edit4,
+              {{Qt::Key_Left, "25"}, {Qt::Key_Left, "10"}, {Qt::Key_Left, "10"},  // 8 -> 3 -> 0
+               {Qt::Key_Right, "35"}, {Qt::Key_Down, "50"}, {Qt::Key_Up, "25"},
+               {Qt::Key_PageUp, "15"}, {Qt::Key_PageDown, "25"}, {Qt::Key_Home, "10"},
+               {Qt::Key_End, "50"}});
 }
 
 TEST_F(Wiring, KeysMoveTheAngleSliderWithItsMinimumAtTheTop) {
-  TForm1& f = form();
-  Press(f.TrackBar1, Qt::Key_Up);  // already at the top: nothing happens
-  EXPECT_EQ(f.Edit1->Text(), "");
-  const std::pair<Qt::Key, const char*> steps[] = {
-      {Qt::Key_Down, "8"}, {Qt::Key_Right, "9"}, {Qt::Key_PageDown, "11"},
-      {Qt::Key_Up, "10"},  {Qt::Key_End, "180"}, {Qt::Key_PageUp, "178"},
-      {Qt::Key_Home, "7"}};
-  for (const auto& [key, degrees] : steps) {
-    Press(f.TrackBar1, key);
-    EXPECT_EQ(f.Edit1->Text(), degrees) << "key " << key;
-  }
+  ExpectSteps(form().TrackBar1, form().Edit1,
+              {{Qt::Key_Up, ""},  // already at the top: nothing happens
+               {Qt::Key_Down, "8"}, {Qt::Key_Right, "9"}, {Qt::Key_PageDown, "11"},
+               {Qt::Key_Up, "10"}, {Qt::Key_End, "180"}, {Qt::Key_PageUp, "178"},
+               {Qt::Key_Home, "7"}});
 }
 
 TEST_F(Wiring, ButtonSwitchesTheScaleOnBothPaths) {
