@@ -10,7 +10,7 @@ packages=(
   locales fonts-wine
 )
 if [[ "${1:-}" == "--test" ]]; then
-  packages+=(desktop-file-utils appstream xauth xvfb dpkg-dev file)
+  packages+=(desktop-file-utils appstream dpkg-dev file groff-base)
 fi
 
 missing=()
