@@ -1,5 +1,6 @@
 #include "app/entry.h"
 
+#include <QApplication>
 #include <QGuiApplication>
 #include <QtGlobal>
 #include <cstring>
@@ -63,6 +64,7 @@ int RunScript(const char* file, char* program) {
   Application->Initialize();
   Application->CreateForm(Form1);
   Form1->show();
+  QApplication::processEvents();  // the first frame, before the first line
   ScriptRunner runner(*Form1, std::cout, std::cerr);
   return runner.Run(from_stdin ? std::cin : opened);
 }

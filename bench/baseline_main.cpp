@@ -14,6 +14,7 @@ int main(int argc, char** argv) {
   QApplication application(qt_argc, argv);
   BaselineWindow window;
   window.show();
+  QApplication::processEvents();  // the first frame
   for (int i = 0; i < events; ++i) window.SliderEvent(7 + i % 174);
   return 0;
 }

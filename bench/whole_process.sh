@@ -1,7 +1,10 @@
 #!/usr/bin/env bash
 # Whole-process figures of lampe against the plain-Qt baseline window:
-# start-up to the first shown frame, peak memory, and a script of 20,000
-# angle moves against 20,000 baseline events. Needs hyperfine and GNU time.
+# start-up to the first frame, peak memory, and a script of 20,000 angle moves
+# against 20,000 baseline events. Each timing alternates the two programs over
+# several rounds and reports the median of the rounds' ratios, so that a
+# machine whose speed drifts still compares like with like.
+# Needs hyperfine and GNU time.
 #   bench/whole_process.sh [BUILD_DIR]
 set -euo pipefail
 build=${1:-build}
@@ -13,23 +16,27 @@ trap 'rm -rf "$work"' EXIT
 : >"$work/empty.txt"
 for ((i = 0; i < 20000; i++)); do echo "angle $((7 + i % 174))"; done >"$work/moves.txt"
 
-echo "== start-up to the first frame"
-hyperfine -N --warmup 3 --runs 30 --export-json "$work/start.json" \
-  "$lampe --script $work/empty.txt" "$baseline 0"
-echo "== 20,000 angle moves"
-hyperfine -N --warmup 1 --runs 5 --export-json "$work/moves.json" \
-  "$lampe --script $work/moves.txt" "$baseline 20000"
+compare() {  # NAME RUNS_PER_ROUND LAMPE_COMMAND BASELINE_COMMAND
+  local name=$1 runs=$2
+  for round in 1 2 3 4 5; do
+    hyperfine -N --warmup 2 --runs "$runs" --export-json "$work/$name-$round.json" "$3" "$4" >/dev/null
+  done
+  python3 - "$name" "$work"/"$name"-*.json <<'PY'
+import json, statistics, sys
+rounds = [json.load(open(f))["results"] for f in sys.argv[2:]]
+ratios = sorted(r[0]["median"] / r[1]["median"] for r in rounds)
+lampe = statistics.median(r[0]["median"] for r in rounds) * 1000
+base = statistics.median(r[1]["median"] for r in rounds) * 1000
+print(f"{sys.argv[1]}: lampe {lampe:.1f} ms, baseline {base:.1f} ms, "
+      f"ratio {statistics.median(ratios):.2f} (rounds {ratios[0]:.2f} to {ratios[-1]:.2f})")
+PY
+}
+
+compare start-up 20 "$lampe --script $work/empty.txt" "$baseline 0"
+compare "20,000 moves" 2 "$lampe --script $work/moves.txt" "$baseline 20000"
 
 peak() { /usr/bin/time -f %M "$@" 2>&1 >/dev/null | tail -n 1; }
 lampe_kb=$(peak "$lampe" --script "$work/empty.txt")
 baseline_kb=$(peak "$baseline" 0)
-echo "== peak memory: lampe ${lampe_kb} KiB, baseline ${baseline_kb} KiB," \
+echo "peak memory: lampe ${lampe_kb} KiB, baseline ${baseline_kb} KiB," \
   "ratio $(awk "BEGIN { printf \"%.2f\", $lampe_kb / $baseline_kb }")"
-for f in start moves; do
-  python3 - "$work/$f.json" <<'PY'
-import json, sys
-r = json.load(open(sys.argv[1]))["results"]
-print(f"== {sys.argv[1].split('/')[-1][:-5]}: lampe {r[0]['mean']*1000:.1f} ms, "
-      f"baseline {r[1]['mean']*1000:.1f} ms, ratio {r[0]['mean']/r[1]['mean']:.2f}")
-PY
-done
