@@ -135,7 +135,7 @@ char* WriteUnsigned(char* out, unsigned value) {
 
 }  // namespace
 
-std::size_t FloatToText(Extended value, char separator, char* out) {
+std::size_t FloatToChars(Extended value, char separator, char* out) {
   char* const start = out;
   if (std::isnan(value)) {
     std::memcpy(out, "NAN", 3);
@@ -204,7 +204,7 @@ std::size_t FloatToText(Extended value, char separator, char* out) {
 
 std::string FloatToStr(Extended value, char separator) {
   char text[kMaxFloatTextLength];
-  return std::string(text, FloatToText(value, separator, text));
+  return std::string(text, FloatToChars(value, separator, text));
 }
 
 std::string FloatToStr(Extended value) { return FloatToStr(value, DecimalSeparator()); }

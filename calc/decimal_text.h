@@ -20,11 +20,11 @@ namespace lampe {
 // spaces. Anything else, or a value outside the 80-bit range, raises
 // EConvertError. The result is the correctly rounded 80-bit value.
 
-// Longest text FloatToText writes ("-1,23456789012346E-4951").
+// Longest text FloatToChars writes ("-1,23456789012346E-4951").
 inline constexpr std::size_t kMaxFloatTextLength = 24;
 
 // Writes at most kMaxFloatTextLength chars to out, no terminator; returns the count.
-std::size_t FloatToText(Extended value, char separator, char* out);
+std::size_t FloatToChars(Extended value, char separator, char* out);
 
 std::string FloatToStr(Extended value, char separator);
 std::string FloatToStr(Extended value);  // with DecimalSeparator()

@@ -11,5 +11,5 @@ class TButton : public QPushButton {
  public:
   explicit TButton(QWidget* parent = nullptr);
 
-  TNotifyEvent OnClick;
+  EventHandler OnClick;
 };

@@ -19,7 +19,7 @@ class TTrackBar : public QSlider {
   // before returning. A failure of that handler is the caller's failure.
   void SetPosition(int position);
 
-  TNotifyEvent OnChange;
+  EventHandler OnChange;
 
  protected:
   // Left and Up lower the position by the line size, Right and Down raise

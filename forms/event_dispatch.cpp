@@ -7,7 +7,7 @@
 
 namespace forms {
 
-void DispatchEvent(const TNotifyEvent& handler, TObject* sender) {
+void DispatchEvent(const EventHandler& handler, QObject* sender) {
   if (!handler) return;
   try {
     handler(sender);

@@ -27,7 +27,7 @@ class Dispatch : public ::testing::Test {
 
 TEST_F(Dispatch, AUserMoveShowsTheHandlersFailureAndGoesOn) {
   int runs = 0;
-  slider.OnChange = [&](TObject* sender) {
+  slider.OnChange = [&](QObject* sender) {
     ++runs;
     EXPECT_EQ(sender, &slider);
     throw lampe::EConvertError("refused");
@@ -41,7 +41,7 @@ TEST_F(Dispatch, AUserMoveShowsTheHandlersFailureAndGoesOn) {
 }
 
 TEST_F(Dispatch, SetPositionHandsTheFailureToItsCaller) {
-  slider.OnChange = [](TObject*) { throw lampe::EConvertError("nested"); };
+  slider.OnChange = [](QObject*) { throw lampe::EConvertError("nested"); };
   EXPECT_THROW(slider.SetPosition(0), lampe::EConvertError);
   EXPECT_TRUE(shown.empty());
   EXPECT_EQ(slider.Position(), 0);  // stored before the notification
@@ -49,10 +49,10 @@ TEST_F(Dispatch, SetPositionHandsTheFailureToItsCaller) {
 }
 
 TEST_F(Dispatch, AClickWhoseSetPositionFailsShowsOneMessage) {
-  slider.OnChange = [](TObject*) { throw lampe::EConvertError("nested"); };
+  slider.OnChange = [](QObject*) { throw lampe::EConvertError("nested"); };
   TButton button;
   bool after_set_position = false;
-  button.OnClick = [&](TObject*) {
+  button.OnClick = [&](QObject*) {
     slider.SetPosition(0);
     after_set_position = true;
   };
@@ -62,9 +62,9 @@ TEST_F(Dispatch, AClickWhoseSetPositionFailsShowsOneMessage) {
 }
 
 TEST_F(Dispatch, ExceptionsOutsideTheFamilyAreShownToo) {
-  slider.OnChange = [](TObject*) { throw std::runtime_error("other"); };
+  slider.OnChange = [](QObject*) { throw std::runtime_error("other"); };
   slider.setValue(1);
-  slider.OnChange = [](TObject*) { throw 42; };
+  slider.OnChange = [](QObject*) { throw 42; };
   slider.setValue(2);
   EXPECT_EQ(shown, (std::vector<std::string>{"other", ""}));
 }

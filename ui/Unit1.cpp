@@ -29,22 +29,22 @@ TForm1::TForm1(QWidget* Owner) : TForm(Owner) {
   UseSeparatorInForce(*Edit5);
   UseSeparatorInForce(*Edit6);
   // Bound after the layout is loaded: its positions 7 and 8 raise nothing.
-  TrackBar1->OnChange = [this](TObject* sender) { TrackBar1Change(sender); };
-  TrackBar2->OnChange = [this](TObject* sender) { TrackBar2Change(sender); };
-  Button1->OnClick = [this](TObject* sender) { Button1Click(sender); };
+  TrackBar1->OnChange = [this](QObject* sender) { TrackBar1Change(sender); };
+  TrackBar2->OnChange = [this](QObject* sender) { TrackBar2Change(sender); };
+  Button1->OnClick = [this](QObject* sender) { Button1Click(sender); };
   TrackBar1->setFocus();
   Unit1State().SelectDefaultScale();
 }
 
-void TForm1::TrackBar1Change(TObject* /*Sender*/) {
+void TForm1::TrackBar1Change(QObject* /*Sender*/) {
   beam_sketch::Clear(*Form1);
   Unit1State().TrackBar1Change(*this);
   beam_sketch::Draw(*Form1, Unit1State().State().OpeningAngle);
 }
 
-void TForm1::TrackBar2Change(TObject* /*Sender*/) { Unit1State().TrackBar2Change(*this); }
+void TForm1::TrackBar2Change(QObject* /*Sender*/) { Unit1State().TrackBar2Change(*this); }
 
-void TForm1::Button1Click(TObject* /*Sender*/) { Unit1State().Button1Click(*this); }
+void TForm1::Button1Click(QObject* /*Sender*/) { Unit1State().Button1Click(*this); }
 
 int TForm1::Position(lampe::Slider slider) const {
   return (slider == lampe::Slider::TrackBar1 ? TrackBar1 : TrackBar2)->Position();

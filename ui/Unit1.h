@@ -21,9 +21,9 @@ class TForm1 : public TForm, public Ui::TForm1, public lampe::WindowOperations {
  public:
   explicit TForm1(QWidget* Owner = nullptr);
 
-  void TrackBar1Change(TObject* Sender);
-  void TrackBar2Change(TObject* Sender);
-  void Button1Click(TObject* Sender);
+  void TrackBar1Change(QObject* Sender);
+  void TrackBar2Change(QObject* Sender);
+  void Button1Click(QObject* Sender);
 
   // The window operations of the calculator.
   int Position(lampe::Slider slider) const override;
