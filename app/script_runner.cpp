@@ -27,10 +27,8 @@ Qt::Key QtKey(ScriptKey key) {
   return Qt::Key_unknown;
 }
 
-TEdit* EditNumber(TForm1& form, int number) {
-  TEdit* const edits[] = {form.Edit1, form.Edit2, form.Edit3, form.Edit4, form.Edit5,
-                          form.Edit6, form.Edit7, form.Edit8, form.Edit9};
-  return edits[number - 1];
+TEdit* EditNumber(const TForm1& form, int number) {
+  return form.EditOf(static_cast<lampe::Field>(number - 1));
 }
 
 // Applies one command; returns false with a reason when it could not be done.

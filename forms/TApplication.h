@@ -37,7 +37,6 @@ class TApplication {
   void ShowException(const std::exception& error);
   void SetExceptionDisplay(ExceptionDisplay display);
 
-  QWidget* MainForm() const { return main_form_; }
   std::string Title() const;
 
  private:

@@ -31,7 +31,7 @@ class TForm1 : public TForm, public Ui::TForm1, public lampe::WindowOperations {
   std::string Text(lampe::Field field) const override;
   void SetText(lampe::Field field, std::string_view text) override;
 
- private:
+  // Edit1 ... Edit9 by the field they hold.
   TEdit* EditOf(lampe::Field field) const;
 };
 

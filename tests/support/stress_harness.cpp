@@ -93,10 +93,9 @@ void StressHarness::Click() {
 
 void StressHarness::Type(int field, const std::string& text) {
   last_action_ = "type Edit" + std::to_string(field + 1) + " " + text;
-  TEdit* const edits[] = {form_.Edit1, form_.Edit2, form_.Edit3, form_.Edit4, form_.Edit5,
-                          form_.Edit6, form_.Edit7, form_.Edit8, form_.Edit9};
-  edits[field]->setText(QString::fromStdString(text));
-  core_.texts[field] = edits[field]->Text();  // as the field holds it
+  TEdit* const edit = form_.EditOf(static_cast<Field>(field));
+  edit->setText(QString::fromStdString(text));
+  core_.texts[field] = edit->Text();  // as the field holds it
 }
 
 void StressHarness::Resize(int width, int height) {
@@ -132,11 +131,10 @@ std::string StressHarness::Step() {
 }
 
 std::string StressHarness::Compare(const std::vector<std::string>& before, long messages_before) {
-  TEdit* const edits[] = {form_.Edit1, form_.Edit2, form_.Edit3, form_.Edit4, form_.Edit5,
-                          form_.Edit6, form_.Edit7, form_.Edit8, form_.Edit9};
   for (int i = 0; i < 9; ++i) {
-    if (edits[i]->Text() != core_.texts[i]) {
-      return "Edit" + std::to_string(i + 1) + " shows \"" + edits[i]->Text() + "\", the core \"" +
+    const std::string shown = form_.EditOf(static_cast<Field>(i))->Text();
+    if (shown != core_.texts[i]) {
+      return "Edit" + std::to_string(i + 1) + " shows \"" + shown + "\", the core \"" +
              core_.texts[i] + "\"";
     }
   }
