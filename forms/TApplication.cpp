@@ -59,10 +59,6 @@ void TApplication::Run() {
   QApplication::exec();
 }
 
-std::string TApplication::Title() const {
-  return forms::ToStdString(QApplication::applicationName());
-}
-
 void TApplication::SetExceptionDisplay(ExceptionDisplay display) {
   exception_display_ = std::move(display);
 }

@@ -37,7 +37,6 @@ class TApplication {
   void ShowException(const std::exception& error);
   void SetExceptionDisplay(ExceptionDisplay display);
 
-  std::string Title() const;
 
  private:
   void Adopt(QWidget* form);

@@ -36,7 +36,6 @@ class FormFixture : public ::testing::Test {
   }
 
   TForm1& form() { return *form_; }
-  std::string Text(TEdit* edit) { return edit->Text(); }
 
   std::vector<std::string> messages;
 
