@@ -16,20 +16,34 @@ namespace {
 // From here on a value rounds to infinity as a single: FLT_MAX plus half an ulp.
 constexpr Extended kSingleOverflow = 0x1.ffffffp127L;
 
-// A typed value stored as a single; one the single range cannot hold is
-// refused here rather than turning into infinity.
-float StoreSingle(Extended value, const std::string& text) {
-  if (std::fabs(value) >= kSingleOverflow) {
-    throw EOverflow(QuoteForMessage(text) +
-                    " dépasse la plage des valeurs en simple précision (" +
-                    FloatToStr(Widen(std::numeric_limits<float>::max())) + ").");
-  }
-  return static_cast<float>(value);
+// "Puissance(w) : « 60 W » n'est pas un nombre valide."
+std::string AboutField(const WindowOperations& window, Field field, const std::string& message) {
+  return window.Caption(field) + kNoBreakSpace + ": " + message;
 }
 
-float ReadSingle(const WindowOperations& window, Field field) {
+// A field's text as a number; a refused text names the field.
+Extended ReadNumber(const WindowOperations& window, Field field) {
   const std::string text = window.Text(field);
-  return StoreSingle(StrToFloat(text), text);
+  Extended value;
+  if (!TryStrToFloat(text, DecimalSeparator(), value)) {
+    throw EConvertError(AboutField(window, field, ConversionFailureMessage(text, DecimalSeparator())));
+  }
+  return value;
+}
+
+// A typed value stored as a single; one the single range cannot hold is
+// refused here rather than turning into infinity.
+float ReadSingle(const WindowOperations& window, Field field) {
+  const Extended value = ReadNumber(window, field);
+  if (std::fabs(value) >= kSingleOverflow) {
+    const Extended limit = Widen(std::numeric_limits<float>::max());
+    const std::string quoted = QuoteForMessage(window.Text(field));
+    throw EOverflow(AboutField(
+        window, field,
+        value > 0 ? quoted + " est trop grand" + kNoBreakSpace + ": au plus " + FloatToStr(limit) + "."
+                  : quoted + " est trop petit" + kNoBreakSpace + ": au moins " + FloatToStr(-limit) + "."));
+  }
+  return static_cast<float>(value);
 }
 
 }  // namespace
@@ -57,9 +71,9 @@ void Calculator::ReadInputsAndWriteResults(WindowOperations& window) {
   window.SetText(Field::Edit7, FloatToStr(ph::Flux(state_.Power, state_.Efficacy)));
   // Flux and intensity are taken back from the text just written, so each
   // goes on rounded to the 15 digits the user sees.
-  const Extended flux = StrToFloat(window.Text(Field::Edit7));
+  const Extended flux = ReadNumber(window, Field::Edit7);
   window.SetText(Field::Edit8, FloatToStr(ph::Intensity(flux, state_.OpeningAngle)));
-  const Extended intensity = StrToFloat(window.Text(Field::Edit8));
+  const Extended intensity = ReadNumber(window, Field::Edit8);
   window.SetText(Field::Edit9, FloatToStr(ph::Illuminance(intensity, state_.DistanceSq)));
 }
 

@@ -303,9 +303,9 @@ Extended ConvertExactly(const DecimalNumber& number, char separator) {
 
 }  // namespace
 
-bool TryStrToFloat(std::string_view text, char separator, Extended& value) {
+TextConversion ConvertText(std::string_view text, char separator, Extended& value) {
   DecimalNumber number;
-  if (!Parse(text, separator, number)) return false;
+  if (!Parse(text, separator, number)) return TextConversion::kNotANumber;
   Extended magnitude;
   if (number.significant == 0) {
     magnitude = 0;
@@ -318,21 +318,37 @@ bool TryStrToFloat(std::string_view text, char separator, Extended& value) {
   } else {
     const std::int64_t first_digit_exponent = number.exponent + number.significant - 1;
     if (first_digit_exponent > kMaxDecimalExponent || first_digit_exponent < kMinDecimalExponent) {
-      return false;
+      return TextConversion::kOutOfRange;
     }
     magnitude = ConvertExactly(number, separator);
-    if (std::isinf(magnitude) || magnitude == 0) return false;
+    if (std::isinf(magnitude) || magnitude == 0) return TextConversion::kOutOfRange;
   }
   value = number.negative ? -magnitude : magnitude;
-  return true;
+  return TextConversion::kNumber;
+}
+
+bool TryStrToFloat(std::string_view text, char separator, Extended& value) {
+  return ConvertText(text, separator, value) == TextConversion::kNumber;
+}
+
+std::string ConversionFailureMessage(std::string_view text, char separator) {
+  const std::string quoted = QuoteForMessage(std::string(text));
+  Extended ignored;
+  if (ConvertText(text, separator, ignored) == TextConversion::kOutOfRange) {
+    return quoted + " est hors de la plage des nombres.";
+  }
+  const char other = separator == ',' ? '.' : ',';
+  if (TryStrToFloat(text, other, ignored)) {
+    return quoted + " n'est pas un nombre valide" + kNoBreakSpace + "; le séparateur décimal est " +
+           QuoteForMessage(std::string(1, separator)) + ".";
+  }
+  return quoted + " n'est pas un nombre valide.";
 }
 
 Extended StrToFloat(std::string_view text, char separator) {
   Extended value;
   if (!TryStrToFloat(text, separator, value)) {
-    throw EConvertError(QuoteForMessage(std::string(text)) +
-                        " n'est pas un nombre valide (séparateur décimal attendu : « " +
-                        std::string(1, separator) + " »).");
+    throw EConvertError(ConversionFailureMessage(text, separator));
   }
   return value;
 }

@@ -29,8 +29,20 @@ std::size_t FloatToChars(Extended value, char separator, char* out);
 std::string FloatToStr(Extended value, char separator);
 std::string FloatToStr(Extended value);  // with DecimalSeparator()
 
+// What StrToFloat makes of a text: a number, a text that is no number, or a
+// number the 80-bit range cannot hold (too large, or so small it would be 0).
+enum class TextConversion { kNumber, kNotANumber, kOutOfRange };
+
+// Sets value only for kNumber.
+TextConversion ConvertText(std::string_view text, char separator, Extended& value);
+
 // Returns false where StrToFloat would raise.
 bool TryStrToFloat(std::string_view text, char separator, Extended& value);
+
+// Says in one line why StrToFloat refuses a text, for instance
+// "« 0.3 » n'est pas un nombre valide ; le séparateur décimal est « , »." (the
+// separator named only when the text is a number with the other one).
+std::string ConversionFailureMessage(std::string_view text, char separator);
 
 Extended StrToFloat(std::string_view text, char separator);
 Extended StrToFloat(std::string_view text);  // with DecimalSeparator()

@@ -15,7 +15,8 @@ std::string QuoteForMessage(const std::string& text) {
     }
     shown += (byte < 0x20 || byte == 0x7F) ? '?' : text[i];
   }
-  return "« " + shown + " »";
+  if (shown.empty()) return std::string("«") + kNoBreakSpace + "»";
+  return std::string("«") + kNoBreakSpace + shown + kNoBreakSpace + "»";
 }
 
 }  // namespace lampe

@@ -24,8 +24,13 @@ class EOverflow : public Exception {
   using Exception::Exception;
 };
 
-// Quotes a user's text for a one-line message: control characters become '?'
-// and anything past 40 characters is cut with an ellipsis.
+// The space French typography puts inside « » and before a colon. It does not
+// break, so a message box never wraps between a quote mark and its text.
+inline constexpr char kNoBreakSpace[] = "\u00A0";
+
+// Quotes a user's text for a one-line message, « text » with no-break spaces
+// (an empty text reads « »): control characters become '?' and anything past
+// 40 characters is cut with an ellipsis.
 std::string QuoteForMessage(const std::string& text);
 
 }  // namespace lampe

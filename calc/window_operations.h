@@ -24,6 +24,10 @@ class WindowOperations {
 
   virtual std::string Text(Field field) const = 0;
   virtual void SetText(Field field, std::string_view text) = 0;
+
+  // The caption of the label that names a field, such as "Puissance(w)": a
+  // message about a field's text says which field it is.
+  virtual std::string Caption(Field field) const = 0;
 };
 
 }  // namespace lampe

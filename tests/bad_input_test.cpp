@@ -68,8 +68,11 @@ TEST_F(BadInput, PowerAndEfficacyGiveAResultOrTheClearMessage) {
       } else {
         ASSERT_EQ(messages.size(), 1u);
         const std::string& message = messages[0];
+        const std::string caption = efficacy ? "Efficacité lumineuse(lm/W)" : "Puissance(w)";
+        EXPECT_EQ(message.rfind(caption + "\u00A0: «\u00A0", 0), 0u) << message;
         EXPECT_TRUE(message.find("n'est pas un nombre valide") != std::string::npos ||
-                    message.find("dépasse la plage") != std::string::npos)
+                    message.find("est hors de la plage des nombres.") != std::string::npos ||
+                    message.find("est trop grand") != std::string::npos)
             << message;
         EXPECT_EQ(message.find('\n'), std::string::npos);
         EXPECT_LT(message.size(), 200u);

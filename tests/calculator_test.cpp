@@ -12,6 +12,7 @@
 #include "calc/exceptions.h"
 #include "calc/format_settings.h"
 #include "tests/support/fake_window.h"
+#include "tests/support/french_text.h"
 #include "tests/support/reference_rows.h"
 
 namespace lampe {
@@ -21,6 +22,7 @@ using testing::FakeWindow;
 using testing::LoadReferenceRows;
 using testing::ReferenceRow;
 using testing::WithSeparator;
+using testing::WithNoBreakSpaces;
 
 class ReferenceDigits : public ::testing::TestWithParam<char> {
  protected:
@@ -159,12 +161,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(Calculator, OverflowIsAClearErrorOfTheFamily) {
   FakeWindow window;
   window[Field::Edit5] = "1E39";
-  try {
-    window.MoveTrackBar1(30);
-    FAIL() << "no exception";
-  } catch (const EOverflow& error) {
-    EXPECT_NE(error.Message().find("« 1E39 »"), std::string::npos) << error.Message();
-  }
+  EXPECT_THROW(window.MoveTrackBar1(30), EOverflow);
   // The largest single still goes through, and so does a tiny value (to zero).
   window[Field::Edit5] = "3,4028235E38";  // between FLT_MAX and the half ulp above it
   window.MoveTrackBar1(31);
@@ -172,6 +169,34 @@ TEST(Calculator, OverflowIsAClearErrorOfTheFamily) {
   window[Field::Edit5] = "1E-50";
   window.MoveTrackBar1(32);
   EXPECT_EQ(window[Field::Edit7], "0");
+}
+
+TEST(Calculator, MessagesNameTheFieldAndSayWhatIsWrong) {
+  struct Case {
+    Field field;
+    const char* text;
+    const char* message;
+  };
+  const Case cases[] = {
+      {Field::Edit5, "60 W", "Puissance(w)~: «~60 W~» n'est pas un nombre valide."},
+      {Field::Edit6, "", "Efficacité lumineuse(lm/W)~: «~» n'est pas un nombre valide."},
+      {Field::Edit5, "0.3",
+       "Puissance(w)~: «~0.3~» n'est pas un nombre valide~; le séparateur décimal est «~,~»."},
+      {Field::Edit6, "1E5000", "Efficacité lumineuse(lm/W)~: «~1E5000~» est hors de la plage des nombres."},
+      {Field::Edit5, "1E39", "Puissance(w)~: «~1E39~» est trop grand~: au plus 3,40282346638529E38."},
+      {Field::Edit6, "-1E39",
+       "Efficacité lumineuse(lm/W)~: «~-1E39~» est trop petit~: au moins -3,40282346638529E38."},
+  };
+  for (const Case& c : cases) {
+    FakeWindow window;
+    window[c.field] = c.text;
+    try {
+      window.MoveTrackBar2(3);
+      ADD_FAILURE() << "no exception for " << c.text;
+    } catch (const Exception& error) {
+      EXPECT_EQ(error.Message(), WithNoBreakSpaces(c.message));
+    }
+  }
 }
 
 // ---------------------------------------------------------------------------

@@ -89,7 +89,7 @@ TEST(Cli, ScriptExitCodes) {
   const Outcome failing = Shell("printf 'type Edit6 x\\nangle 9\\n' | $LAMPE --script - 2>&1");
   EXPECT_EQ(failing.status, 0);
   EXPECT_EQ(Lines(failing.output, 'e'), 1) << failing.output;
-  EXPECT_EQ(failing.output.rfind("error: « x »", 0), 0u) << failing.output;
+  EXPECT_EQ(failing.output.rfind("error: Efficacité lumineuse(lm/W)\u00A0: «\u00A0x\u00A0»", 0), 0u) << failing.output;
 }
 
 }  // namespace

@@ -13,12 +13,14 @@
 #include "calc/exceptions.h"
 #include "calc/format_settings.h"
 #include "tests/support/exact_decimal.h"
+#include "tests/support/french_text.h"
 
 namespace lampe {
 namespace {
 
 using testing::IsNearestTo;
 using testing::ReferenceFloatToStr;
+using testing::WithNoBreakSpaces;
 
 long double FromBits(std::uint64_t significand, std::uint16_t sign_and_exponent) {
   long double value = 0;
@@ -226,14 +228,32 @@ INSTANTIATE_TEST_SUITE_P(
         RejectCase{"1E4933", ','}, RejectCase{"1E100000", ','}, RejectCase{"1E-5000", ','},
         RejectCase{"1E-4952", ','}, RejectCase{"1,2E999999999999999999999", ','}));
 
-TEST(StrToFloat, MessageNamesTheTextAndTheSeparator) {
-  try {
-    StrToFloat("0.3", ',');
-    FAIL() << "no exception";
-  } catch (const EConvertError& error) {
-    const std::string message = error.Message();
-    EXPECT_NE(message.find("« 0.3 »"), std::string::npos) << message;
-    EXPECT_NE(message.find("« , »"), std::string::npos) << message;
+TEST(StrToFloat, MessageSaysWhatIsWrong) {
+  struct Case {
+    const char* text;
+    char separator;
+    const char* message;
+  };
+  const Case cases[] = {
+      {"60 W", ',', "«~60 W~» n'est pas un nombre valide."},
+      {"", ',', "«~» n'est pas un nombre valide."},
+      // The separator is named only when the other one would make a number.
+      {"0.3", ',', "«~0.3~» n'est pas un nombre valide~; le séparateur décimal est «~,~»."},
+      {"0,3", '.', "«~0,3~» n'est pas un nombre valide~; le séparateur décimal est «~.~»."},
+      {"1.000,5", ',', "«~1.000,5~» n'est pas un nombre valide."},
+      {"1E5000", ',', "«~1E5000~» est hors de la plage des nombres."},
+      {"-1E-5000", '.', "«~-1E-5000~» est hors de la plage des nombres."},
+      {"1.5E5000", ',', "«~1.5E5000~» n'est pas un nombre valide."},
+  };
+  for (const Case& c : cases) {
+    const std::string expected = WithNoBreakSpaces(c.message);
+    EXPECT_EQ(ConversionFailureMessage(c.text, c.separator), expected) << c.text;
+    try {
+      StrToFloat(c.text, c.separator);
+      ADD_FAILURE() << "no exception for " << c.text;
+    } catch (const EConvertError& error) {
+      EXPECT_EQ(error.Message(), expected);
+    }
   }
 }
 

@@ -213,7 +213,7 @@ TEST_F(Wiring, FailingPowerKeepsResultsShowsOneMessageAndClearsTheSketch) {
   f.Edit5->setText("abc");
   f.TrackBar1->setValue(40);
   ASSERT_EQ(messages.size(), 1u);
-  EXPECT_NE(messages[0].find("« abc »"), std::string::npos) << messages[0];
+  EXPECT_NE(messages[0].find("«\u00A0abc\u00A0»"), std::string::npos) << messages[0];
   EXPECT_EQ(f.Edit1->Text(), "40");
   EXPECT_EQ(f.Edit7->Text(), flux);
   EXPECT_EQ(f.Edit8->Text(), intensity);
@@ -246,7 +246,7 @@ TEST_F(Wiring, OverflowingPowerIsAMessageNotInfinity) {
   f.Edit5->setText("1E39");
   f.TrackBar1->setValue(20);
   ASSERT_EQ(messages.size(), 1u);
-  EXPECT_NE(messages[0].find("« 1E39 »"), std::string::npos);
+  EXPECT_NE(messages[0].find("«\u00A01E39\u00A0»"), std::string::npos);
   EXPECT_EQ(f.Edit7->Text(), "");
 }
 
@@ -263,7 +263,7 @@ TEST_F(Wiring, MessageBoxTitledWithTheApplicationName) {
   form().Edit5->setText("0.3");
   form().TrackBar1->setValue(9);
   EXPECT_EQ(title, QApplication::applicationName());
-  EXPECT_TRUE(text.contains("« 0.3 »")) << text.toStdString();
+  EXPECT_TRUE(text.contains("«\u00A00.3\u00A0»")) << text.toStdString();
   EXPECT_EQ(form().Edit1->Text(), "9");  // the program goes on
 }
 
@@ -286,7 +286,7 @@ TEST_F(PointLocale, BuiltInTextsConvert) {
   f.Edit5->setText("0,3");
   f.TrackBar1->setValue(31);
   ASSERT_EQ(messages.size(), 1u);
-  EXPECT_NE(messages[0].find("« . »"), std::string::npos);
+  EXPECT_NE(messages[0].find("«\u00A0.\u00A0»"), std::string::npos);
 }
 
 }  // namespace

@@ -52,8 +52,8 @@ TEST_F(Script, WindowMessagesGoToStandardErrorAndTheScriptGoesOn) {
   EXPECT_EQ(Run("type Edit5 x\nangle 20\nangle 21\ntype Edit5 1\nangle 22\nprint\n"),
             app::kScriptOk);
   EXPECT_EQ(errors.str(),
-            "error: « x » n'est pas un nombre valide (séparateur décimal attendu : « , »).\n"
-            "error: « x » n'est pas un nombre valide (séparateur décimal attendu : « , »).\n");
+            "error: Puissance(w)\u00A0: «\u00A0x\u00A0» n'est pas un nombre valide.\n"
+            "error: Puissance(w)\u00A0: «\u00A0x\u00A0» n'est pas un nombre valide.\n");
   EXPECT_NE(output.str().find("Edit1\t22\n"), std::string::npos);
 }
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "calc/format_settings.h"
+#include "forms/text.h"
 #include "ui/beam_sketch.h"
 
 TForm1* Form1 = nullptr;
@@ -55,6 +56,14 @@ void TForm1::SetTrackBar2Position(int position) { TrackBar2->SetPosition(positio
 std::string TForm1::Text(lampe::Field field) const { return EditOf(field)->Text(); }
 
 void TForm1::SetText(lampe::Field field, std::string_view text) { EditOf(field)->SetText(text); }
+
+std::string TForm1::Caption(lampe::Field field) const {
+  const TEdit* const edit = EditOf(field);
+  for (const TStaticText* label : findChildren<TStaticText*>()) {
+    if (label->buddy() == edit) return forms::ToStdString(label->text());
+  }
+  return edit->objectName().toStdString();
+}
 
 TEdit* TForm1::EditOf(lampe::Field field) const {
   TEdit* const edits[] = {Edit1, Edit2, Edit3, Edit4, Edit5, Edit6, Edit7, Edit8, Edit9};

@@ -30,6 +30,7 @@ class TForm1 : public TForm, public Ui::TForm1, public lampe::WindowOperations {
   void SetTrackBar2Position(int position) override;
   std::string Text(lampe::Field field) const override;
   void SetText(lampe::Field field, std::string_view text) override;
+  std::string Caption(lampe::Field field) const override;
 
   // Edit1 ... Edit9 by the field they hold.
   TEdit* EditOf(lampe::Field field) const;

@@ -48,6 +48,15 @@ class FakeWindow : public WindowOperations {
   void MoveTrackBar2(int position) { SetTrackBar2Position(position); }
   void Click() { calculator.Button1Click(*this); }
 
+  // The window's labels, as the layout has them.
+  std::string Caption(Field field) const override {
+    static const char* const captions[] = {
+        "Angle d'ouverture(°)", "Angle solide(sr)",           "Surface(m²)",
+        "Distance (cm)",        "Puissance(w)",               "Efficacité lumineuse(lm/W)",
+        "Flux lumineux(lm)",    "Intensité lumineux(cd)",     "Eclairement (lux)"};
+    return captions[Index(field)];
+  }
+
   std::string& operator[](Field field) { return texts[Index(field)]; }
 
   static std::size_t Index(Field field) { return static_cast<std::size_t>(field); }
