@@ -6,7 +6,10 @@
 #include <cstring>
 #include <fstream>
 #include <iostream>
+#include <string>
+#include <vector>
 
+#include "app/display.h"
 #include "app/script_runner.h"
 #include "app/version.h"
 #include "calc/exceptions.h"
@@ -14,12 +17,37 @@
 #include "ui/Unit1.h"
 
 namespace app {
+namespace {
 
-int RunWindow(int argc, char** argv) {
+// The command line Qt reads: the program's name and Qt's own options. Qt
+// keeps referring to it, so it lives as long as the application.
+class QtCommandLine {
+ public:
+  QtCommandLine(char* program, const std::vector<std::string>& arguments) : words_(arguments) {
+    pointers_.push_back(program);
+    for (std::string& word : words_) pointers_.push_back(word.data());
+    pointers_.push_back(nullptr);
+    argc = static_cast<int>(words_.size()) + 1;
+  }
+  char** argv() { return pointers_.data(); }
+  int argc;
+
+ private:
+  std::vector<std::string> words_;
+  std::vector<char*> pointers_;
+};
+
+}  // namespace
+
+int RunWindow(const Options& options, char* program) {
+  QtCommandLine command_line(program, options.qt_arguments);
   QGuiApplication::setDesktopFileName(kApplicationId);  // ties the window to its menu entry
-  TApplication application(argc, argv);
+  TApplication application(command_line.argc, command_line.argv());
   try {
-    Application->Initialize();
+    {
+      WindowSystemGuard guard(WindowSystemFailure(options));
+      Application->Initialize();
+    }
     SetApplicationMainFormOnTaskBar(Application, true);
     Application->CreateForm(Form1);
     Application->Run();
@@ -46,7 +74,8 @@ void QuietQtMessages(QtMsgType type, const QMessageLogContext&, const QString& m
 
 }  // namespace
 
-int RunScript(const char* file, char* program) {
+int RunScript(const Options& options, char* program) {
+  const char* const file = options.script->c_str();
   const bool from_stdin = std::strcmp(file, "-") == 0;
   std::ifstream opened;
   if (!from_stdin) {
@@ -56,11 +85,12 @@ int RunScript(const char* file, char* program) {
       return kScriptFailed;
     }
   }
-  qputenv("QT_QPA_PLATFORM", "offscreen");
+  // Always offscreen: the last -platform on Qt's command line is the one taken.
+  std::vector<std::string> qt_arguments = options.qt_arguments;
+  qt_arguments.insert(qt_arguments.end(), {"-platform", "offscreen"});
+  QtCommandLine command_line(program, qt_arguments);
   qInstallMessageHandler(QuietQtMessages);
-  int argc = 1;
-  char* argv[] = {program, nullptr};
-  TApplication application(argc, argv);
+  TApplication application(command_line.argc, command_line.argv());
   Application->Initialize();
   Application->CreateForm(Form1);
   Form1->show();

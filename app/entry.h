@@ -1,12 +1,14 @@
 #pragma once
 
+#include "app/options.h"
+
 // The program's entry, split out of main() for the tests.
 namespace app {
 
 // The window and its message loop; returns 0 in every case.
-int RunWindow(int argc, char** argv);
+int RunWindow(const Options& options, char* program);
 
 // `lampe --script FILE`: the window without a display, driven by FILE.
-int RunScript(const char* file, char* program);
+int RunScript(const Options& options, char* program);
 
 }  // namespace app

@@ -1,27 +1,82 @@
 #include "app/options.h"
 
+#include <algorithm>
+#include <array>
+#include <string_view>
+
 #include "app/version.h"
 
 namespace app {
+namespace {
+
+// The options every Qt program takes, as QApplication and QGuiApplication
+// read them: with one dash or two, a value after a space or after '='.
+constexpr std::array<std::string_view, 12> kQtOptionsWithValue = {
+    "-platform", "-platformpluginpath", "-platformtheme", "-plugin", "-qwindowgeometry",
+    "-qwindowicon", "-qwindowtitle", "-session", "-style", "-stylesheet", "-display", "-geometry"};
+constexpr std::array<std::string_view, 5> kQtFlags = {"-reverse", "-widgetcount", "-nograb",
+                                                      "-dograb", "-sync"};
+constexpr std::array<std::string_view, 3> kQtOptionsOnlyWithEquals = {"-qmljsdebugger", "-dialogs",
+                                                                      "-fontengine"};
+
+bool Among(std::string_view name, auto& names) {
+  return std::find(names.begin(), names.end(), name) != names.end();
+}
+
+}  // namespace
 
 ParsedOptions ParseOptions(const std::vector<std::string>& arguments) {
   ParsedOptions parsed;
+  Options& options = parsed.options;
   for (std::size_t i = 0; i < arguments.size(); ++i) {
     const std::string& argument = arguments[i];
     if (argument == "--help" || argument == "-h") {
-      parsed.options.help = true;
-    } else if (argument == "--version") {
-      parsed.options.version = true;
-    } else if (argument == "--script") {
+      options.help = true;
+      continue;
+    }
+    if (argument == "--version") {
+      options.version = true;
+      continue;
+    }
+    if (argument == "--script") {
       if (i + 1 == arguments.size()) {
-        parsed.error = "option --script needs a FILE (or - for standard input)";
+        parsed.error = "option '--script' needs a FILE (or - for standard input); see 'lampe --help'";
         return parsed;
       }
-      parsed.options.script = arguments[++i];
-    } else if (argument.rfind("--script=", 0) == 0) {
-      parsed.options.script = argument.substr(9);
+      options.script = arguments[++i];
+      continue;
+    }
+    if (argument.rfind("--script=", 0) == 0) {
+      options.script = argument.substr(9);
+      continue;
+    }
+
+    // Qt's options: -name, --name, -name VALUE, -name=VALUE.
+    std::string_view name = argument;
+    if (name.rfind("--", 0) == 0) name.remove_prefix(1);
+    std::optional<std::string> value;
+    if (const std::size_t equals = name.find('='); equals != std::string_view::npos) {
+      value = std::string(name.substr(equals + 1));
+      name = name.substr(0, equals);
+    }
+    if (Among(name, kQtFlags) && !value) {
+      options.qt_arguments.push_back(argument);
+    } else if (Among(name, kQtOptionsOnlyWithEquals) && value) {
+      options.qt_arguments.push_back(argument);
+    } else if (Among(name, kQtOptionsWithValue)) {
+      options.qt_arguments.push_back(argument);
+      if (!value) {
+        if (i + 1 == arguments.size()) {
+          parsed.error = "option '" + argument + "' needs a value; see 'lampe --help'";
+          return parsed;
+        }
+        value = arguments[++i];
+        options.qt_arguments.push_back(*value);
+      }
+      if (name == "-platform") options.platform = value;
+      if (name == "-display") options.display = value;
     } else {
-      parsed.error = "unknown option: " + argument;
+      parsed.error = "unknown option '" + argument + "'; see 'lampe --help'";
       return parsed;
     }
   }
@@ -29,7 +84,7 @@ ParsedOptions ParseOptions(const std::vector<std::string>& arguments) {
 }
 
 std::string Usage() {
-  return R"(Usage: lampe [--script FILE]
+  return R"(Usage: lampe [--script FILE] [QT-OPTION...]
 Photometry of a lamp's cone of light: set the opening angle and the distance,
 type the power and the luminous efficacy, read the solid angle, the lit surface,
 the flux, the intensity and the illuminance. Numbers use the decimal separator
@@ -40,24 +95,33 @@ Options:
                  (- for standard input) to its controls
   --help         show this help and exit
   --version      show the version and exit
+Qt's own options are taken as in any Qt program: -platform NAME, -display
+DISPLAY, -style NAME, -stylesheet FILE, -reverse, -qwindowgeometry GEOMETRY and
+the others (see qt6options(7)). With --script the window is always offscreen,
+so -platform and -display are left out there.
 
 Script lines:
   angle N              move the angle slider to N (7 to 180)
   distance N           move the distance slider to N (0 to 8)
   click                click "change l'echelle"
   type FIELD TEXT      replace the text of Edit1 ... Edit9 with TEXT
+  enter CONTROL        press Return in Edit1 ... Edit9 or on Button1 (in Edit5
+                       and Edit6 it recalculates)
   key CONTROL KEY      press Left, Right, Up, Down, PageUp, PageDown, Home or
                        End on TrackBar1, TrackBar2, Edit1 ... Edit9 or Button1
   resize W H           set the window's client size
-  screenshot FILE      save the window's client area as a PNG file
+  screenshot FILE      save the window's client area in the image format that
+                       FILE's suffix names (png, jpg, bmp, ...)
   print                write Edit1 ... Edit9, one NAME<TAB>TEXT line each
   # ...                a comment; blank lines are skipped too
 A message the window would show goes to standard error as "error: MESSAGE" and
-the script goes on; a malformed line stops it with "script:LINE: what is wrong".
+the script goes on; a move beyond a slider's range is clamped and said as
+"script:LINE: ..."; a malformed line stops the script with
+"script:LINE: what is wrong".
 
 Exit status: 0 on success, 1 when the script cannot be read or a screenshot
-cannot be saved (or there is no display and no script), 2 for a malformed
-script line or command line.
+cannot be saved (or no display can be opened and there is no script), 2 for a
+malformed script line or command line.
 )";
 }
 

@@ -10,16 +10,21 @@ struct Options {
   bool help = false;
   bool version = false;
   std::optional<std::string> script;  // a file, or "-" for standard input
+  // Qt's own options (-platform xcb, -style Fusion, -reverse, ...), as written,
+  // for Qt to read.
+  std::vector<std::string> qt_arguments;
+  std::optional<std::string> platform;  // the value of -platform, if given
+  std::optional<std::string> display;   // the value of -display, if given
 };
 
 struct ParsedOptions {
   Options options;
-  std::string error;  // empty when the command line was understood
+  std::string error;  // one line, empty when the command line was understood
 };
 
 ParsedOptions ParseOptions(const std::vector<std::string>& arguments);
 
-// The usage text that --help prints and an unknown option follows.
+// The usage text that --help prints.
 std::string Usage();
 std::string VersionText();
 

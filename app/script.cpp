@@ -38,6 +38,11 @@ bool IsControl(std::string_view name) {
 
 ParsedLine Fail(std::string error) { return {Skip{}, std::move(error)}; }
 
+ParsedLine UnknownControl(std::string_view name) {
+  return Fail("unknown control '" + std::string(name) +
+              "' (TrackBar1, TrackBar2, Edit1 ... Edit9, Button1)");
+}
+
 ParsedLine Expect(const std::vector<std::string_view>& words, std::size_t count,
                   std::string_view usage, ScriptCommand command) {
   if (words.size() != count) return Fail("expected '" + std::string(usage) + "'");
@@ -77,15 +82,17 @@ ParsedLine ParseScriptLine(std::string_view line) {
   }
   if (verb == "key") {
     if (words.size() != 3) return Fail("expected 'key CONTROL KEY'");
-    if (!IsControl(words[1])) {
-      return Fail("unknown control '" + std::string(words[1]) +
-                  "' (TrackBar1, TrackBar2, Edit1 ... Edit9, Button1)");
-    }
+    if (!IsControl(words[1])) return UnknownControl(words[1]);
     for (const auto& [name, key] : kKeys) {
       if (words[2] == name) return {PressKey{std::string(words[1]), key}, {}};
     }
     return Fail("unknown key '" + std::string(words[2]) +
                 "' (Left, Right, Up, Down, PageUp, PageDown, Home, End)");
+  }
+  if (verb == "enter") {
+    if (words.size() != 2) return Fail("expected 'enter CONTROL'");
+    if (!IsControl(words[1])) return UnknownControl(words[1]);
+    return {PressEnter{std::string(words[1])}, {}};
   }
   if (verb == "resize") {
     int width = 0, height = 0;

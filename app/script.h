@@ -15,13 +15,15 @@ struct MoveDistance { int position; };
 struct Click {};
 struct TypeText { int field; std::string text; };  // field: 1 ... 9 for Edit1 ... Edit9
 struct PressKey { std::string control; ScriptKey key; };
+struct PressEnter { std::string control; };  // Return, with the control focused
 struct Resize { int width; int height; };
 struct Screenshot { std::string file; };
 struct Print {};
 struct Skip {};  // a blank line or a comment
 
 using ScriptCommand =
-    std::variant<Skip, MoveAngle, MoveDistance, Click, TypeText, PressKey, Resize, Screenshot, Print>;
+    std::variant<Skip, MoveAngle, MoveDistance, Click, TypeText, PressKey, PressEnter, Resize,
+                 Screenshot, Print>;
 
 inline constexpr int kMaxClientSide = 10000;
 

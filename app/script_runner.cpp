@@ -1,7 +1,10 @@
 #include "app/script_runner.h"
 
 #include <QApplication>
+#include <QFileInfo>
+#include <QImageWriter>
 #include <QKeyEvent>
+#include <algorithm>
 #include <istream>
 #include <ostream>
 #include <string>
@@ -31,20 +34,36 @@ TEdit* EditNumber(const TForm1& form, int number) {
   return form.EditOf(static_cast<lampe::Field>(number - 1));
 }
 
+void Press(QWidget* control, Qt::Key key) {
+  control->setFocus(Qt::OtherFocusReason);
+  QKeyEvent down(QEvent::KeyPress, key, Qt::NoModifier);
+  QKeyEvent up(QEvent::KeyRelease, key, Qt::NoModifier);
+  QApplication::sendEvent(control, &down);
+  QApplication::sendEvent(control, &up);
+}
+
+// The image formats Qt can write here, by the suffixes that name them.
+std::string WritableFormats() {
+  std::string list;
+  for (const QByteArray& format : QImageWriter::supportedImageFormats()) {
+    list += (list.empty() ? "" : ", ") + format.toStdString();
+  }
+  return list;
+}
+
 // Applies one command; returns false with a reason when it could not be done.
+// What the user should know of a command that was done is said at once, as
+// "script:LINE: ...".
 class Applier {
  public:
-  Applier(TForm1& form, std::ostream& output) : form_(form), output_(output) {}
+  Applier(TForm1& form, std::ostream& output, std::ostream& errors)
+      : form_(form), output_(output), errors_(errors) {}
 
   bool operator()(const Skip&) { return true; }
   // A user's move straight to a position: one change event if it changed.
-  bool operator()(const MoveAngle& move) {
-    form_.TrackBar1->setValue(move.position);
-    return true;
-  }
+  bool operator()(const MoveAngle& move) { return MoveTo(*form_.TrackBar1, "angle", move.position); }
   bool operator()(const MoveDistance& move) {
-    form_.TrackBar2->setValue(move.position);
-    return true;
+    return MoveTo(*form_.TrackBar2, "distance", move.position);
   }
   bool operator()(const Click&) {
     form_.Button1->click();
@@ -55,12 +74,11 @@ class Applier {
     return true;
   }
   bool operator()(const PressKey& press) {
-    auto* control = form_.findChild<QWidget*>(QString::fromStdString(press.control));
-    control->setFocus(Qt::OtherFocusReason);
-    QKeyEvent down(QEvent::KeyPress, QtKey(press.key), Qt::NoModifier);
-    QKeyEvent up(QEvent::KeyRelease, QtKey(press.key), Qt::NoModifier);
-    QApplication::sendEvent(control, &down);
-    QApplication::sendEvent(control, &up);
+    Press(Control(press.control), QtKey(press.key));
+    return true;
+  }
+  bool operator()(const PressEnter& press) {
+    Press(Control(press.control), Qt::Key_Return);
     return true;
   }
   bool operator()(const Resize& resize) {
@@ -68,8 +86,16 @@ class Applier {
     QApplication::processEvents();
     return true;
   }
+  // In the format the file's suffix names, or not at all.
   bool operator()(const Screenshot& shot) {
-    if (form_.grab().save(QString::fromStdString(shot.file), "PNG")) return true;
+    const QString file = QString::fromStdString(shot.file);
+    const QByteArray suffix = QFileInfo(file).suffix().toLower().toLatin1();
+    if (!QImageWriter::supportedImageFormats().contains(suffix)) {
+      failure = "cannot save '" + shot.file + "': its suffix names no image format this program writes (" +
+                WritableFormats() + ")";
+      return false;
+    }
+    if (form_.grab().save(file, suffix.constData())) return true;
     failure = "cannot save the screenshot to '" + shot.file + "'";
     return false;
   }
@@ -82,10 +108,27 @@ class Applier {
   }
 
   std::string failure;
+  int line = 0;
 
  private:
+  QWidget* Control(const std::string& name) {
+    return form_.findChild<QWidget*>(QString::fromStdString(name));
+  }
+
+  bool MoveTo(TTrackBar& slider, const char* verb, int position) {
+    const int clamped = std::clamp(position, slider.minimum(), slider.maximum());
+    if (clamped != position) {
+      errors_ << "script:" << line << ": " << verb << ' ' << position << " is beyond "
+              << slider.minimum() << "–" << slider.maximum() << "; moved to " << clamped
+              << std::endl;
+    }
+    slider.setValue(clamped);
+    return true;
+  }
+
   TForm1& form_;
   std::ostream& output_;
+  std::ostream& errors_;
 };
 
 }  // namespace
@@ -96,7 +139,7 @@ ScriptRunner::ScriptRunner(TForm1& form, std::ostream& output, std::ostream& err
 ScriptExit ScriptRunner::Run(std::istream& script) {
   Application->SetExceptionDisplay(
       [this](const std::string& message) { errors_ << "error: " << message << std::endl; });
-  Applier applier(form_, output_);
+  Applier applier(form_, output_, errors_);
   std::string line;
   for (int number = 1; std::getline(script, line); ++number) {
     const ParsedLine parsed = ParseScriptLine(line);
@@ -104,6 +147,7 @@ ScriptExit ScriptRunner::Run(std::istream& script) {
       errors_ << "script:" << number << ": " << parsed.error << std::endl;
       return kScriptMalformed;
     }
+    applier.line = number;
     if (!std::visit(applier, parsed.command)) {
       errors_ << "script:" << number << ": " << applier.failure << std::endl;
       return kScriptFailed;

@@ -5,11 +5,14 @@
 #include <QFontDatabase>
 #include <QIcon>
 #include <QMessageBox>
+#include <QPixmap>
 #include <QWidget>
 
 #include "calc/exceptions.h"
 #include "calc/format_settings.h"
+#include "forms/accessibility.h"
 #include "forms/locale_settings.h"
+#include "forms/png_image.h"
 #include "forms/text.h"
 
 TApplication* Application = nullptr;
@@ -44,8 +47,12 @@ void TApplication::Initialize() {
   qt_ = std::make_unique<QApplication>(argc_, argv_);
   lampe::SetDecimalSeparator(forms::SystemDecimalSeparator());
   MakeTahomaAvailable();
+  forms::InstallAccessibility();
   // The program's main icon, when the executable carries one.
-  if (QFile::exists(":/MAINICON.png")) QApplication::setWindowIcon(QIcon(":/MAINICON.png"));
+  if (QFile icon(":/MAINICON.png"); icon.open(QIODevice::ReadOnly)) {
+    const QImage image = forms::DecodePng(icon.readAll());
+    if (!image.isNull()) QApplication::setWindowIcon(QIcon(QPixmap::fromImage(image)));
+  }
 }
 
 void TApplication::Adopt(QWidget* form) {

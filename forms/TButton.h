@@ -4,7 +4,8 @@
 
 #include "forms/event_dispatch.h"
 
-// A push button whose OnClick runs on every click, by mouse or keyboard.
+// A push button whose OnClick runs on every click: by mouse, by Space, and by
+// Return or Enter while it has the focus.
 class TButton : public QPushButton {
   Q_OBJECT
 
@@ -12,4 +13,7 @@ class TButton : public QPushButton {
   explicit TButton(QWidget* parent = nullptr);
 
   EventHandler OnClick;
+
+ protected:
+  void keyPressEvent(QKeyEvent* event) override;
 };

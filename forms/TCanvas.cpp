@@ -12,22 +12,37 @@ TCanvas::TCanvas(QWidget& owner)
 
 void TCanvas::Resize() {
   const qreal ratio = owner_.devicePixelRatioF();
-  const QSize pixels = (QSizeF(owner_.size()) * ratio).toSize();
+  const QSize pixels = (QSizeF(owner_.size()) * ratio).toSize().expandedTo(QSize(1, 1));
   if (surface_.size() == pixels && surface_.devicePixelRatio() == ratio) return;
-  QImage grown(pixels.expandedTo(QSize(1, 1)), QImage::Format_ARGB32_Premultiplied);
-  grown.setDevicePixelRatio(ratio);
-  grown.fill(owner_.palette().color(QPalette::Window));
-  if (!surface_.isNull()) {
-    QPainter painter(&grown);
-    painter.drawImage(QPoint(0, 0), surface_);
+  surface_ = QImage(pixels, QImage::Format_ARGB32_Premultiplied);
+  surface_.setDevicePixelRatio(ratio);
+  surface_.fill(owner_.palette().color(QPalette::Window));
+  for (const Operation& operation : drawn_) Render(operation);
+}
+
+void TCanvas::Render(const Operation& operation) {
+  QPainter painter(&surface_);
+  if (operation.fill) {
+    painter.fillRect(operation.rect, operation.brush);
+  } else {
+    painter.setPen(operation.pen);
+    painter.drawLine(operation.from, operation.to);
   }
-  surface_ = std::move(grown);
+}
+
+void TCanvas::Record(Operation operation) {
+  Resize();
+  if (operation.fill && operation.rect.contains(owner_.rect())) {
+    drawn_.clear();  // nothing drawn before can show again
+  } else if (operation.fill) {
+    std::erase_if(drawn_, [&](const Operation& earlier) { return operation.rect.contains(earlier.rect); });
+  }
+  Render(operation);
+  drawn_.push_back(std::move(operation));
 }
 
 void TCanvas::FillRect(const QRect& rect) {
-  Resize();
-  QPainter painter(&surface_);
-  painter.fillRect(rect, Brush);
+  Record({true, rect, {}, {}, Brush, {}});
   owner_.update(rect);
 }
 
@@ -35,12 +50,7 @@ void TCanvas::MoveTo(int x, int y) { pen_position_ = QPoint(x, y); }
 
 void TCanvas::LineTo(int x, int y) {
   const QPoint end(x, y);
-  Resize();
-  {
-    QPainter painter(&surface_);
-    painter.setPen(Pen);
-    painter.drawLine(pen_position_, end);
-  }
+  Record({false, QRect(pen_position_, end).normalized(), pen_position_, end, {}, Pen});
   pen_position_ = end;
   owner_.update();
 }

@@ -5,11 +5,14 @@
 #include <QPen>
 #include <QPoint>
 #include <QRect>
+#include <vector>
 
 class QWidget;
 
-// A form's drawing surface. What is drawn is kept in an image that the form
-// paints from, so a sketch survives being covered, minimised and restored.
+// A form's drawing surface. What is drawn is retained, so a sketch survives
+// being covered, minimised and restored, and it is kept whole: a line that
+// ran past the edge of the client area shows to its end when the form is
+// enlarged. Filling the whole client area starts the surface anew.
 // Coordinates are the form's client pixels; the image holds device pixels.
 class TCanvas {
  public:
@@ -22,14 +25,26 @@ class TCanvas {
   QBrush Brush;  // the owner's background colour unless changed
   QPen Pen;      // one black pixel wide unless changed
 
-  // The retained surface, for painting the form and for checks of the sketch.
+  // The client area's view of the surface, for painting the form and for
+  // checks of the sketch.
   const QImage& Surface() const { return surface_; }
 
-  // Follows the form's size and pixel ratio; keeps what was drawn.
+  // Follows the form's size and pixel ratio, showing all that was drawn.
   void Resize();
 
  private:
+  struct Operation {
+    bool fill;
+    QRect rect;  // a fill's rectangle, or the box of a line's two ends
+    QPoint from, to;
+    QBrush brush;
+    QPen pen;
+  };
+  void Record(Operation operation);
+  void Render(const Operation& operation);
+
   QWidget& owner_;
   QImage surface_;
   QPoint pen_position_;
+  std::vector<Operation> drawn_;  // since the client area was last filled whole
 };

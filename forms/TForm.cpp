@@ -1,6 +1,22 @@
 #include "forms/TForm.h"
 
+#include <QGuiApplication>
 #include <QPainter>
+#include <QScreen>
+#include <algorithm>
+
+namespace forms {
+
+QPoint PositionWithin(const QRect& frame, const QRect& area) {
+  const auto along = [](int start, int length, int area_start, int area_length) {
+    if (length >= area_length) return area_start;
+    return std::clamp(start, area_start, area_start + area_length - length);
+  };
+  return {along(frame.x(), frame.width(), area.x(), area.width()),
+          along(frame.y(), frame.height(), area.y(), area.height())};
+}
+
+}  // namespace forms
 
 TForm::TForm(QWidget* owner) : QWidget(owner), canvas_(*this) {}
 
@@ -15,6 +31,21 @@ void TForm::setFontHeight(int pixels) {
   QFont chosen = font();
   chosen.setPixelSize(pixels);
   setFont(chosen);
+}
+
+void TForm::KeepOnScreen() {
+  const QRect frame = frameGeometry();
+  QScreen* screen = QGuiApplication::screenAt(frame.topLeft());
+  if (screen == nullptr) screen = this->screen();
+  if (screen == nullptr) return;
+  const QPoint position = forms::PositionWithin(frame, screen->availableGeometry());
+  if (position != frame.topLeft()) move(position);
+}
+
+void TForm::showEvent(QShowEvent* event) {
+  if (!shown_before_ && isWindow()) KeepOnScreen();
+  shown_before_ = true;
+  QWidget::showEvent(event);
 }
 
 void TForm::paintEvent(QPaintEvent* /*event*/) {

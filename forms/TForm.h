@@ -1,12 +1,23 @@
 #pragma once
 
+#include <QPoint>
+#include <QRect>
 #include <QString>
 #include <QWidget>
 
 #include "forms/TCanvas.h"
 
+namespace forms {
+// Where a window's frame goes to lie within area: where it is if it fits,
+// else moved just enough, and against the area's top or left side along a
+// dimension in which it is larger than the area.
+QPoint PositionWithin(const QRect& frame, const QRect& area);
+}  // namespace forms
+
 // A window built from a Designer layout. Besides Qt's geometry it takes the
 // layout's window position and pixel font, and it owns the drawing surface.
+// It opens at the designed position when the window fits on the screen there,
+// else as near to it as the screen's available area allows.
 class TForm : public QWidget {
   Q_OBJECT
   // Set by the layout (Designer calls these setters by name).
@@ -33,10 +44,15 @@ class TForm : public QWidget {
   void setFontName(const QString& family);
   void setFontHeight(int pixels);
 
+  // Moves the window, frame included, into its screen's available area.
+  void KeepOnScreen();
+
  protected:
+  void showEvent(QShowEvent* event) override;
   void paintEvent(QPaintEvent* event) override;
   void resizeEvent(QResizeEvent* event) override;
 
  private:
   TCanvas canvas_;
+  bool shown_before_ = false;
 };

@@ -1,6 +1,9 @@
 #include "forms/TTrackBar.h"
 
+#include <QAccessible>
 #include <QKeyEvent>
+#include <QMouseEvent>
+#include <QWheelEvent>
 
 TTrackBar::TTrackBar(QWidget* parent) : QSlider(parent) {
   connect(this, &QSlider::valueChanged, this, &TTrackBar::Changed);
@@ -17,7 +20,10 @@ void TTrackBar::SetPosition(int position) {
 
 void TTrackBar::Changed() {
   if (nested_failure_ == nullptr) {
-    forms::DispatchEvent(OnChange, this);
+    forms::DispatchEvent(OnChange, this, [this] {
+      failed_ = true;
+      EndPress();
+    });
     return;
   }
   // Raised inside SetPosition: carried out of Qt's signal and rethrown there.
@@ -26,6 +32,27 @@ void TTrackBar::Changed() {
   } catch (...) {
     *nested_failure_ = std::current_exception();
   }
+}
+
+void TTrackBar::NotifyAccessibleValue() {
+  if (!QAccessible::isActive()) return;
+  QAccessibleValueChangeEvent event(this, AccessibleValue());
+  QAccessible::updateAccessibility(&event);
+}
+
+// Ends a press as its release would: no pressed part, no repeat, no drag.
+void TTrackBar::EndPress() {
+  setRepeatAction(SliderNoAction);
+  QMouseEvent release(QEvent::MouseButtonRelease, QPointF(), QPointF(), Qt::LeftButton,
+                      Qt::NoButton, Qt::NoModifier);
+  QSlider::mouseReleaseEvent(&release);
+}
+
+void TTrackBar::mousePressEvent(QMouseEvent* event) {
+  failed_ = false;
+  QSlider::mousePressEvent(event);
+  // A page press arms its repeat only after its first step has run.
+  if (failed_) EndPress();
 }
 
 void TTrackBar::keyPressEvent(QKeyEvent* event) {
@@ -54,5 +81,21 @@ void TTrackBar::keyPressEvent(QKeyEvent* event) {
       QSlider::keyPressEvent(event);
       return;
   }
+  event->accept();
+}
+
+void TTrackBar::wheelEvent(QWheelEvent* event) {
+  // Up (positive y) and left (positive x) lower the position, as Up and Left
+  // do; a notch is 120. Natural scrolling delivers the deltas inverted.
+  constexpr int kNotch = 120;
+  const QPoint delta = event->inverted() ? -event->angleDelta() : event->angleDelta();
+  const int towards_minimum = delta.y() != 0 ? delta.y() : delta.x();
+  if ((wheel_remainder_ > 0 && towards_minimum < 0) || (wheel_remainder_ < 0 && towards_minimum > 0)) {
+    wheel_remainder_ = 0;  // turned the other way
+  }
+  wheel_remainder_ += towards_minimum;
+  const int notches = wheel_remainder_ / kNotch;
+  wheel_remainder_ -= notches * kNotch;
+  if (notches != 0) setValue(value() - notches * singleStep());  // one change, however fast the spin
   event->accept();
 }

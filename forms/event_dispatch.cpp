@@ -7,13 +7,16 @@
 
 namespace forms {
 
-void DispatchEvent(const EventHandler& handler, QObject* sender) {
+void DispatchEvent(const EventHandler& handler, QObject* sender,
+                   const std::function<void()>& before_message) {
   if (!handler) return;
   try {
     handler(sender);
   } catch (const std::exception& error) {
+    if (before_message) before_message();
     Application->ShowException(error);
   } catch (...) {
+    if (before_message) before_message();
     Application->ShowException(lampe::Exception(""));
   }
 }

@@ -7,7 +7,7 @@ packages=(
   g++ cmake ninja-build pkg-config
   qt6-base-dev libgl-dev
   libgtest-dev libbenchmark-dev
-  locales fonts-wine
+  libpng-dev locales fonts-wine
 )
 if [[ "${1:-}" == "--test" ]]; then
   packages+=(desktop-file-utils appstream dpkg-dev file groff-base)

@@ -47,19 +47,61 @@ TEST(Cli, HelpAndVersionNeedNoDisplay) {
   EXPECT_EQ(version.output.rfind("lampe ", 0), 0u) << version.output;
 }
 
-TEST(Cli, UnknownOptionIsOneLineThenTheUsage) {
+TEST(Cli, UnknownOptionIsOneLine) {
   const Outcome bad = Shell("$LAMPE --colour 2>&1 >/dev/null");
   EXPECT_EQ(bad.status, 2);
-  EXPECT_EQ(bad.output.rfind("lampe: unknown option: --colour\nUsage: lampe", 0), 0u) << bad.output;
-  EXPECT_EQ(Shell("$LAMPE --script 2>/dev/null").status, 2);
+  EXPECT_EQ(bad.output, "lampe: unknown option '--colour'; see 'lampe --help'\n");
+  const Outcome no_file = Shell("$LAMPE --script 2>&1 >/dev/null");
+  EXPECT_EQ(no_file.status, 2);
+  EXPECT_EQ(std::count(no_file.output.begin(), no_file.output.end(), '\n'), 1) << no_file.output;
+  EXPECT_EQ(Shell("$LAMPE -style 2>/dev/null").status, 2);  // a Qt option without its value
 }
 
-TEST(Cli, NoDisplayAndNoScriptSaysHowToRunHeadless) {
-  const Outcome none =
-      Shell("env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM $LAMPE 2>&1 >/dev/null");
-  EXPECT_EQ(none.status, 1);
-  EXPECT_NE(none.output.find("lampe --script FILE"), std::string::npos) << none.output;
-  EXPECT_EQ(std::count(none.output.begin(), none.output.end(), '\n'), 1);
+// Without a window system: one line that says how to run headless, status 1,
+// never Qt's abort.
+TEST(Cli, NoDisplaySaysSoInOneLine) {
+  const std::string no_window = "env -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM ";
+  const struct {
+    const char* environment;
+    const char* says;
+  } cases[] = {
+      {"-u DISPLAY", "lampe: no display found (DISPLAY and WAYLAND_DISPLAY are unset)"},
+      {"DISPLAY=:99", "lampe: cannot open display ':99'"},  // no such server
+      {"DISPLAY=:99.0", "lampe: cannot open display ':99.0'"},  // with a screen
+      {"DISPLAY=127.0.0.1:97", "lampe: cannot open display '127.0.0.1:97'"},  // remote: Qt tries
+  };
+  for (const auto& c : cases) {
+    const Outcome outcome = Shell(no_window + c.environment + " $LAMPE 2>&1 >/dev/null");
+    EXPECT_EQ(outcome.status, 1) << c.environment;
+    EXPECT_EQ(outcome.output, std::string(c.says) + "; to run without one: lampe --script FILE\n")
+        << c.environment;
+  }
+  // -display is checked as DISPLAY would be, and a platform Qt cannot start fails the same way.
+  const Outcome display = Shell(no_window + "DISPLAY=:0 $LAMPE -display :98 2>&1 >/dev/null");
+  EXPECT_EQ(display.output, "lampe: cannot open display ':98'; to run without one: lampe --script FILE\n");
+  const Outcome platform = Shell(no_window + "-u DISPLAY $LAMPE -platform nosuchplatform 2>&1 >/dev/null");
+  EXPECT_EQ(platform.status, 1);
+  EXPECT_EQ(platform.output, "lampe: cannot open the window system; to run without one: lampe --script FILE\n");
+}
+
+// Qt's own options reach Qt, and the window starts without scanning Qt's
+// image-format plug-ins for its icon.
+TEST(Cli, QtOptionsReachQtAndTheIconNeedsNoImagePlugins) {
+  const Outcome run = Shell(
+      "env -u DISPLAY -u QT_QPA_PLATFORM QT_DEBUG_PLUGINS=1 timeout 2 $LAMPE -platform offscreen "
+      "-style Fusion -reverse 2>&1 >/dev/null");
+  EXPECT_EQ(run.status, 124) << run.output;  // the window ran until stopped
+  EXPECT_NE(run.output.find("libqoffscreen.so\" loaded library"), std::string::npos) << run.output;
+  EXPECT_EQ(run.output.find("/imageformats"), std::string::npos) << run.output;
+  EXPECT_EQ(run.output.find("/iconengines"), std::string::npos) << run.output;
+}
+
+TEST(Cli, ALocaleWhoseSeparatorIsNotASCIIFallsBackToThePoint) {
+  const Outcome arabic =
+      Shell("printf 'angle 30\\nprint\\n' | env -u LC_ALL -u LC_NUMERIC LANG=ar_EG.UTF-8 $LAMPE --script -");
+  EXPECT_EQ(arabic.status, 0);
+  EXPECT_NE(arabic.output.find("Edit5\t0.3\n"), std::string::npos) << arabic.output;
+  EXPECT_NE(arabic.output.find("Edit7\t8.00000012715657\n"), std::string::npos) << arabic.output;
 }
 
 TEST(Cli, TourRunsHeadlessAndPrintsTheFields) {

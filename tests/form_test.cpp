@@ -103,16 +103,24 @@ TEST_F(Layout, TabOrderAndLabelledFields) {
   } while (w != f.TrackBar1 && chain.size() < 30);
   EXPECT_EQ(chain, expected);
 
-  const std::pair<TStaticText*, TEdit*> labels[] = {
-      {f.StaticText1, f.Edit3}, {f.StaticText2, f.Edit2}, {f.StaticText3, f.Edit1},
-      {f.StaticText4, f.Edit5}, {f.StaticText5, f.Edit6}, {f.StaticText6, f.Edit7},
-      {f.StaticText7, f.Edit8}, {f.StaticText8, f.Edit4}, {f.StaticText9, f.Edit9}};
-  for (const auto& [label, field] : labels) {
-    EXPECT_EQ(label->buddy(), field) << label->text().toStdString();
+  const struct {
+    TStaticText* label;
+    TEdit* field;
+    const char* caption;
+  } labels[] = {{f.StaticText1, f.Edit3, "Surface(m²)"},
+                {f.StaticText2, f.Edit2, "Angle solide(sr)"},
+                {f.StaticText3, f.Edit1, "Angle d'ouverture(°)"},
+                {f.StaticText4, f.Edit5, "Puissance(w)"},
+                {f.StaticText5, f.Edit6, "Efficacité lumineuse(lm/W)"},
+                {f.StaticText6, f.Edit7, "Flux lumineux(lm)"},
+                {f.StaticText7, f.Edit8, "Intensité lumineux(cd)"},
+                {f.StaticText8, f.Edit4, "Distance (cm)"},
+                {f.StaticText9, f.Edit9, "Eclairement (lux)"}};
+  for (const auto& [label, field, caption] : labels) {
+    EXPECT_EQ(label->text(), QString(caption));
+    EXPECT_EQ(label->buddy(), field) << caption;
     EXPECT_EQ(label->focusPolicy(), Qt::NoFocus);
   }
-  EXPECT_EQ(f.StaticText1->text(), QString("Surface(m²)"));
-  EXPECT_EQ(f.StaticText5->text(), QString("Efficacité lumineuse(lm/W)"));
   EXPECT_EQ(f.Button1->text(), QString("change l'echelle"));
 }
 

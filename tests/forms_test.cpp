@@ -8,6 +8,7 @@
 #include "calc/exceptions.h"
 #include "forms/TApplication.h"
 #include "forms/TButton.h"
+#include "forms/TForm.h"
 #include "forms/TTrackBar.h"
 
 namespace {
@@ -67,6 +68,29 @@ TEST_F(Dispatch, ExceptionsOutsideTheFamilyAreShownToo) {
   slider.OnChange = [](QObject*) { throw 42; };
   slider.setValue(2);
   EXPECT_EQ(shown, (std::vector<std::string>{"other", ""}));
+}
+
+TEST(PositionWithin, KeepsAFittingWindowAndMovesAnotherJustEnough) {
+  const QRect screen(0, 0, 1280, 1024);
+  const QRect below_a_panel(0, 30, 1280, 994);
+  const struct {
+    QRect frame;
+    QRect area;
+    QPoint placed;
+  } cases[] = {
+      {{274, 150, 701, 535}, screen, {274, 150}},           // the designed place fits
+      {{800, 150, 701, 535}, screen, {579, 150}},           // past the right edge
+      {{274, 700, 701, 535}, screen, {274, 489}},           // past the bottom
+      {{-50, -20, 701, 535}, screen, {0, 0}},               // past the top-left corner
+      {{274, 10, 701, 535}, below_a_panel, {274, 30}},      // under a panel
+      {{548, 300, 1398, 1016}, screen, {0, 8}},             // wider than the screen
+      {{548, 300, 1398, 1100}, screen, {0, 0}},             // larger both ways
+      {{100, 100, 700, 500}, QRect(1280, 0, 800, 600), {1280, 100}},  // a second screen
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(forms::PositionWithin(c.frame, c.area), c.placed)
+        << c.frame.x() << ',' << c.frame.y() << ' ' << c.frame.width() << 'x' << c.frame.height();
+  }
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 // layout keeps its proportions and the sketch is drawn at device resolution.
 #include <gtest/gtest.h>
 
+#include <QScreen>
 #include <QTemporaryDir>
 #include <sstream>
 
@@ -36,6 +37,17 @@ TEST_F(HighDensity, ScreenshotIsTwiceAsLargeWithTheApexAtTwiceItsPlace) {
   // The controls scale too: the distance field's frame at twice its place.
   const QRect edit4 = form().Edit4->geometry();
   EXPECT_EQ(shot.pixel(2 * edit4.center().x(), 2 * edit4.center().y()), qRgb(255, 255, 255));
+}
+
+TEST_F(HighDensity, AWindowWiderThanTheScreenOpensOnIt) {
+  // 1394 device pixels and a frame are wider than the 1280x1024 screen: the
+  // window goes to its left side and, as it fits in height, just high enough.
+  const QRect area = form().screen()->availableGeometry();
+  const QRect frame = form().frameGeometry();
+  ASSERT_LT(area.width(), frame.width());
+  ASSERT_GE(area.height(), frame.height());
+  EXPECT_EQ(frame.left(), area.left());
+  EXPECT_EQ(frame.bottom(), area.bottom());  // moved up from 150 just enough
 }
 
 TEST_F(HighDensity, SketchIsSharpNotADoubledImage) {

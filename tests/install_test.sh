@@ -34,7 +34,7 @@ version=$(env -u DISPLAY "$root/bin/lampe" --version)
 
 # The manual page and --help name the same options and script commands.
 manual=$(groff -t -man -Tascii -P-cbou "$root/share/man/man1/lampe.1" 2>/dev/null)
-for word in --script --help --version angle distance click type key resize screenshot print \
+for word in --script --help --version angle distance click type enter key resize screenshot print \
             LC_NUMERIC "error:" "script:"; do
   grep -q -- "$word" <<<"$manual" || { echo "the manual page lacks $word"; exit 1; }
   "$root/bin/lampe" --help | grep -q -- "$word" || { echo "--help lacks $word"; exit 1; }

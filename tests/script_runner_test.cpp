@@ -3,10 +3,14 @@
 
 #include <gtest/gtest.h>
 
+#include <QFile>
 #include <QImage>
+#include <algorithm>
 #include <QTemporaryDir>
 #include <sstream>
 
+#include "calc/exceptions.h"
+#include "tests/support/fake_window.h"
 #include "tests/support/form_fixture.h"
 
 namespace lampe::testing {
@@ -35,10 +39,65 @@ TEST_F(Script, PrintsTheNineFieldsInOrder) {
 TEST_F(Script, MovesAreClampedAndRaiseOneEventOnlyWhenThePositionChanges) {
   EXPECT_EQ(Run("distance 99\n"), app::kScriptOk);  // already at 8: no event
   EXPECT_EQ(form().Edit4->Text(), "");
-  EXPECT_EQ(Run("distance -4\nangle 500\n"), app::kScriptOk);
+  EXPECT_EQ(errors.str(), "script:1: distance 99 is beyond 0–8; moved to 8\n");
+  EXPECT_EQ(Run("distance -4\nangle 500\nangle 7\nangle 3\n"), app::kScriptOk);
   EXPECT_EQ(form().TrackBar2->Position(), 0);
   EXPECT_EQ(form().Edit4->Text(), "10");
-  EXPECT_EQ(form().Edit1->Text(), "180");
+  EXPECT_EQ(form().Edit1->Text(), "7");
+  EXPECT_EQ(errors.str(),
+            "script:1: distance -4 is beyond 0–8; moved to 0\n"
+            "script:2: angle 500 is beyond 7–180; moved to 180\n"
+            "script:4: angle 3 is beyond 7–180; moved to 7\n");
+}
+
+TEST_F(Script, EveryKeyOnBothSliders) {
+  const struct {
+    const char* line;
+    int trackbar1, trackbar2;
+  } steps[] = {
+      {"key TrackBar1 Down", 8, 8},      {"key TrackBar1 Right", 9, 8},
+      {"key TrackBar1 PageDown", 11, 8}, {"key TrackBar1 Up", 10, 8},
+      {"key TrackBar1 Left", 9, 8},      {"key TrackBar1 PageUp", 7, 8},
+      {"key TrackBar1 End", 180, 8},     {"key TrackBar1 Home", 7, 8},
+      {"key TrackBar2 Left", 7, 3},      {"key TrackBar2 Up", 7, 0},
+      {"key TrackBar2 Right", 7, 5},     {"key TrackBar2 Down", 7, 8},
+      {"key TrackBar2 PageUp", 7, 6},    {"key TrackBar2 PageDown", 7, 8},
+      {"key TrackBar2 Home", 7, 0},      {"key TrackBar2 End", 7, 8},
+  };
+  for (const auto& step : steps) {
+    ASSERT_EQ(Run(std::string(step.line) + "\n"), app::kScriptOk) << step.line;
+    EXPECT_EQ(form().TrackBar1->Position(), step.trackbar1) << step.line;
+    EXPECT_EQ(form().TrackBar2->Position(), step.trackbar2) << step.line;
+  }
+  EXPECT_EQ(form().Edit4->Text(), "50");
+  EXPECT_EQ(form().Edit1->Text(), "7");
+  EXPECT_TRUE(messages.empty());
+}
+
+TEST_F(Script, EnterTakesATypedValueAndPressesTheButton) {
+  EXPECT_EQ(Run("type Edit5 2\nenter Edit5\nprint\n"), app::kScriptOk);
+  EXPECT_NE(output.str().find("Edit4\t50\nEdit5\t2\nEdit6\t26,666666\nEdit7\t53,3333320617676\n"),
+            std::string::npos)
+      << output.str();
+  EXPECT_EQ(Run("enter Button1\nenter Edit9\n"), app::kScriptOk);
+  EXPECT_EQ(form().Edit4->Text(), "100");  // the button switched to the one-metre scale
+}
+
+TEST_F(Script, AFailingInputThenADistanceMove) {
+  EXPECT_EQ(Run("type Edit6 abc\ndistance 2\nprint\n"), app::kScriptOk);
+  EXPECT_EQ(errors.str(),
+            "error: Efficacité lumineuse(lm/W)\u00A0: «\u00A0abc\u00A0» n'est pas un nombre valide.\n");
+  // The core on the fake window, given the same actions.
+  FakeWindow core;
+  core[Field::Edit6] = "abc";
+  EXPECT_THROW(core.MoveTrackBar2(2), EConvertError);
+  std::string expected;
+  for (int number = 1; number <= 9; ++number) {
+    expected += "Edit" + std::to_string(number) + '\t' + core.texts[number - 1] + '\n';
+  }
+  EXPECT_EQ(output.str(), expected);
+  EXPECT_EQ(form().Edit4->Text(), "20");
+  EXPECT_EQ(form().Edit7->Text(), "");
 }
 
 TEST_F(Script, KeysClicksAndTypedTexts) {
@@ -75,6 +134,32 @@ TEST_F(Script, ResizeAndScreenshot) {
   EXPECT_EQ(Run("screenshot " + dir.filePath("missing/dir/x.png").toStdString() + "\n"),
             app::kScriptFailed);
   EXPECT_NE(errors.str().find("script:1: cannot save the screenshot"), std::string::npos);
+}
+
+TEST_F(Script, ScreenshotsAreInTheFormatTheirSuffixNames) {
+  QTemporaryDir dir;
+  const struct {
+    const char* name;
+    QByteArray starts_with;
+  } files[] = {{"a.png", "\x89PNG"}, {"a.JPG", "\xff\xd8\xff"}, {"a.jpeg", "\xff\xd8\xff"}, {"a.bmp", "BM"}};
+  for (const auto& file : files) {
+    const QString path = dir.filePath(file.name);
+    ASSERT_EQ(Run("screenshot " + path.toStdString() + "\n"), app::kScriptOk) << file.name;
+    QFile written(path);
+    ASSERT_TRUE(written.open(QIODevice::ReadOnly)) << file.name;
+    EXPECT_TRUE(written.readAll().startsWith(file.starts_with)) << file.name;
+  }
+  for (const char* refused : {"a.xyz", "a", "a.png.txt"}) {
+    const QString path = dir.filePath(refused);
+    EXPECT_EQ(Run("screenshot " + path.toStdString() + "\n"), app::kScriptFailed) << refused;
+    const std::string said = errors.str();
+    EXPECT_EQ(said.rfind("script:1: cannot save '" + path.toStdString() +
+                         "': its suffix names no image format", 0),
+              0u)
+        << said;
+    EXPECT_EQ(std::count(said.begin(), said.end(), '\n'), 1);
+    EXPECT_FALSE(QFile::exists(path)) << refused;
+  }
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
 #include "app/script.h"
 
+#include "app/options.h"
+
 #include <gtest/gtest.h>
 
 namespace app {
@@ -17,6 +19,8 @@ TEST(ScriptLine, ReadsEveryCommand) {
   const auto key = std::get<PressKey>(ParseScriptLine("key TrackBar2 PageUp").command);
   EXPECT_EQ(key.control, "TrackBar2");
   EXPECT_EQ(key.key, ScriptKey::PageUp);
+  EXPECT_EQ(std::get<PressEnter>(ParseScriptLine("enter Edit5").command).control, "Edit5");
+  EXPECT_EQ(std::get<PressEnter>(ParseScriptLine("  enter Button1\r").command).control, "Button1");
   const auto resize = std::get<Resize>(ParseScriptLine("resize 800 600").command);
   EXPECT_EQ(resize.width, 800);
   EXPECT_EQ(resize.height, 600);
@@ -59,6 +63,9 @@ TEST(ScriptLine, MalformedLinesSayWhatIsWrong) {
       {"key Edit5", "expected 'key CONTROL KEY'"},
       {"key Slider Left", "unknown control 'Slider'"},
       {"key TrackBar1 Enter", "unknown key 'Enter'"},
+      {"enter", "expected 'enter CONTROL'"},
+      {"enter Edit5 Edit6", "expected 'enter CONTROL'"},
+      {"enter Edit10", "unknown control 'Edit10'"},
       {"resize 0 10", "expected 'resize W H'"},
       {"resize 10 100000", "expected 'resize W H'"},
       {"resize 10", "expected 'resize W H'"},
@@ -70,6 +77,38 @@ TEST(ScriptLine, MalformedLinesSayWhatIsWrong) {
     EXPECT_NE(parsed.error.find(c.says), std::string::npos)
         << '"' << c.line << "\" gave \"" << parsed.error << '"';
   }
+}
+
+TEST(Options, QtsOwnOptionsGoToQtAsWritten) {
+  const ParsedOptions parsed = ParseOptions({"-platform", "xcb", "--style=Fusion", "-reverse",
+                                             "--script", "-", "-display", ":1", "-qwindowtitle",
+                                             "x y", "--widgetcount", "-qmljsdebugger=port:1"});
+  ASSERT_EQ(parsed.error, "");
+  EXPECT_EQ(parsed.options.qt_arguments,
+            (std::vector<std::string>{"-platform", "xcb", "--style=Fusion", "-reverse", "-display",
+                                      ":1", "-qwindowtitle", "x y", "--widgetcount",
+                                      "-qmljsdebugger=port:1"}));
+  EXPECT_EQ(parsed.options.platform, "xcb");
+  EXPECT_EQ(parsed.options.display, ":1");
+  EXPECT_EQ(parsed.options.script, "-");
+  EXPECT_EQ(ParseOptions({"--platform=offscreen"}).options.platform, "offscreen");
+}
+
+TEST(Options, AnythingElseIsOneLineThatPointsToTheHelp) {
+  const struct {
+    std::vector<std::string> arguments;
+    const char* error;
+  } cases[] = {
+      {{"--x"}, "unknown option '--x'; see 'lampe --help'"},
+      {{"-reverse=yes"}, "unknown option '-reverse=yes'; see 'lampe --help'"},
+      {{"-qmljsdebugger"}, "unknown option '-qmljsdebugger'; see 'lampe --help'"},
+      {{"file.txt"}, "unknown option 'file.txt'; see 'lampe --help'"},
+      {{"-style"}, "option '-style' needs a value; see 'lampe --help'"},
+      {{"--script"}, "option '--script' needs a FILE (or - for standard input); see 'lampe --help'"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(ParseOptions(c.arguments).error, c.error) << c.arguments[0];
+  EXPECT_TRUE(ParseOptions({"--help"}).options.help);
+  EXPECT_TRUE(ParseOptions({"--version"}).options.version);
 }
 
 }  // namespace

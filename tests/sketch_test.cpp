@@ -99,6 +99,76 @@ TEST_F(Sketch, HundredEightyDegreesEndsOnePixelLeftOfTheApex) {
   }
 }
 
+TEST_F(Sketch, EnlargingShowsTheLinesToTheirEnds) {
+  form().TrackBar1->setValue(45);
+  const beam_sketch::EndPoints drawn = beam_sketch::Compute(
+      photometry::OpeningAngleOf(45), form().Width(), form().Height());
+  ASSERT_GT(drawn.lower.x(), 697 + 40);  // the line ran past the right edge
+  // Enlarged at once, and enlarged after being shrunk: the rest of the line shows.
+  for (const QSize shrunk : {QSize(697, 508), QSize(300, 200)}) {
+    form().resize(shrunk);
+    QApplication::processEvents();
+    form().resize(1100, 900);
+    QApplication::processEvents();
+    const QPointF along = QPointF(drawn.lower - drawn.apex) / double(drawn.lower.x() - drawn.apex.x());
+    for (int x = 700; x <= drawn.lower.x(); x += 7) {
+      const QPointF point = QPointF(drawn.apex) + along * (x - drawn.apex.x());
+      EXPECT_TRUE(InkNear(x, qRound(point.y()))) << "shrunk to " << shrunk.width() << ": " << x;
+    }
+    // ... and no further: past its end there is nothing.
+    const QPointF beyond = QPointF(drawn.apex) + along * (drawn.lower.x() + 15 - drawn.apex.x());
+    EXPECT_FALSE(InkNear(drawn.lower.x() + 15, qRound(beyond.y())));
+    EXPECT_EQ(Surface().pixel(drawn.apex), Pen());  // the apex of the moment of drawing
+  }
+}
+
+TEST_F(Sketch, ANewSketchLeavesNothingOfTheOldBeyondTheEdge) {
+  form().resize(1100, 900);
+  QApplication::processEvents();
+  form().TrackBar1->setValue(170);  // steep rays, down to y 900 and more
+  form().resize(697, 508);
+  QApplication::processEvents();
+  form().TrackBar1->setValue(7);  // clears the client area and draws flat rays
+  const int apex_y = Apex().y();
+  form().resize(1100, 900);
+  QApplication::processEvents();
+  for (int y = 0; y < Surface().height(); ++y) {
+    for (int x = 0; x < Surface().width(); ++x) {
+      if (x < 697 && y < 508) continue;
+      const int slope_y = std::abs(y - apex_y);
+      if (Surface().pixel(x, y) == Pen()) {
+        ASSERT_LT(slope_y, 50) << "a stale line at " << x << ',' << y;
+      }
+    }
+  }
+}
+
+TEST_F(Sketch, OddOuterHeightPutsTheApexAtItsTruncatedHalf) {
+  const beam_sketch::EndPoints ends = beam_sketch::Compute(photometry::OpeningAngleOf(7), 697, 535);
+  EXPECT_EQ(ends.apex, QPoint(110, 267));
+  form().resize(697, form().height() + ((form().Height() % 2 == 0) ? 1 : 0));
+  QApplication::processEvents();
+  ASSERT_EQ(form().Height() % 2, 1);
+  form().TrackBar1->setValue(8);
+  form().TrackBar1->setValue(7);
+  const int cy = form().Height() / 2;  // rounded down, not to nearest
+  EXPECT_EQ(Surface().pixel(110, cy), Pen());
+  EXPECT_NE(Surface().pixel(110, cy + 1), Pen());
+  EXPECT_NE(Surface().pixel(110, cy - 1), Pen());
+}
+
+TEST_F(Sketch, TheLineExtentsAreStoredAsSingles) {
+  // Where cos or sin times the width lies a hair below a whole number, the
+  // single store rounds it up to it and the end moves a pixel.
+  const auto ends = [](int degrees, int width) {
+    return beam_sketch::Compute(photometry::OpeningAngleOf(degrees), width, 508);
+  };
+  EXPECT_EQ(ends(111, 512).lower.x(), 400);  // 110 + 289.99999 would give 399
+  EXPECT_EQ(ends(23, 797).lower.x(), 891);   // 110 + 780.99999 would give 890
+  EXPECT_EQ(ends(69, 256).lower.y(), 399);   // 254 + 144.99999 would give 398
+  EXPECT_EQ(ends(69, 256).upper.y(), 109);
+}
+
 TEST_F(Sketch, OtherHandlersNeitherClearNorDraw) {
   form().TrackBar1->setValue(45);
   const QImage before = Surface().copy();

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "calc/format_settings.h"
+#include "calc/photometry.h"
 #include "forms/text.h"
 #include "ui/beam_sketch.h"
 
@@ -33,6 +34,16 @@ TForm1::TForm1(QWidget* Owner) : TForm(Owner) {
   TrackBar1->OnChange = [this](QObject* sender) { TrackBar1Change(sender); };
   TrackBar2->OnChange = [this](QObject* sender) { TrackBar2Change(sender); };
   Button1->OnClick = [this](QObject* sender) { Button1Click(sender); };
+  Edit5->OnReturnPressed = [this](QObject* sender) { InputFieldReturnPressed(sender); };
+  Edit6->OnReturnPressed = [this](QObject* sender) { InputFieldReturnPressed(sender); };
+  // A screen reader names each slider by the caption of what it sets, and
+  // reads the distance in centimetres on the selected scale.
+  TrackBar1->AccessibleCaption = StaticText3->text();
+  TrackBar2->AccessibleCaption = StaticText8->text();
+  TrackBar2->AccessibleValueOf = [](int position) {
+    const lampe::CalculatorState& state = Unit1State().State();
+    return lampe::photometry::Centimetres(position, state.DistanceStep, state.DistanceOffset);
+  };
   TrackBar1->setFocus();
   Unit1State().SelectDefaultScale();
 }
@@ -45,7 +56,12 @@ void TForm1::TrackBar1Change(QObject* /*Sender*/) {
 
 void TForm1::TrackBar2Change(QObject* /*Sender*/) { Unit1State().TrackBar2Change(*this); }
 
-void TForm1::Button1Click(QObject* /*Sender*/) { Unit1State().Button1Click(*this); }
+void TForm1::Button1Click(QObject* /*Sender*/) {
+  Unit1State().Button1Click(*this);
+  TrackBar2->NotifyAccessibleValue();  // the scale changed under it
+}
+
+void TForm1::InputFieldReturnPressed(QObject* /*Sender*/) { Unit1State().TrackBar2Change(*this); }
 
 int TForm1::Position(lampe::Slider slider) const {
   return (slider == lampe::Slider::TrackBar1 ? TrackBar1 : TrackBar2)->Position();

@@ -1,5 +1,6 @@
-// Runs widget tests on Qt's offscreen platform with the program's own
-// application object.
+// Runs widget tests on Qt's offscreen platform, on one 1280x1024 screen (the
+// window's designed place fits there), with the program's own application
+// object.
 #include <gtest/gtest.h>
 
 #include <QByteArray>
@@ -9,7 +10,7 @@
 
 int main(int argc, char** argv) {
   ::testing::InitGoogleTest(&argc, argv);
-  qputenv("QT_QPA_PLATFORM", QByteArray("offscreen"));
+  qputenv("QT_QPA_PLATFORM", QByteArray("offscreen:configfile=" LAMPE_TEST_DATA "/screen_1280x1024.json"));
 #ifdef LAMPE_TEST_SCALE_FACTOR
   qputenv("QT_SCALE_FACTOR", QByteArray(LAMPE_TEST_SCALE_FACTOR));
 #endif

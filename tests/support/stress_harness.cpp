@@ -91,6 +91,17 @@ void StressHarness::Click() {
   OnCore([&] { core_.Click(); });
 }
 
+// Return in a field: in the power and efficacy fields, the distance slider's
+// recalculation; in the others, nothing.
+void StressHarness::PressReturn(int field) {
+  last_action_ = "enter Edit" + std::to_string(field + 1);
+  TEdit* const edit = form_.EditOf(static_cast<Field>(field));
+  edit->setFocus();
+  QKeyEvent press(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+  QApplication::sendEvent(edit, &press);
+  if (field == 4 || field == 5) OnCore([&] { core_.calculator.TrackBar2Change(core_); });
+}
+
 void StressHarness::Type(int field, const std::string& text) {
   last_action_ = "type Edit" + std::to_string(field + 1) + " " + text;
   TEdit* const edit = form_.EditOf(static_cast<Field>(field));
@@ -121,8 +132,10 @@ std::string StressHarness::Step() {
     Click();
   } else if (choice < 93) {
     Type(pick(4, 5), texts[pick(0, static_cast<int>(texts.size()) - 1)]);
-  } else if (choice < 97) {
+  } else if (choice < 96) {
     Type(pick(0, 8), texts[pick(0, static_cast<int>(texts.size()) - 1)]);
+  } else if (choice < 98) {
+    PressReturn(pick(0, 8));
   } else {
     Resize(pick(200, 1200), pick(200, 900));
   }

@@ -42,6 +42,7 @@ class StressHarness {
   void MoveDistance(int position);
   void PressKey(bool angle_slider, int key);
   void Click();
+  void PressReturn(int field);
   void Type(int field, const std::string& text);
   void Resize(int width, int height);
   // Runs one action on the core side, collecting its failure as the window would.

@@ -1,0 +1,8 @@
+#pragma once
+
+// What assistive technology learns of the form layer's controls: a form is a
+// window (not an anonymous pane), and a slider reports the value its form
+// gives it (the distance slider, centimetres). Installed by the application.
+namespace forms {
+void InstallAccessibility();
+}

@@ -1,0 +1,85 @@
+// What a screen reader and a tool tip tell of the window: the sliders' names
+// and values, the window's role, the whole text of a field too narrow for it.
+#include <gtest/gtest.h>
+
+#include <QAccessible>
+#include <QAccessibleValueInterface>
+
+#include "tests/support/form_fixture.h"
+
+namespace lampe::testing {
+namespace {
+
+class Accessibility : public FormFixture {
+ protected:
+  QAccessibleInterface* Of(QObject* object) { return QAccessible::queryAccessibleInterface(object); }
+  int Value(QObject* slider) { return Of(slider)->valueInterface()->currentValue().toInt(); }
+};
+
+TEST_F(Accessibility, SlidersAreNamedByTheirCaptions) {
+  QAccessibleInterface* angle = Of(form().TrackBar1);
+  QAccessibleInterface* distance = Of(form().TrackBar2);
+  ASSERT_NE(angle, nullptr);
+  ASSERT_NE(distance, nullptr);
+  EXPECT_EQ(angle->role(), QAccessible::Slider);
+  EXPECT_EQ(distance->role(), QAccessible::Slider);
+  EXPECT_EQ(angle->text(QAccessible::Name), QString("Angle d'ouverture(°)"));
+  EXPECT_EQ(distance->text(QAccessible::Name), QString("Distance (cm)"));
+}
+
+TEST_F(Accessibility, TheDistanceSliderReportsCentimetresOnTheSelectedScale) {
+  TForm1& f = form();
+  EXPECT_EQ(Value(f.TrackBar2), 50);  // position 8 on the fine scale
+  EXPECT_EQ(Of(f.TrackBar2)->text(QAccessible::Value), QString("50"));
+  QAccessibleValueInterface* value = Of(f.TrackBar2)->valueInterface();
+  EXPECT_EQ(value->minimumValue().toInt(), 10);
+  EXPECT_EQ(value->maximumValue().toInt(), 50);
+  EXPECT_EQ(value->minimumStepSize().toInt(), 5);
+  f.Button1->click();  // the one-metre scale, at position 0
+  EXPECT_EQ(Value(f.TrackBar2), 100);
+  EXPECT_EQ(value->maximumValue().toInt(), 900);
+  value->setCurrentValue(420);  // a screen reader's request: the nearest step
+  EXPECT_EQ(f.TrackBar2->Position(), 3);
+  EXPECT_EQ(f.Edit4->Text(), "400");
+  // The angle slider's value is its position, in degrees.
+  f.TrackBar1->setValue(45);
+  EXPECT_EQ(Value(f.TrackBar1), 45);
+}
+
+TEST_F(Accessibility, TheWindowIsAWindow) {
+  QAccessibleInterface* window = Of(&form());
+  ASSERT_NE(window, nullptr);
+  EXPECT_EQ(window->role(), QAccessible::Window);
+  EXPECT_EQ(window->text(QAccessible::Name), QString("modéle lampe QLV204"));
+}
+
+TEST_F(Accessibility, AResultTooLongForItsFieldIsShownWholeInItsToolTip) {
+  TForm1& f = form();
+  const QRect field = f.Edit7->geometry();
+  f.Edit5->setText("-1e-30");
+  f.TrackBar1->setValue(8);
+  const QString flux = f.Edit7->text();
+  ASSERT_EQ(flux, QString("-2,66666661154458E-29"));  // the text itself is kept as it is
+  EXPECT_FALSE(f.Edit7->TextFits());
+  EXPECT_EQ(f.Edit7->toolTip(), flux);
+  EXPECT_EQ(f.Edit7->accessibleDescription(), flux);
+  EXPECT_EQ(f.Edit7->geometry(), field);
+  EXPECT_EQ(f.Edit7->cursorPosition(), 0);  // the first digits are the ones in view
+  // Fields whose text fits have no tool tip, and lose it when the text fits again.
+  EXPECT_TRUE(f.Edit1->TextFits());
+  EXPECT_EQ(f.Edit1->toolTip(), QString());
+  f.Edit5->setText("2");
+  f.TrackBar1->setValue(9);
+  EXPECT_TRUE(f.Edit7->TextFits());
+  EXPECT_EQ(f.Edit7->toolTip(), QString());
+  EXPECT_EQ(f.Edit7->accessibleDescription(), QString());
+  // A field made wider than its text needs no tool tip either.
+  f.Edit5->setText("-1e-30");
+  f.TrackBar1->setValue(10);
+  EXPECT_NE(f.Edit8->toolTip(), QString());
+  f.Edit8->resize(400, f.Edit8->height());
+  EXPECT_EQ(f.Edit8->toolTip(), QString());
+}
+
+}  // namespace
+}  // namespace lampe::testing

@@ -1,0 +1,185 @@
+// The window under a user's mouse and keyboard: a press on a slider's groove,
+// the wheel, Return in the input fields and on the button.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QMessageBox>
+#include <QPointer>
+#include <QStyle>
+#include <QStyleOptionSlider>
+#include <QTest>
+#include <QTimer>
+#include <QWheelEvent>
+
+#include "tests/support/form_fixture.h"
+
+namespace lampe::testing {
+namespace {
+
+class UserInput : public FormFixture {};
+
+// The real, modal message box: the first is left open for a while, any
+// further one is dismissed at once; counts the boxes that opened.
+class ModalBoxes {
+ public:
+  explicit ModalBoxes(int open_for_ms) : open_for_ms_(open_for_ms) {
+    Application->SetExceptionDisplay(nullptr);
+    QObject::connect(&poll_, &QTimer::timeout, [this] { Poll(); });
+    poll_.start(10);
+  }
+  int count = 0;
+  QMessageBox::Icon icon = QMessageBox::NoIcon;
+
+ private:
+  void Poll() {
+    auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+    if (box == nullptr) return;
+    if (box != current_) {
+      current_ = box;
+      ++count;
+      icon = box->icon();
+      shown_.start();
+    }
+    if (count > 1 || shown_.elapsed() >= open_for_ms_) box->accept();
+  }
+
+  int open_for_ms_;
+  QTimer poll_;
+  QPointer<QMessageBox> current_;
+  QElapsedTimer shown_;
+};
+
+// A point on the slider's groove, at the given distance along it from the top.
+QPoint OnTheGroove(const TTrackBar& slider, int along) {
+  QStyleOptionSlider option;
+  option.initFrom(&slider);
+  option.orientation = slider.orientation();
+  option.minimum = slider.minimum();
+  option.maximum = slider.maximum();
+  option.sliderPosition = option.sliderValue = slider.value();
+  option.upsideDown = !slider.invertedAppearance();  // vertical sliders count from the bottom
+  option.tickPosition = slider.tickPosition();
+  option.tickInterval = slider.tickInterval();
+  option.subControls = QStyle::SC_All;
+  const QRect groove =
+      slider.style()->subControlRect(QStyle::CC_Slider, &option, QStyle::SC_SliderGroove, &slider);
+  return {groove.center().x(), along};
+}
+
+TEST_F(UserInput, APressOnTheGrooveShowsOneMessageAndMovesOnePage) {
+  form().Edit5->setText("");
+  TTrackBar& slider = *form().TrackBar1;
+  ModalBoxes boxes(/*open_for_ms=*/1200);  // the repeat would fire every 50 ms after 500
+  const QPoint below_the_handle = OnTheGroove(slider, slider.height() - 8);
+  QTest::mousePress(&slider, Qt::LeftButton, Qt::NoModifier, below_the_handle);
+  QTest::qWait(1500);  // the pointer still held down, past several repeat intervals
+  QTest::mouseRelease(&slider, Qt::LeftButton, Qt::NoModifier, below_the_handle);
+  QTest::qWait(200);
+  EXPECT_EQ(boxes.count, 1);
+  EXPECT_EQ(boxes.icon, QMessageBox::Critical);
+  EXPECT_EQ(slider.Position(), 7 + slider.pageStep());
+  EXPECT_FALSE(slider.isSliderDown());
+}
+
+TEST_F(UserInput, APressOnTheGrooveThatSucceedsStillRepeatsToThePointer) {
+  TTrackBar& slider = *form().TrackBar1;
+  const QPoint below_the_handle = OnTheGroove(slider, slider.height() / 2);
+  QTest::mousePress(&slider, Qt::LeftButton, Qt::NoModifier, below_the_handle);
+  QTest::qWait(1500);
+  QTest::mouseRelease(&slider, Qt::LeftButton, Qt::NoModifier, below_the_handle);
+  EXPECT_GT(slider.Position(), 7 + 2 * slider.pageStep());
+  EXPECT_EQ(form().Edit1->Text(), std::to_string(slider.Position()));
+  EXPECT_TRUE(messages.empty());
+}
+
+void Wheel(QWidget* control, QPoint angle_delta, bool inverted = false) {
+  QWheelEvent wheel(QPointF(5, 5), control->mapToGlobal(QPointF(5, 5)), QPoint(), angle_delta,
+                    Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, inverted);
+  QApplication::sendEvent(control, &wheel);
+}
+
+TEST_F(UserInput, TheWheelMovesAsTheArrowKeysOfItsDirection) {
+  struct Turn {
+    const char* slider;
+    int from;
+    QPoint delta;
+    bool inverted;
+    int to;
+  };
+  const Turn turns[] = {
+      {"TrackBar1", 20, {0, 120}, false, 19},   // up, as Up: the handle goes up
+      {"TrackBar1", 20, {0, -120}, false, 21},  // down, as Down
+      {"TrackBar1", 20, {0, 360}, false, 17},   // three notches in one event
+      {"TrackBar1", 20, {0, 120}, true, 21},    // natural scrolling reverses the delta
+      {"TrackBar1", 7, {0, 120}, false, 7},     // already at the top
+      {"TrackBar2", 8, {0, 120}, false, 3},     // up, as Up: one line of 5
+      {"TrackBar2", 3, {0, -120}, false, 8},    // down, as Down
+      {"TrackBar2", 3, {120, 0}, false, 0},     // left, as Left
+      {"TrackBar2", 3, {-120, 0}, false, 8},    // right, as Right
+  };
+  for (const Turn& turn : turns) {
+    auto* slider = form().findChild<TTrackBar*>(turn.slider);
+    slider->setValue(turn.from);
+    Wheel(slider, turn.delta, turn.inverted);
+    EXPECT_EQ(slider->Position(), turn.to) << turn.slider << " from " << turn.from << " by "
+                                           << turn.delta.x() << ',' << turn.delta.y();
+  }
+}
+
+TEST_F(UserInput, AFineWheelMovesOncePerWholeNotch) {
+  TTrackBar& slider = *form().TrackBar1;
+  slider.setValue(20);
+  for (int i = 0; i < 7; ++i) Wheel(&slider, {0, 30});  // 210 eighths of a degree
+  EXPECT_EQ(slider.Position(), 19);
+  Wheel(&slider, {0, -30});  // turned back: what was left over goes
+  Wheel(&slider, {0, -90});
+  EXPECT_EQ(slider.Position(), 20);
+}
+
+TEST_F(UserInput, ReturnInAnInputFieldRecalculatesAsADistanceMoveDoes) {
+  for (const Qt::Key key : {Qt::Key_Return, Qt::Key_Enter}) {
+    for (const bool power : {true, false}) {
+      CreateForm(',');
+      TForm1& g = form();
+      TEdit* typed = power ? g.Edit5 : g.Edit6;
+      typed->setFocus();
+      typed->setText("2");
+      QTest::keyClick(typed, Qt::Key_Tab);  // Tab and leaving the field do nothing
+      EXPECT_EQ(g.Edit7->Text(), "");
+      typed->setFocus();
+      QTest::keyClick(typed, key, key == Qt::Key_Enter ? Qt::KeypadModifier : Qt::NoModifier);
+      EXPECT_EQ(g.Edit4->Text(), "50");  // written only by the distance recalculation
+      EXPECT_EQ(g.Edit1->Text(), "7");
+      EXPECT_EQ(g.Edit7->Text(), power ? "53,3333320617676" : "0,600000023841858");
+      EXPECT_TRUE(messages.empty());
+    }
+  }
+}
+
+TEST_F(UserInput, ReturnWithABadValueShowsOneMessage) {
+  TForm1& f = form();
+  f.Edit5->setText("60 W");
+  QTest::keyClick(f.Edit5, Qt::Key_Return);
+  ASSERT_EQ(messages.size(), 1u);
+  EXPECT_EQ(messages[0].rfind("Puissance(w)", 0), 0u) << messages[0];
+  EXPECT_EQ(f.Edit4->Text(), "50");  // the distance was written before the power failed
+  EXPECT_EQ(f.Edit7->Text(), "");
+  QTest::keyClick(f.Edit9, Qt::Key_Return);  // a result field: nothing
+  EXPECT_EQ(messages.size(), 1u);
+}
+
+TEST_F(UserInput, ReturnAndSpaceOnTheFocusedButtonPressIt) {
+  TForm1& f = form();
+  f.Button1->setFocus();
+  QTest::keyClick(f.Button1, Qt::Key_Return);  // the one-metre scale, 8 -> 0
+  EXPECT_EQ(f.Edit4->Text(), "100");
+  QTest::keyClick(f.Button1, Qt::Key_Enter, Qt::KeypadModifier);  // back to the fine scale
+  EXPECT_EQ(f.Edit4->Text(), "10");
+  QTest::keyClick(f.Button1, Qt::Key_Space);
+  EXPECT_EQ(f.Edit4->Text(), "100");
+  EXPECT_TRUE(messages.empty());
+}
+
+}  // namespace
+}  // namespace lampe::testing
