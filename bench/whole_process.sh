@@ -4,7 +4,7 @@
 # against 20,000 baseline events. Each timing alternates the two programs over
 # several rounds and reports the median of the rounds' ratios, so that a
 # machine whose speed drifts still compares like with like.
-# Needs hyperfine and GNU time.
+# Needs hyperfine, GNU time and valgrind.
 #   bench/whole_process.sh [BUILD_DIR]
 set -euo pipefail
 build=${1:-build}
@@ -34,6 +34,17 @@ PY
 
 compare start-up 20 "$lampe --script $work/empty.txt" "$baseline 0"
 compare "20,000 moves" 2 "$lampe --script $work/moves.txt" "$baseline 20000"
+
+# Instructions are counted, not timed: the same for the same binaries whatever
+# else the machine is doing, so the start-up ratio can be told to 1%.
+instructions() {
+  valgrind --tool=callgrind --callgrind-out-file=/dev/null "$@" 2>&1 >/dev/null |
+    sed -n 's/.*refs: *//p' | tr -d ,
+}
+lampe_ir=$(instructions "$lampe" --script "$work/empty.txt")
+baseline_ir=$(instructions "$baseline" 0)
+echo "start-up instructions: lampe ${lampe_ir}, baseline ${baseline_ir}," \
+  "ratio $(awk "BEGIN { printf \"%.2f\", $lampe_ir / $baseline_ir }")"
 
 peak() { /usr/bin/time -f %M "$@" 2>&1 >/dev/null | tail -n 1; }
 lampe_kb=$(peak "$lampe" --script "$work/empty.txt")

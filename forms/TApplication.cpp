@@ -5,7 +5,6 @@
 #include <QFontDatabase>
 #include <QIcon>
 #include <QMessageBox>
-#include <QPixmap>
 #include <QWidget>
 
 #include "calc/exceptions.h"
@@ -50,8 +49,7 @@ void TApplication::Initialize() {
   forms::InstallAccessibility();
   // The program's main icon, when the executable carries one.
   if (QFile icon(":/MAINICON.png"); icon.open(QIODevice::ReadOnly)) {
-    const QImage image = forms::DecodePng(icon.readAll());
-    if (!image.isNull()) QApplication::setWindowIcon(QIcon(QPixmap::fromImage(image)));
+    QApplication::setWindowIcon(forms::PngIcon(icon.readAll()));
   }
 }
 

@@ -7,6 +7,7 @@
 #include "forms/text.h"
 
 TEdit::TEdit(QWidget* parent) : QLineEdit(parent) {
+  ascii_advance_.fill(-1);
   connect(this, &QLineEdit::textChanged, this, &TEdit::ShowWholeTextIfCut);
   connect(this, &QLineEdit::returnPressed, this, [this] { forms::DispatchEvent(OnReturnPressed, this); });
 }
@@ -18,27 +19,51 @@ void TEdit::SetText(std::string_view text) {
   setCursorPosition(0);  // the start of a long number stays in view
 }
 
-bool TEdit::TextFits() const {
+void TEdit::MeasureAgain() {
   QStyleOptionFrame option;
   initStyleOption(&option);
   const QRect contents = style()->subElementRect(QStyle::SE_LineEditContents, &option, this)
                              .marginsRemoved(textMargins());
   constexpr int kLineEditSideMargin = 2;  // what the line edit keeps clear on each side
-  return fontMetrics().horizontalAdvance(displayText()) <= contents.width() - 2 * kLineEditSideMargin;
+  available_width_ = contents.width() - 2 * kLineEditSideMargin;
+  ascii_advance_.fill(-1);
+}
+
+bool TEdit::TextFits() {
+  if (available_width_ < 0) MeasureAgain();
+  const QString shown = displayText();
+  int estimate = 0;
+  for (const QChar c : shown) {
+    if (c.unicode() >= ascii_advance_.size()) {
+      estimate = -1;
+      break;
+    }
+    int& advance = ascii_advance_[c.unicode()];
+    if (advance < 0) advance = fontMetrics().horizontalAdvance(c);
+    estimate += advance;
+  }
+  constexpr int kKerningSlack = 4;  // how far kerning could move the sum of the advances
+  if (estimate >= 0 && estimate + kKerningSlack <= available_width_) return true;
+  if (estimate >= 0 && estimate - kKerningSlack > available_width_) return false;
+  return fontMetrics().horizontalAdvance(shown) <= available_width_;
 }
 
 void TEdit::ShowWholeTextIfCut() {
-  const QString whole = TextFits() ? QString() : displayText();
+  const QString whole = displayText().isEmpty() || TextFits() ? QString() : displayText();
   if (toolTip() != whole) setToolTip(whole);
   if (accessibleDescription() != whole) setAccessibleDescription(whole);
 }
 
 void TEdit::resizeEvent(QResizeEvent* event) {
   QLineEdit::resizeEvent(event);
+  available_width_ = -1;
   ShowWholeTextIfCut();
 }
 
 void TEdit::changeEvent(QEvent* event) {
   QLineEdit::changeEvent(event);
-  if (event->type() == QEvent::FontChange || event->type() == QEvent::StyleChange) ShowWholeTextIfCut();
+  if (event->type() == QEvent::FontChange || event->type() == QEvent::StyleChange) {
+    available_width_ = -1;
+    ShowWholeTextIfCut();
+  }
 }

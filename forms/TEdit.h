@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QLineEdit>
+#include <array>
 #include <string>
 #include <string_view>
 
@@ -22,7 +23,7 @@ class TEdit : public QLineEdit {
   EventHandler OnReturnPressed;
 
   // Whether the whole text fits in the field's visible width.
-  bool TextFits() const;
+  bool TextFits();
 
  protected:
   void resizeEvent(QResizeEvent* event) override;
@@ -30,4 +31,11 @@ class TEdit : public QLineEdit {
 
  private:
   void ShowWholeTextIfCut();
+  void MeasureAgain();
+
+  // Measured again when the size, font or style changes, as needed: the
+  // width the text may take, and the advance of each ASCII character met, so
+  // that a result needs no text layout unless it comes near the edge.
+  int available_width_ = -1;
+  std::array<int, 128> ascii_advance_;  // -1 where not measured yet
 };

@@ -43,12 +43,21 @@ void TForm::KeepOnScreen() {
 }
 
 void TForm::showEvent(QShowEvent* event) {
-  if (!shown_before_ && isWindow()) KeepOnScreen();
+  if (!shown_before_ && isWindow()) {
+    KeepOnScreen();
+    placed_with_frame_ = false;
+  }
   shown_before_ = true;
   QWidget::showEvent(event);
 }
 
 void TForm::paintEvent(QPaintEvent* /*event*/) {
+  // A window manager adds its frame once the window is mapped; by the first
+  // paint its size is known, and the window fits on the screen with it.
+  if (!placed_with_frame_ && isWindow()) {
+    placed_with_frame_ = true;
+    KeepOnScreen();
+  }
   canvas_.Resize();  // a move to a screen of another pixel ratio
   QPainter painter(this);
   painter.drawImage(QPointF(0, 0), canvas_.Surface());

@@ -55,4 +55,5 @@ class TForm : public QWidget {
  private:
   TCanvas canvas_;
   bool shown_before_ = false;
+  bool placed_with_frame_ = true;
 };

@@ -2,6 +2,9 @@
 
 #include <png.h>
 
+#include <QIconEngine>
+#include <QPainter>
+#include <QPixmap>
 #include <cstring>
 
 namespace forms {
@@ -23,5 +26,45 @@ QImage DecodePng(const QByteArray& data) {
   }
   return image;
 }
+
+namespace {
+
+class PngIconEngine : public QIconEngine {
+ public:
+  explicit PngIconEngine(QByteArray data) : data_(std::move(data)) {}
+
+  void paint(QPainter* painter, const QRect& rect, QIcon::Mode, QIcon::State) override {
+    painter->drawImage(rect, Image());
+  }
+  QPixmap pixmap(const QSize& size, QIcon::Mode, QIcon::State) override {
+    const QImage& image = Image();
+    if (image.isNull()) return {};
+    return QPixmap::fromImage(image.scaled(size, Qt::KeepAspectRatio, Qt::SmoothTransformation));
+  }
+  QSize actualSize(const QSize& size, QIcon::Mode, QIcon::State) override {
+    return size.boundedTo(Image().size());
+  }
+  QList<QSize> availableSizes(QIcon::Mode, QIcon::State) override { return {Image().size()}; }
+  QIconEngine* clone() const override { return new PngIconEngine(*this); }
+  QString key() const override { return QStringLiteral("lampe-png"); }
+  bool isNull() override { return Image().isNull(); }
+
+ private:
+  const QImage& Image() {
+    if (!decoded_) {
+      image_ = DecodePng(data_);
+      decoded_ = true;
+    }
+    return image_;
+  }
+
+  QByteArray data_;
+  QImage image_;
+  bool decoded_ = false;
+};
+
+}  // namespace
+
+QIcon PngIcon(const QByteArray& data) { return QIcon(new PngIconEngine(data)); }
 
 }  // namespace forms

@@ -1,6 +1,9 @@
 // The form layer's event dispatch: where a handler's exception goes.
 #include <gtest/gtest.h>
 
+#include <QFile>
+#include <QIcon>
+#include <QImage>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -9,6 +12,7 @@
 #include "forms/TApplication.h"
 #include "forms/TButton.h"
 #include "forms/TForm.h"
+#include "forms/png_image.h"
 #include "forms/TTrackBar.h"
 
 namespace {
@@ -91,6 +95,30 @@ TEST(PositionWithin, KeepsAFittingWindowAndMovesAnotherJustEnough) {
     EXPECT_EQ(forms::PositionWithin(c.frame, c.area), c.placed)
         << c.frame.x() << ',' << c.frame.y() << ' ' << c.frame.width() << 'x' << c.frame.height();
   }
+}
+
+TEST(PngIcon, DecodesAsQtsOwnReaderDoesAndOnlyWhenDrawn) {
+  QFile file(LAMPE_SOURCE_DIR "/data/net.lampe.Lampe.png");
+  ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+  const QByteArray png = file.readAll();
+  const QImage decoded = forms::DecodePng(png);
+  const QImage by_qt = QImage::fromData(png, "PNG");
+  ASSERT_FALSE(by_qt.isNull());
+  ASSERT_EQ(decoded.size(), by_qt.size());
+  int differing = 0;
+  for (int y = 0; y < decoded.height(); ++y) {
+    for (int x = 0; x < decoded.width(); ++x) differing += decoded.pixel(x, y) != by_qt.pixel(x, y);
+  }
+  EXPECT_EQ(differing, 0);
+
+  const QIcon icon = forms::PngIcon(png);
+  EXPECT_FALSE(icon.isNull());
+  EXPECT_EQ(icon.availableSizes(), QList<QSize>{QSize(256, 256)});
+  EXPECT_EQ(icon.pixmap(QSize(32, 32)).size(), QSize(32, 32));
+
+  EXPECT_TRUE(forms::DecodePng("not a PNG").isNull());
+  EXPECT_TRUE(forms::DecodePng(png.left(png.size() / 2)).isNull());  // cut short
+  EXPECT_TRUE(forms::PngIcon("not a PNG").isNull());
 }
 
 }  // namespace
