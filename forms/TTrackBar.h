@@ -22,10 +22,6 @@ class TTrackBar : public QSlider {
 
   EventHandler OnChange;
 
-  // The name a screen reader gives the slider: the caption of the label for
-  // what it sets. (Qt's accessible name would announce itself as a change
-  // at start-up, which wakes the accessibility plug-ins.)
-  QString AccessibleCaption;
   // The value a screen reader reports for a position: the position itself
   // unless set (the distance slider reports centimetres).
   std::function<int(int position)> AccessibleValueOf;

@@ -19,9 +19,6 @@ class TrackBarAccessible : public QAccessibleWidget, public QAccessibleValueInte
 
   QString text(QAccessible::Text type) const override {
     if (type == QAccessible::Value) return QString::number(Slider().AccessibleValue());
-    if (type == QAccessible::Name && Slider().accessibleName().isEmpty()) {
-      return Slider().AccessibleCaption;
-    }
     return QAccessibleWidget::text(type);
   }
 

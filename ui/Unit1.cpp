@@ -38,8 +38,8 @@ TForm1::TForm1(QWidget* Owner) : TForm(Owner) {
   Edit6->OnReturnPressed = [this](QObject* sender) { InputFieldReturnPressed(sender); };
   // A screen reader names each slider by the caption of what it sets, and
   // reads the distance in centimetres on the selected scale.
-  TrackBar1->AccessibleCaption = StaticText3->text();
-  TrackBar2->AccessibleCaption = StaticText8->text();
+  TrackBar1->setAccessibleName(StaticText3->text());
+  TrackBar2->setAccessibleName(StaticText8->text());
   TrackBar2->AccessibleValueOf = [](int position) {
     const lampe::CalculatorState& state = Unit1State().State();
     return lampe::photometry::Centimetres(position, state.DistanceStep, state.DistanceOffset);
