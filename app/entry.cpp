@@ -12,7 +12,7 @@
 #include "app/display.h"
 #include "app/script_runner.h"
 #include "app/version.h"
-#include "calc/exceptions.h"
+#include "numeric/exceptions.h"
 #include "forms/TApplication.h"
 #include "ui/Unit1.h"
 

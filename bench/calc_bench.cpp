@@ -8,8 +8,8 @@
 #include <vector>
 
 #include "calc/calculator.h"
-#include "calc/decimal_text.h"
-#include "calc/format_settings.h"
+#include "numeric/decimal_text.h"
+#include "numeric/format_settings.h"
 #include "calc/photometry.h"
 #include "tests/support/fake_window.h"
 

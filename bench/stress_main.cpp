@@ -8,7 +8,7 @@
 #include <cstdlib>
 #include <string>
 
-#include "calc/format_settings.h"
+#include "numeric/format_settings.h"
 #include "forms/TApplication.h"
 #include "tests/support/stress_harness.h"
 #include "ui/Unit1.h"

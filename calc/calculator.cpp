@@ -4,9 +4,9 @@
 #include <limits>
 #include <string>
 
-#include "calc/decimal_text.h"
-#include "calc/exceptions.h"
-#include "calc/format_settings.h"
+#include "numeric/decimal_text.h"
+#include "numeric/exceptions.h"
+#include "numeric/format_settings.h"
 #include "calc/photometry.h"
 
 namespace lampe {

@@ -3,7 +3,7 @@
 #include <bit>
 #include <cstdint>
 
-#include "calc/extended.h"
+#include "numeric/extended.h"
 
 // The model's formulas, each one rounding per operation in the order written.
 // Constants are doubles widened exactly: the digits shown depend on them being

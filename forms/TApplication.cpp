@@ -7,8 +7,8 @@
 #include <QMessageBox>
 #include <QWidget>
 
-#include "calc/exceptions.h"
-#include "calc/format_settings.h"
+#include "numeric/exceptions.h"
+#include "numeric/format_settings.h"
 #include "forms/accessibility.h"
 #include "forms/locale_settings.h"
 #include "forms/png_image.h"

@@ -2,7 +2,7 @@
 
 #include <exception>
 
-#include "calc/exceptions.h"
+#include "numeric/exceptions.h"
 #include "forms/TApplication.h"
 
 namespace forms {

@@ -7,7 +7,7 @@
 #include <cstring>
 #include <string>
 
-#include "calc/decimal_text.h"
+#include "numeric/decimal_text.h"
 #include "tests/support/exact_decimal.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {

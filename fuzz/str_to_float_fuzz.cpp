@@ -6,8 +6,8 @@
 #include <cstdlib>
 #include <string>
 
-#include "calc/decimal_text.h"
-#include "calc/exceptions.h"
+#include "numeric/decimal_text.h"
+#include "numeric/exceptions.h"
 #include "tests/support/exact_decimal.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {

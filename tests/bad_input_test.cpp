@@ -4,7 +4,7 @@
 
 #include <QString>
 
-#include "calc/decimal_text.h"
+#include "numeric/decimal_text.h"
 #include "tests/support/form_fixture.h"
 
 namespace lampe::testing {

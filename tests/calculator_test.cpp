@@ -9,8 +9,8 @@
 #include <string>
 #include <vector>
 
-#include "calc/exceptions.h"
-#include "calc/format_settings.h"
+#include "numeric/exceptions.h"
+#include "numeric/format_settings.h"
 #include "tests/support/fake_window.h"
 #include "tests/support/french_text.h"
 #include "tests/support/reference_rows.h"

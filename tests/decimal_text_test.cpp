@@ -1,4 +1,4 @@
-#include "calc/decimal_text.h"
+#include "numeric/decimal_text.h"
 
 #include <gtest/gtest.h>
 
@@ -10,8 +10,8 @@
 #include <random>
 #include <string>
 
-#include "calc/exceptions.h"
-#include "calc/format_settings.h"
+#include "numeric/exceptions.h"
+#include "numeric/format_settings.h"
 #include "tests/support/exact_decimal.h"
 #include "tests/support/french_text.h"
 

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "calc/exceptions.h"
+#include "numeric/exceptions.h"
 #include "forms/TApplication.h"
 #include "forms/TButton.h"
 #include "forms/TForm.h"

@@ -9,7 +9,7 @@
 #include <QTemporaryDir>
 #include <sstream>
 
-#include "calc/exceptions.h"
+#include "numeric/exceptions.h"
 #include "tests/support/fake_window.h"
 #include "tests/support/form_fixture.h"
 

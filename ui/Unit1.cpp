@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "calc/format_settings.h"
+#include "numeric/format_settings.h"
 #include "calc/photometry.h"
 #include "forms/text.h"
 #include "ui/beam_sketch.h"

@@ -3,7 +3,7 @@
 #include <cmath>
 #include <cstdint>
 
-#include "calc/extended.h"
+#include "numeric/extended.h"
 #include "forms/TForm.h"
 
 namespace beam_sketch {

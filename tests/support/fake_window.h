@@ -6,7 +6,7 @@
 #include <string_view>
 
 #include "calc/calculator.h"
-#include "calc/format_settings.h"
+#include "numeric/format_settings.h"
 #include "calc/window_operations.h"
 
 namespace lampe::testing {

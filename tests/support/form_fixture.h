@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "calc/format_settings.h"
+#include "numeric/format_settings.h"
 #include "forms/TApplication.h"
 #include "ui/Unit1.h"
 

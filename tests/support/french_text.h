@@ -3,7 +3,7 @@
 #include <string>
 #include <string_view>
 
-#include "calc/exceptions.h"
+#include "numeric/exceptions.h"
 
 namespace lampe::testing {
 

@@ -7,7 +7,7 @@
 #include <fstream>
 #include <unistd.h>
 
-#include "calc/exceptions.h"
+#include "numeric/exceptions.h"
 #include "ui/Unit1.h"
 
 namespace lampe::testing {

@@ -1,4 +1,4 @@
-#include "calc/format_settings.h"
+#include "numeric/format_settings.h"
 
 namespace lampe {
 namespace {

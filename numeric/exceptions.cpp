@@ -1,4 +1,4 @@
-#include "calc/exceptions.h"
+#include "numeric/exceptions.h"
 
 namespace lampe {
 

@@ -1,4 +1,4 @@
-#include "calc/big_uint.h"
+#include "numeric/big_uint.h"
 
 #include <cassert>
 

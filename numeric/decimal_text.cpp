@@ -1,4 +1,4 @@
-#include "calc/decimal_text.h"
+#include "numeric/decimal_text.h"
 
 #include <array>
 #include <clocale>
@@ -8,9 +8,9 @@
 #include <cstring>
 #include <locale.h>
 
-#include "calc/big_uint.h"
-#include "calc/exceptions.h"
-#include "calc/format_settings.h"
+#include "numeric/big_uint.h"
+#include "numeric/exceptions.h"
+#include "numeric/format_settings.h"
 
 namespace lampe {
 namespace {
