@@ -13,8 +13,9 @@ namespace lampe {
 namespace ph = photometry;
 namespace {
 
-// From here on a value rounds to infinity as a single: FLT_MAX plus half an ulp.
-constexpr Extended kSingleOverflow = 0x1.ffffffp127L;
+// From here on a value rounds to infinity as a single: FLT_MAX plus half an
+// ulp, 2^128 - 2^103 (a double, so it widens exactly).
+constexpr double kSingleOverflow = 0x1.ffffffp127;
 
 // "Puissance(w) : « 60 W » n'est pas un nombre valide."
 std::string AboutField(const WindowOperations& window, Field field, const std::string& message) {
@@ -35,7 +36,7 @@ Extended ReadNumber(const WindowOperations& window, Field field) {
 // refused here rather than turning into infinity.
 float ReadSingle(const WindowOperations& window, Field field) {
   const Extended value = ReadNumber(window, field);
-  if (std::fabs(value) >= kSingleOverflow) {
+  if (Abs(value) >= Widen(kSingleOverflow)) {
     const Extended limit = Widen(std::numeric_limits<float>::max());
     const std::string quoted = QuoteForMessage(window.Text(field));
     throw EOverflow(AboutField(

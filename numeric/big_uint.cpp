@@ -28,6 +28,26 @@ void BigUint::MultiplyBy(std::uint32_t factor) {
   }
 }
 
+void BigUint::Add(std::uint32_t term) {
+  std::uint64_t carry = term;
+  for (int i = 0; i < size_ && carry != 0; ++i) {
+    const std::uint64_t sum = std::uint64_t{limbs_[i]} + carry;
+    limbs_[i] = static_cast<std::uint32_t>(sum);
+    carry = sum >> 32;
+  }
+  if (carry != 0) {
+    assert(size_ < kCapacityLimbs);
+    limbs_[size_++] = static_cast<std::uint32_t>(carry);
+  }
+}
+
+int BigUint::BitLength() const {
+  if (size_ == 0) return 0;
+  int bits = 32 * (size_ - 1);
+  for (std::uint32_t top = limbs_[size_ - 1]; top != 0; top >>= 1) ++bits;
+  return bits;
+}
+
 void BigUint::MultiplyByPowerOf5(int exponent) {
   constexpr std::uint32_t kFive13 = 1220703125;  // largest power of 5 in 32 bits
   for (; exponent >= 13; exponent -= 13) MultiplyBy(kFive13);

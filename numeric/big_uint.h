@@ -7,14 +7,18 @@ namespace lampe {
 
 // Fixed-capacity unsigned integer for the rare conversions that leave the
 // 128-bit fast path: big enough for m * 5^k * 2^j with any 80-bit value
-// scaled to 18 digits (about 11,700 bits). Lives on the stack; no allocation.
+// scaled to 18 digits (about 11,700 bits), and for the exact reading of a
+// decimal of up to kMaxExactDigits significant digits (about 38,300 bits, with
+// the power of 5 that scales it). Lives on the stack; no allocation.
 class BigUint {
  public:
-  static constexpr int kCapacityLimbs = 400;
+  static constexpr int kCapacityLimbs = 1300;
 
   explicit BigUint(std::uint64_t value = 0);
 
   void MultiplyBy(std::uint32_t factor);
+  void Add(std::uint32_t term);
+  int BitLength() const;
   void MultiplyByPowerOf5(int exponent);
   void ShiftLeft(int bits);
   void ShiftRightOne();

@@ -1,12 +1,11 @@
 #include "numeric/decimal_text.h"
 
+#include <algorithm>
 #include <array>
-#include <clocale>
 #include <cmath>
 #include <cstdint>
-#include <cstdlib>
 #include <cstring>
-#include <locale.h>
+#include <string>
 
 #include "numeric/big_uint.h"
 #include "numeric/exceptions.h"
@@ -15,7 +14,9 @@
 namespace lampe {
 namespace {
 
+#if defined(__SIZEOF_INT128__)
 __extension__ typedef unsigned __int128 u128;
+#endif
 
 constexpr std::uint64_t kTen15 = 1'000'000'000'000'000;
 constexpr std::uint64_t kTen17 = 100'000'000'000'000'000;
@@ -29,23 +30,17 @@ struct Decoded {
 };
 
 Decoded Decode(Extended value) {
-  static_assert(sizeof(Extended) >= 10);
-  unsigned char bytes[sizeof(Extended)];
-  std::memcpy(bytes, &value, sizeof bytes);
-  std::uint64_t significand;
-  std::uint16_t sign_and_exponent;
-  std::memcpy(&significand, bytes, 8);
-  std::memcpy(&sign_and_exponent, bytes + 8, 2);
-  const int biased = sign_and_exponent & 0x7FFF;
-  return {(sign_and_exponent & 0x8000) != 0, significand,
-          (biased == 0 ? 1 : biased) - 16383 - 63};
+  const ExtendedBits bits = ToBits(value);
+  const int biased = bits.sign_exponent & 0x7FFF;
+  return {(bits.sign_exponent & 0x8000) != 0, bits.significand,
+          (biased == 0 ? 1 : biased) - kExtendedBias - 63};
 }
 
 // Where the dropped part of a scaled value lies, for round-to-nearest.
 enum class Tail { kZero, kBelowHalf, kHalf, kAboveHalf };
 
 struct Scaled {
-  u128 integer;  // floor(|value| * 10^scale)
+  std::uint64_t integer;  // floor(|value| * 10^scale)
   Tail tail;
 };
 
@@ -55,23 +50,11 @@ std::uint64_t PowerOf5(int exponent) {
   return power;
 }
 
-// floor(m * 2^e * 10^s) and its tail, exactly.
-Scaled ScaleByPowerOf10(std::uint64_t m, int e, int s) {
+// floor(m * 2^e * 10^s) and its tail, exactly; the caller knows the result
+// is below 2^64.
+Scaled ScaleByPowerOf10(const BigUint& m, int e, int s) {
   const int binary = e + s;  // m * 5^s * 2^(e+s)
-  if (s >= 0 && s <= 27 && binary <= 0 && binary > -128) {
-    // Fast path: m * 5^s fits in 128 bits and the divisor is a power of two.
-    const u128 product = u128{m} * PowerOf5(s);
-    const int shift = -binary;
-    if (shift == 0) return {product, Tail::kZero};
-    const u128 remainder = product & ((u128{1} << shift) - 1);
-    const u128 half = u128{1} << (shift - 1);
-    const Tail tail = remainder == 0     ? Tail::kZero
-                      : remainder < half ? Tail::kBelowHalf
-                      : remainder == half ? Tail::kHalf
-                                         : Tail::kAboveHalf;
-    return {product >> shift, tail};
-  }
-  BigUint numerator(m);
+  BigUint numerator = m;
   BigUint denominator(1);
   if (s >= 0) {
     numerator.MultiplyByPowerOf5(s);
@@ -91,6 +74,26 @@ Scaled ScaleByPowerOf10(std::uint64_t m, int e, int s) {
     tail = against_half < 0 ? Tail::kBelowHalf : against_half == 0 ? Tail::kHalf : Tail::kAboveHalf;
   }
   return {quotient, tail};
+}
+
+Scaled ScaleByPowerOf10(std::uint64_t m, int e, int s) {
+#if defined(__SIZEOF_INT128__)
+  const int binary = e + s;
+  if (s >= 0 && s <= 27 && binary <= 0 && binary > -128) {
+    // Fast path: m * 5^s fits in 128 bits and the divisor is a power of two.
+    const u128 product = u128{m} * PowerOf5(s);
+    const int shift = -binary;
+    if (shift == 0) return {static_cast<std::uint64_t>(product), Tail::kZero};
+    const u128 remainder = product & ((u128{1} << shift) - 1);
+    const u128 half = u128{1} << (shift - 1);
+    const Tail tail = remainder == 0     ? Tail::kZero
+                      : remainder < half ? Tail::kBelowHalf
+                      : remainder == half ? Tail::kHalf
+                                         : Tail::kAboveHalf;
+    return {static_cast<std::uint64_t>(product >> shift), tail};
+  }
+#endif
+  return ScaleByPowerOf10(BigUint(m), e, s);
 }
 
 // floor(log10(2^binary_exponent)), possibly one too low; the caller corrects.
@@ -137,13 +140,13 @@ char* WriteUnsigned(char* out, unsigned value) {
 
 std::size_t FloatToChars(Extended value, char separator, char* out) {
   char* const start = out;
-  if (std::isnan(value)) {
+  if (IsNaN(value)) {
     std::memcpy(out, "NAN", 3);
     return 3;
   }
   const Decoded decoded = Decode(value);
   if (decoded.negative && value != 0) *out++ = '-';
-  if (std::isinf(value)) {
+  if (IsInf(value)) {
     std::memcpy(out, "INF", 3);
     return static_cast<std::size_t>(out - start) + 3;
   }
@@ -213,15 +216,18 @@ namespace {
 
 // Exact powers of ten up to 10^27 (5^27 < 2^64, so each is exact in 80 bits).
 constexpr int kMaxExactPowerOf10 = 27;
-constexpr auto kExactPowersOf10 = [] {
-  std::array<Extended, kMaxExactPowerOf10 + 1> powers{};
-  Extended power = 1;
-  for (auto& entry : powers) {
-    entry = power;
-    power *= 10;
-  }
+const std::array<Extended, kMaxExactPowerOf10 + 1>& ExactPowersOf10() {
+  static const auto powers = [] {
+    std::array<Extended, kMaxExactPowerOf10 + 1> table{};
+    Extended power = 1;
+    for (auto& entry : table) {
+      entry = power;
+      power *= 10;
+    }
+    return table;
+  }();
   return powers;
-}();
+}
 
 // Beyond these decimal exponents of the first digit the value cannot be
 // anything but infinite or zero in 80 bits.
@@ -286,19 +292,76 @@ bool Parse(std::string_view text, char separator, DecimalNumber& number) {
   return true;
 }
 
-const locale_t kCLocale = newlocale(LC_ALL_MASK, "C", static_cast<locale_t>(nullptr));
+// More significant digits than any value halfway between two 80-bit numbers
+// has (the smallest, 2^-16446, has 11,496): digits beyond these can only say
+// that the value lies a hair above where the kept ones put it.
+constexpr int kMaxExactDigits = 11520;
 
-// Correct rounding for what the fast path cannot do exactly, through the C
-// library's exact conversion, fed an ASCII copy in the "C" locale.
-Extended ConvertExactly(const DecimalNumber& number, char separator) {
-  std::string ascii;
-  ascii.reserve(number.digits.size() + 24);
+constexpr int kMinBinaryExponent = 1 - kExtendedBias;  // of the smallest normal number
+constexpr int kMaxBinaryExponent = kExtendedMaxBiased - 1 - kExtendedBias;
+
+// Correct rounding for what the fast path cannot do exactly, on integers
+// alone (no long double, so the same on every type and processor).
+// Step 1: the significant digits as one integer D, value = D * 10^x.
+// Step 2: the leading binary exponent E, so that q = floor(D * 10^x * 2^(63-E))
+//         has 64 bits (fewer below the normal range).
+// Step 3: q rounded to nearest even by the exact tail; kOutOfRange when the
+//         value overflows or rounds to zero.
+TextConversion ConvertExactly(const DecimalNumber& number, char separator, Extended& magnitude) {
+  // Step 1.
+  std::string kept;
+  kept.reserve(static_cast<std::size_t>(std::min<std::int64_t>(number.significant, kMaxExactDigits)));
+  bool beyond = false;  // a non-zero digit past the kept ones
   for (const char c : number.digits) {
-    if (c != separator) ascii += c;
+    if (c == separator || (kept.empty() && c == '0')) continue;
+    if (kept.size() < kMaxExactDigits) {
+      kept += c;
+    } else if (c != '0') {
+      beyond = true;
+    }
   }
-  ascii += 'e';
-  ascii += std::to_string(number.exponent);
-  return strtold_l(ascii.c_str(), nullptr, kCLocale);
+  std::int64_t exponent10 = number.exponent + (number.significant - static_cast<std::int64_t>(kept.size()));
+  while (kept.back() == '0') {
+    kept.pop_back();
+    ++exponent10;
+  }
+  BigUint digits;
+  for (std::size_t i = 0; i < kept.size(); i += 9) {
+    std::uint32_t chunk = 0, scale = 1;
+    for (std::size_t k = i; k < kept.size() && k < i + 9; ++k) {
+      chunk = chunk * 10 + static_cast<std::uint32_t>(kept[k] - '0');
+      scale *= 10;
+    }
+    digits.MultiplyBy(scale);
+    digits.Add(chunk);
+  }
+  const int x = static_cast<int>(exponent10);  // the caller bounded the range
+
+  // Step 2: log2(value) lies in [bits - 1 + x log2(10), bits + x log2(10)); start
+  // one above the top of that (so q cannot pass 64 bits) and come down.
+  const double log2_of_10 = 3.32192809488736234787;
+  int exponent = static_cast<int>(std::floor(digits.BitLength() + x * log2_of_10)) + 1;
+  exponent = std::max(exponent, kMinBinaryExponent);
+  Scaled scaled = ScaleByPowerOf10(digits, 63 - exponent, x);
+  while ((scaled.integer >> 63) == 0 && exponent > kMinBinaryExponent) {
+    --exponent;
+    scaled = ScaleByPowerOf10(digits, 63 - exponent, x);
+  }
+
+  // Step 3.
+  Tail tail = scaled.tail;
+  if (beyond) tail = tail == Tail::kZero ? Tail::kBelowHalf : tail == Tail::kHalf ? Tail::kAboveHalf : tail;
+  std::uint64_t significand = scaled.integer;
+  if (tail == Tail::kAboveHalf || (tail == Tail::kHalf && (significand & 1) != 0)) {
+    if (++significand == 0) {
+      significand = std::uint64_t{1} << 63;
+      ++exponent;
+    }
+  }
+  if (exponent > kMaxBinaryExponent || significand == 0) return TextConversion::kOutOfRange;
+  const int biased = (significand >> 63) != 0 ? exponent + kExtendedBias : 0;
+  magnitude = FromBits({significand, static_cast<std::uint16_t>(biased)});
+  return TextConversion::kNumber;
 }
 
 }  // namespace
@@ -313,15 +376,15 @@ TextConversion ConvertText(std::string_view text, char separator, Extended& valu
              number.exponent <= kMaxExactPowerOf10) {
     // Both operands exact, so one multiplication or division rounds correctly.
     const auto digits = static_cast<Extended>(number.leading);
-    magnitude = number.exponent >= 0 ? digits * kExactPowersOf10[number.exponent]
-                                     : digits / kExactPowersOf10[-number.exponent];
+    const auto& powers = ExactPowersOf10();
+    magnitude = number.exponent >= 0 ? digits * powers[number.exponent] : digits / powers[-number.exponent];
   } else {
     const std::int64_t first_digit_exponent = number.exponent + number.significant - 1;
     if (first_digit_exponent > kMaxDecimalExponent || first_digit_exponent < kMinDecimalExponent) {
       return TextConversion::kOutOfRange;
     }
-    magnitude = ConvertExactly(number, separator);
-    if (std::isinf(magnitude) || magnitude == 0) return TextConversion::kOutOfRange;
+    const TextConversion converted = ConvertExactly(number, separator, magnitude);
+    if (converted != TextConversion::kNumber) return converted;
   }
   value = number.negative ? -magnitude : magnitude;
   return TextConversion::kNumber;

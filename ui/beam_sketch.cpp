@@ -20,7 +20,7 @@ int Truncate(Extended value) { return static_cast<std::int32_t>(value); }
 void Clear(TForm& form) { form.Canvas()->FillRect(form.ClientRect()); }
 
 EndPoints Compute(float opening_angle, int outer_width, int outer_height) {
-  const auto half = static_cast<double>(Widen(opening_angle) * 0.5L);  // exact
+  const auto half = static_cast<double>(Widen(opening_angle) * Extended(0.5));  // exact
   // The extents are stored as singles; the cosine is taken first.
   const auto dx = static_cast<float>(Widen(std::cos(half)) * Extended(outer_width));
   const auto dy = static_cast<float>(Widen(std::sin(half)) * Extended(outer_width));

@@ -1,0 +1,263 @@
+// The software Extended against the x87 itself, bit for bit: every
+// arithmetic operation, widening, narrowing and comparison, on random bit
+// patterns and on operands chosen where rounding is hardest.
+#include "numeric/soft_extended.h"
+
+#include <gtest/gtest.h>
+
+#include <bit>
+#include <cstdint>
+#include <cstring>
+#include <functional>
+#include <random>
+
+#include "numeric/uint128.h"
+
+namespace lampe {
+namespace {
+
+static_assert(sizeof(long double) >= 10, "the oracle is the x87 format");
+
+ExtendedBits BitsOf(long double value) {
+  ExtendedBits bits;
+  std::memcpy(&bits.significand, &value, 8);
+  std::memcpy(&bits.sign_exponent, reinterpret_cast<const unsigned char*>(&value) + 8, 2);
+  return bits;
+}
+
+long double NativeOf(ExtendedBits bits) {
+  long double value = 0;
+  std::memcpy(&value, &bits.significand, 8);
+  std::memcpy(reinterpret_cast<unsigned char*>(&value) + 8, &bits.sign_exponent, 2);
+  return value;
+}
+
+constexpr std::uint64_t kIntegerBit = std::uint64_t{1} << 63;
+constexpr int kCases = 1'000'000;
+
+// Operand pairs of one kind: random patterns, or pairs made to be hard.
+class Operands {
+ public:
+  explicit Operands(std::uint64_t seed) : random_(seed) {}
+
+  std::uint64_t Word() { return random_(); }
+  int Between(int low, int high) { return std::uniform_int_distribution<int>(low, high)(random_); }
+
+  // A valid encoding with the given biased exponent (the integer bit set
+  // exactly when the exponent is not zero).
+  ExtendedBits Canonical(int biased, std::uint64_t significand, bool negative) {
+    significand = biased == 0 ? significand & ~kIntegerBit : significand | kIntegerBit;
+    return {significand, static_cast<std::uint16_t>((negative ? 0x8000 : 0) | biased)};
+  }
+  ExtendedBits Any() {
+    // Now and then the ends of the exponent range, so that zeros,
+    // subnormals, infinities and NaNs are common enough.
+    const int pick = Between(0, 15);
+    const int biased = pick == 0 ? 0 : pick == 1 ? 0x7FFF : pick == 2 ? Between(0, 70) : Between(0, 0x7FFF);
+    std::uint64_t significand = Word();
+    if (pick == 1 && Between(0, 1) == 0) significand = kIntegerBit;  // infinity
+    if (pick == 0 && Between(0, 3) == 0) significand = 0;            // zero
+    return Canonical(biased, significand, Between(0, 1) == 1);
+  }
+  ExtendedBits Finite(int biased_low, int biased_high) {
+    return Canonical(Between(biased_low, biased_high), Word(), Between(0, 1) == 1);
+  }
+  ExtendedBits Near(ExtendedBits a, int exponent_offset, std::uint64_t significand) {
+    const int biased = std::clamp((a.sign_exponent & 0x7FFF) + exponent_offset, 1, 0x7FFE);
+    return Canonical(biased, significand, (a.sign_exponent & 0x8000) != 0);
+  }
+
+ private:
+  std::mt19937_64 random_;
+};
+
+using SoftOperation = std::function<SoftExtended(SoftExtended, SoftExtended)>;
+using NativeOperation = std::function<long double(long double, long double)>;
+
+// Runs kCases pairs from make_pair through both and stops at the first difference.
+void ExpectSameBits(const char* name, const SoftOperation& soft, const NativeOperation& native,
+                    const std::function<std::pair<ExtendedBits, ExtendedBits>()>& make_pair) {
+  for (int i = 0; i < kCases; ++i) {
+    const auto [a, b] = make_pair();
+    const ExtendedBits expected = BitsOf(native(NativeOf(a), NativeOf(b)));
+    const ExtendedBits got = (soft(SoftExtended::FromBits(a), SoftExtended::FromBits(b))).Bits();
+    if (got != expected) {
+      ADD_FAILURE() << std::hex << name << " of " << a.sign_exponent << ':' << a.significand << " and "
+                    << b.sign_exponent << ':' << b.significand << " gave " << got.sign_exponent << ':'
+                    << got.significand << ", the x87 " << expected.sign_exponent << ':'
+                    << expected.significand;
+      return;
+    }
+  }
+}
+
+struct Operation {
+  const char* name;
+  SoftOperation soft;
+  NativeOperation native;
+};
+
+const Operation kOperations[] = {
+    {"+", [](SoftExtended a, SoftExtended b) { return a + b; }, [](long double a, long double b) { return a + b; }},
+    {"-", [](SoftExtended a, SoftExtended b) { return a - b; }, [](long double a, long double b) { return a - b; }},
+    {"*", [](SoftExtended a, SoftExtended b) { return a * b; }, [](long double a, long double b) { return a * b; }},
+    {"/", [](SoftExtended a, SoftExtended b) { return a / b; }, [](long double a, long double b) { return a / b; }},
+};
+
+class Arithmetic : public ::testing::TestWithParam<Operation> {};
+
+TEST_P(Arithmetic, RandomPatterns) {
+  Operands operands(1);
+  ExpectSameBits(GetParam().name, GetParam().soft, GetParam().native,
+                 [&] { return std::pair{operands.Any(), operands.Any()}; });
+}
+
+TEST_P(Arithmetic, NearTiesAndCancellation) {
+  Operands operands(2);
+  ExpectSameBits(GetParam().name, GetParam().soft, GetParam().native, [&] {
+    const ExtendedBits a = operands.Finite(1, 0x7FFE);
+    switch (operands.Between(0, 5)) {
+      case 0:  // b's bits straddle a's last place: sums near a half
+        return std::pair{a, operands.Near(a, -operands.Between(62, 66),
+                                          kIntegerBit | (operands.Word() & (operands.Between(0, 1) ? 0 : 3)))};
+      case 1:  // times 1.5: a quarter of the products end exactly on a half
+        return std::pair{a, operands.Canonical(operands.Between(16300, 16460), kIntegerBit | (kIntegerBit >> 1), false)};
+      case 2: {  // nearly equal: cancellation down to a few bits
+        ExtendedBits b = a;
+        b.significand ^= operands.Word() >> operands.Between(1, 63);
+        b.significand |= kIntegerBit;
+        if (operands.Between(0, 1)) b.sign_exponent ^= 0x8000;
+        return std::pair{a, b};
+      }
+      case 3:  // neighbouring exponents, all bits set or nearly
+        return std::pair{a, operands.Near(a, operands.Between(-1, 1), ~std::uint64_t{0} << operands.Between(0, 3))};
+      case 4:  // divisors near the ends of the significand's range
+        return std::pair{a, operands.Near(a, operands.Between(-3, 3),
+                                          operands.Between(0, 1) ? kIntegerBit + operands.Between(0, 7)
+                                                                 : ~std::uint64_t{0} - operands.Between(0, 7))};
+      default:  // powers of two and their neighbours
+        return std::pair{operands.Near(a, 0, kIntegerBit + operands.Between(0, 1)),
+                         operands.Near(a, operands.Between(-70, 70), kIntegerBit)};
+    }
+  });
+}
+
+TEST_P(Arithmetic, AcrossTheSubnormalBoundaryAndNearOverflow) {
+  Operands operands(3);
+  ExpectSameBits(GetParam().name, GetParam().soft, GetParam().native, [&] {
+    switch (operands.Between(0, 3)) {
+      case 0:  // tiny results
+        return std::pair{operands.Finite(0, 200), operands.Finite(0, 200)};
+      case 1:  // products and quotients that fall below the normal range
+        return std::pair{operands.Finite(1, 8300), operands.Finite(8100, 24700)};
+      case 2:  // huge results
+        return std::pair{operands.Finite(32600, 0x7FFE), operands.Finite(32600, 0x7FFE)};
+      default:  // products and quotients that pass the top
+        return std::pair{operands.Finite(24500, 0x7FFE), operands.Finite(8000, 24600)};
+    }
+  });
+}
+
+std::string OperationName(const ::testing::TestParamInfo<Operation>& operation) {
+  const char symbol = operation.param.name[0];
+  return symbol == '+' ? "Add" : symbol == '-' ? "Subtract" : symbol == '*' ? "Multiply" : "Divide";
+}
+
+INSTANTIATE_TEST_SUITE_P(X87, Arithmetic, ::testing::ValuesIn(kOperations), OperationName);
+
+TEST(Conversions, WideningFromDoubleFloatAndIntegersIsExact) {
+  Operands operands(4);
+  for (int i = 0; i < kCases; ++i) {
+    const std::uint64_t word = operands.Word();
+    const double d = std::bit_cast<double>(word);
+    const float f = std::bit_cast<float>(static_cast<std::uint32_t>(word >> 17));
+    const auto i64 = static_cast<std::int64_t>(word >> operands.Between(0, 63));
+    const auto i32 = static_cast<std::int32_t>(word);
+    ASSERT_EQ(SoftExtended(d).Bits(), BitsOf(static_cast<long double>(d))) << std::hex << word;
+    ASSERT_EQ(SoftExtended(f).Bits(), BitsOf(static_cast<long double>(f))) << std::hex << word;
+    ASSERT_EQ(SoftExtended(i64).Bits(), BitsOf(static_cast<long double>(i64))) << i64;
+    ASSERT_EQ(SoftExtended(-i64).Bits(), BitsOf(static_cast<long double>(-i64))) << i64;
+    ASSERT_EQ(SoftExtended(i32).Bits(), BitsOf(static_cast<long double>(i32))) << i32;
+  }
+  EXPECT_EQ(SoftExtended(INT64_MIN).Bits(), BitsOf(static_cast<long double>(INT64_MIN)));
+}
+
+TEST(Conversions, NarrowingRoundsAsTheStoresDo) {
+  Operands operands(5);
+  for (int i = 0; i < kCases; ++i) {
+    // Around the ranges of float and double, and across the whole format.
+    const int centre = operands.Between(0, 2);
+    const ExtendedBits bits = centre == 0   ? operands.Finite(16383 - 160, 16383 + 130)
+                              : centre == 1 ? operands.Finite(16383 - 1100, 16383 + 1030)
+                                            : operands.Any();
+    const SoftExtended soft = SoftExtended::FromBits(bits);
+    const long double native = NativeOf(bits);
+    ASSERT_EQ(std::bit_cast<std::uint32_t>(static_cast<float>(soft)),
+              std::bit_cast<std::uint32_t>(static_cast<float>(native)))
+        << std::hex << bits.sign_exponent << ':' << bits.significand;
+    ASSERT_EQ(std::bit_cast<std::uint64_t>(static_cast<double>(soft)),
+              std::bit_cast<std::uint64_t>(static_cast<double>(native)))
+        << std::hex << bits.sign_exponent << ':' << bits.significand;
+    const ExtendedBits small = operands.Finite(16383 - 3, 16383 + 64);
+    ASSERT_EQ(static_cast<std::int32_t>(SoftExtended::FromBits(small)), static_cast<std::int32_t>(NativeOf(small)))
+        << std::hex << small.sign_exponent << ':' << small.significand;
+    ASSERT_EQ(static_cast<std::int64_t>(SoftExtended::FromBits(small)), static_cast<std::int64_t>(NativeOf(small)))
+        << std::hex << small.sign_exponent << ':' << small.significand;
+  }
+}
+
+TEST(Conversions, ComparisonsAgree) {
+  Operands operands(6);
+  for (int i = 0; i < kCases; ++i) {
+    const ExtendedBits a = operands.Any();
+    const ExtendedBits b = operands.Between(0, 3) == 0 ? a : operands.Between(0, 1) ? operands.Any()
+                                                             : operands.Near(a, 0, a.significand + 1);
+    const SoftExtended x = SoftExtended::FromBits(a), y = SoftExtended::FromBits(b);
+    const long double p = NativeOf(a), q = NativeOf(b);
+    ASSERT_EQ(x == y, p == q) << std::hex << a.sign_exponent << ':' << a.significand;
+    ASSERT_EQ(x < y, p < q) << std::hex << a.sign_exponent << ':' << a.significand;
+    ASSERT_EQ(x <= y, p <= q);
+    ASSERT_EQ(x > y, p > q);
+    ASSERT_EQ(x >= y, p >= q);
+    ASSERT_EQ(IsNaN(x), p != p);
+    ASSERT_EQ(Abs(x).Bits(), BitsOf(__builtin_fabsl(p)));
+    ASSERT_EQ((-x).Bits(), BitsOf(-p));
+  }
+}
+
+TEST(Conversions, SpecialOperandsAsTheX87TreatsThem) {
+  const ExtendedBits one{kIntegerBit, 0x3FFF};
+  const ExtendedBits cases[][2] = {
+      {{0x4000000000000000, 0x3FFF}, one},  // an unnormal: refused, the default NaN
+      {{0, 0x7FFF}, one},                   // a pseudo-infinity: likewise
+      {{0xC000000000000001, 0x7FFF}, {0xC000000000000001, 0xFFFF}},  // two NaNs alike but the sign
+      {{0xC000000000000001, 0xFFFF}, {0xC000000000000001, 0x7FFF}},
+      {{0x8000000000000001, 0x7FFF}, {0x8000000000000001, 0xFFFF}},  // signalling ones
+      {{kIntegerBit, 0x7FFF}, {kIntegerBit, 0xFFFF}},                // inf and -inf
+      {{0, 0x8000}, {0, 0x0000}},                                    // -0 and +0
+  };
+  for (const auto& [a, b] : cases) {
+    for (const Operation& operation : kOperations) {
+      EXPECT_EQ(operation.soft(SoftExtended::FromBits(a), SoftExtended::FromBits(b)).Bits(),
+                BitsOf(operation.native(NativeOf(a), NativeOf(b))))
+          << operation.name << std::hex << ' ' << a.sign_exponent << ':' << a.significand << ' '
+          << b.sign_exponent << ':' << b.significand;
+    }
+  }
+}
+
+TEST(UInt128, PortableFormsAgreeWithTheCompilers) {
+  Operands operands(7);
+  for (int i = 0; i < kCases; ++i) {
+    const std::uint64_t a = operands.Word() >> operands.Between(0, 40);
+    const std::uint64_t b = operands.Word() | (operands.Between(0, 1) ? kIntegerBit : 1);
+    ASSERT_EQ(uint128::PortableMultiply(a, b), uint128::Multiply(a, b)) << a << ' ' << b;
+    const std::uint64_t high = a % b;
+    std::uint64_t portable_remainder = 0, remainder = 0;
+    ASSERT_EQ(uint128::PortableDivide(high, b, portable_remainder), uint128::Divide(high, b, remainder));
+    ASSERT_EQ(portable_remainder, remainder);
+  }
+}
+
+}  // namespace
+}  // namespace lampe
