@@ -24,11 +24,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   } else {
     significand &= ~(std::uint64_t{1} << 63);
   }
-  long double value = 0;
-  unsigned char bytes[sizeof value] = {};
-  std::memcpy(bytes, &significand, 8);
-  std::memcpy(bytes + 8, &sign_and_exponent, 2);
-  std::memcpy(&value, bytes, sizeof value);
+  const lampe::Extended value = lampe::FromBits({significand, sign_and_exponent});
 
   const std::string text = lampe::FloatToStr(value, separator);
   int significant = 0;
@@ -40,7 +36,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   }
   if (significant > 15 || text.size() > lampe::kMaxFloatTextLength) std::abort();
   if (text != lampe::testing::ReferenceFloatToStr(value, separator)) std::abort();
-  long double back = 0;
+  lampe::Extended back = 0;
   if (!lampe::TryStrToFloat(text, separator, back)) std::abort();
   if (lampe::FloatToStr(back, separator) != text) std::abort();
   return 0;

@@ -14,10 +14,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   if (size == 0) return 0;
   const char separator = (data[0] & 1) ? '.' : ',';
   const std::string text(reinterpret_cast<const char*>(data + 1), size - 1);
-  long double value = 0;
+  lampe::Extended value = 0;
   const bool accepted = lampe::TryStrToFloat(text, separator, value);
   try {
-    const long double thrown = lampe::StrToFloat(text, separator);
+    const lampe::Extended thrown = lampe::StrToFloat(text, separator);
     if (!accepted || thrown != value) std::abort();
   } catch (const lampe::EConvertError&) {
     if (accepted) std::abort();

@@ -1,6 +1,7 @@
 #include "numeric/soft_extended.h"
 
 #include <bit>
+#include <ostream>
 #include <utility>
 
 #include "numeric/uint128.h"
@@ -234,6 +235,13 @@ bool operator<(SoftExtended x, SoftExtended y) {
   const bool b_negative = b.negative && b.kind != Kind::kZero;
   if (a_negative != b_negative) return a_negative;
   return a_negative ? magnitude_less(b, a) : magnitude_less(a, b);
+}
+
+std::ostream& operator<<(std::ostream& out, SoftExtended value) {
+  const std::ios_base::fmtflags flags = out.flags();
+  out << std::hex << value.Bits().sign_exponent << ':' << value.Bits().significand;
+  out.flags(flags);
+  return out;
 }
 
 bool IsNaN(SoftExtended value) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <iosfwd>
 #include <type_traits>
 
 // The x87 80-bit extended format in software, bit for bit: sign, 15-bit
@@ -85,6 +86,10 @@ class SoftExtended {
 
   ExtendedBits bits_;
 };
+
+// Writes the encoding, as sign-and-exponent:significand in hexadecimal
+// (3fff:8000000000000000 is 1), for messages and test failures.
+std::ostream& operator<<(std::ostream& out, SoftExtended value);
 
 bool IsNaN(SoftExtended value);
 bool IsInf(SoftExtended value);

@@ -60,7 +60,7 @@ TEST_F(BadInput, PowerAndEfficacyGiveAResultOrTheClearMessage) {
       form().TrackBar1->setValue(30);
       if (typed.accepted) {
         EXPECT_TRUE(messages.empty()) << messages.front();
-        long double flux = 0;
+        Extended flux = 0;
         EXPECT_TRUE(TryStrToFloat(form().Edit7->Text(), ',', flux)) << form().Edit7->Text();
         if (typed.flux != nullptr && !efficacy) {
           EXPECT_EQ(form().Edit7->Text(), typed.flux);

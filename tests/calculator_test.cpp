@@ -33,12 +33,15 @@ class ReferenceDigits : public ::testing::TestWithParam<char> {
 TEST_P(ReferenceDigits, EveryRowThroughItsHandler) {
   const char separator = GetParam();
   const std::vector<ReferenceRow> rows = LoadReferenceRows();
-  ASSERT_GE(rows.size(), 18u);
+  ASSERT_GE(rows.size(), 18u + 45u);
   for (const ReferenceRow& row : rows) {
     SCOPED_TRACE(::testing::Message() << (row.one_metre ? "one-metre " : "fine ")
                                       << (row.angle_moved ? "angle " : "distance ")
-                                      << row.trackbar1 << ' ' << row.trackbar2);
+                                      << row.trackbar1 << ' ' << row.trackbar2 << ' ' << row.edit5
+                                      << ' ' << row.edit6);
     FakeWindow window;
+    window[Field::Edit5] = WithSeparator(row.edit5, separator);
+    window[Field::Edit6] = WithSeparator(row.edit6, separator);
     if (row.one_metre) window.Click();
     window.trackbar1 = row.trackbar1;
     window.trackbar2 = row.trackbar2;
@@ -169,6 +172,17 @@ TEST(Calculator, OverflowIsAClearErrorOfTheFamily) {
   window[Field::Edit5] = "1E-50";
   window.MoveTrackBar1(32);
   EXPECT_EQ(window[Field::Edit7], "0");
+  // Exactly at the tie between FLT_MAX and infinity, 2^128 - 2^103: refused.
+  window[Field::Edit5] = "340282356779733661637539395458142568448";
+  EXPECT_THROW(window.MoveTrackBar1(33), EOverflow);
+  window[Field::Edit5] = "-340282356779733661637539395458142568448";
+  EXPECT_THROW(window.MoveTrackBar1(34), EOverflow);
+  // A hair below it, still above FLT_MAX: rounded down to it.
+  window[Field::Edit5] = "340282356779733661637539395458142568447";
+  EXPECT_THROW(window.MoveTrackBar1(35), EOverflow);  // the same 80-bit value as the tie
+  window[Field::Edit5] = "3,402823567797336E38";
+  window.MoveTrackBar1(36);
+  EXPECT_EQ(window.calculator.State().Power, std::numeric_limits<float>::max());
 }
 
 TEST(Calculator, MessagesNameTheFieldAndSayWhatIsWrong) {

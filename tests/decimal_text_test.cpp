@@ -13,29 +13,26 @@
 #include "numeric/exceptions.h"
 #include "numeric/format_settings.h"
 #include "tests/support/exact_decimal.h"
+#include "tests/support/extended_literal.h"
 #include "tests/support/french_text.h"
 
 namespace lampe {
 namespace {
 
 using testing::IsNearestTo;
+using testing::Literal;
 using testing::ReferenceFloatToStr;
 using testing::WithNoBreakSpaces;
 
-long double FromBits(std::uint64_t significand, std::uint16_t sign_and_exponent) {
-  long double value = 0;
-  unsigned char bytes[sizeof value] = {};
-  std::memcpy(bytes, &significand, 8);
-  std::memcpy(bytes + 8, &sign_and_exponent, 2);
-  std::memcpy(&value, bytes, sizeof value);
-  return value;
+Extended FromBits(std::uint64_t significand, std::uint16_t sign_and_exponent) {
+  return lampe::FromBits({significand, sign_and_exponent});
 }
 
 // ---------------------------------------------------------------------------
 // FloatToStr: hand-checked texts.
 
 struct FormatCase {
-  long double value;
+  Extended value;
   const char* comma;  // as written under ','; under '.' the separator changes alone
 };
 
@@ -55,49 +52,49 @@ INSTANTIATE_TEST_SUITE_P(
     Basic, FloatToStrTable,
     ::testing::Values(
         // whole numbers carry no separator
-        FormatCase{0.0L, "0"}, FormatCase{-0.0L, "0"}, FormatCase{7.0L, "7"},
-        FormatCase{180.0L, "180"}, FormatCase{900.0L, "900"}, FormatCase{-50.0L, "-50"},
-        FormatCase{0.5L, "0,5"}, FormatCase{-2.5L, "-2,5"},
+        FormatCase{X87(0.0L), "0"}, FormatCase{X87(-0.0L), "0"}, FormatCase{X87(7.0L), "7"},
+        FormatCase{X87(180.0L), "180"}, FormatCase{X87(900.0L), "900"}, FormatCase{X87(-50.0L), "-50"},
+        FormatCase{X87(0.5L), "0,5"}, FormatCase{X87(-2.5L), "-2,5"},
         // 15 digits, trailing zeros dropped
-        FormatCase{0.1L, "0,1"}, FormatCase{1.0L / 3, "0,333333333333333"},
-        FormatCase{2.0L / 3, "0,666666666666667"}, FormatCase{100.0L / 7, "14,2857142857143"},
+        FormatCase{X87(0.1L), "0,1"}, FormatCase{X87(1.0L) / 3, "0,333333333333333"},
+        FormatCase{X87(2.0L) / 3, "0,666666666666667"}, FormatCase{X87(100.0L) / 7, "14,2857142857143"},
         // fixed from 1E-5 up to 15 integer digits
-        FormatCase{1e-5L, "0,00001"}, FormatCase{1.25e-5L, "0,0000125"},
-        FormatCase{9.999999999999e-6L, "9,999999999999E-6"},
-        FormatCase{999999999999999.0L, "999999999999999"},
-        FormatCase{1e15L, "1E15"}, FormatCase{999999999999999.5L, "1E15"},
-        FormatCase{1.5e20L, "1,5E20"}, FormatCase{-1.5e-7L, "-1,5E-7"},
-        FormatCase{std::numeric_limits<long double>::max(), "1,18973149535723E4932"},
-        FormatCase{std::numeric_limits<long double>::denorm_min(), "3,64519953188247E-4951"},
-        FormatCase{std::numeric_limits<long double>::min(), "3,36210314311209E-4932"}));
+        FormatCase{X87(1e-5L), "0,00001"}, FormatCase{X87(1.25e-5L), "0,0000125"},
+        FormatCase{X87(9.999999999999e-6L), "9,999999999999E-6"},
+        FormatCase{X87(999999999999999.0L), "999999999999999"},
+        FormatCase{X87(1e15L), "1E15"}, FormatCase{X87(999999999999999.5L), "1E15"},
+        FormatCase{X87(1.5e20L), "1,5E20"}, FormatCase{X87(-1.5e-7L), "-1,5E-7"},
+        FormatCase{testing::LargestExtended(), "1,18973149535723E4932"},
+        FormatCase{testing::SmallestSubnormalExtended(), "3,64519953188247E-4951"},
+        FormatCase{testing::SmallestNormalExtended(), "3,36210314311209E-4932"}));
 
 INSTANTIATE_TEST_SUITE_P(
     Rounding, FloatToStrTable,
     ::testing::Values(
         // 16th digit exactly 5: away from zero, never to even
-        FormatCase{12345678901234.25L, "12345678901234,3"},
-        FormatCase{1234567890123445.0L, "1,23456789012345E15"},
-        FormatCase{-1234567890123445.0L, "-1,23456789012345E15"},
+        FormatCase{X87(12345678901234.25L), "12345678901234,3"},
+        FormatCase{X87(1234567890123445.0L), "1,23456789012345E15"},
+        FormatCase{X87(-1234567890123445.0L), "-1,23456789012345E15"},
         // 16th digit 4 but the 18-digit figure shows ...4500: up
-        FormatCase{1234567890123444995.0L, "1,23456789012345E18"},
-        FormatCase{1234567890123444996.0L, "1,23456789012345E18"},
+        FormatCase{X87(1234567890123444995.0L), "1,23456789012345E18"},
+        FormatCase{X87(1234567890123444996.0L), "1,23456789012345E18"},
         // 18 digits ...4449|5 exactly: the 16th digit stays 4
-        FormatCase{1234567890123444950.0L, "1,23456789012344E18"},
+        FormatCase{X87(1234567890123444950.0L), "1,23456789012344E18"},
         // carries through every digit
-        FormatCase{9999999999999995.0L, "1E16"}, FormatCase{0.99999999999999950L, "1"}));
+        FormatCase{X87(9999999999999995.0L), "1E16"}, FormatCase{X87(0.99999999999999950L), "1"}));
 
 TEST(FloatToStr, NearHalfIsDecidedByTheEighteenDigitFigure) {
   // A hair below a half at the 16th digit: the 18-digit figure shows ...500.
-  const long double value = 1.000000000000004999L;
+  const Extended value = X87(1.000000000000004999L);
   EXPECT_EQ(FloatToStr(value, ','), "1,00000000000001");
-  EXPECT_EQ(FloatToStr(1.0000000000000049L, ','), "1");
+  EXPECT_EQ(FloatToStr(X87(1.0000000000000049L), ','), "1");
 }
 
 TEST(FloatToStr, UsesTheProcessSeparator) {
   SetDecimalSeparator('.');
-  EXPECT_EQ(FloatToStr(0.25L), "0.25");
+  EXPECT_EQ(FloatToStr(X87(0.25L)), "0.25");
   SetDecimalSeparator(',');
-  EXPECT_EQ(FloatToStr(0.25L), "0,25");
+  EXPECT_EQ(FloatToStr(X87(0.25L)), "0,25");
 }
 
 TEST(FloatToStr, IgnoresTheCLibraryLocale) {
@@ -106,16 +103,16 @@ TEST(FloatToStr, IgnoresTheCLibraryLocale) {
       std::setlocale(LC_ALL, "de_DE.UTF-8") == nullptr) {
     GTEST_SKIP() << "no comma locale generated on this machine";
   }
-  EXPECT_EQ(FloatToStr(0.25L, '.'), "0.25");
-  EXPECT_EQ(StrToFloat("0.25", '.'), 0.25L);
-  EXPECT_EQ(StrToFloat("1234567890123456789012,5", ','), 1234567890123456789012.5L);
+  EXPECT_EQ(FloatToStr(X87(0.25L), '.'), "0.25");
+  EXPECT_EQ(StrToFloat("0.25", '.'), X87(0.25L));
+  EXPECT_EQ(StrToFloat("1234567890123456789012,5", ','), X87(1234567890123456789012.5L));
   std::setlocale(LC_ALL, "C");
 }
 
 // ---------------------------------------------------------------------------
 // FloatToStr against the exact decimal expansion of random 80-bit values.
 
-void ExpectMatchesReference(long double value) {
+void ExpectMatchesReference(Extended value) {
   ASSERT_EQ(FloatToStr(value, ','), ReferenceFloatToStr(value, ','))
       << "value " << std::hexfloat << value;
 }
@@ -150,8 +147,8 @@ TEST(FloatToStrExact, ValuesNextToAHalfAtTheSixteenthDigit) {
   std::uniform_int_distribution<int> scale(-25, 20);
   for (int i = 0; i < 5000; ++i) {
     const std::string text = std::to_string(fifteen(random)) + "5E" + std::to_string(scale(random));
-    const long double near = StrToFloat(text, ',');
-    for (long double value : {std::nextafter(near, 0.0L), near, std::nextafter(near, 1e30L)}) {
+    const Extended near = StrToFloat(text, ',');
+    for (const Extended value : {testing::NextTowardZero(near), near, testing::NextAwayFromZero(near)}) {
       ExpectMatchesReference(value);
     }
   }
@@ -161,7 +158,7 @@ TEST(FloatToStrExact, RoundTripsThroughStrToFloat) {
   std::mt19937_64 random(15);
   std::uniform_int_distribution<int> exponent(16383 - 200, 16383 + 200);
   for (int i = 0; i < 20000; ++i) {
-    const long double value = FromBits(random() | (std::uint64_t{1} << 63),
+    const Extended value = FromBits(random() | (std::uint64_t{1} << 63),
                                        static_cast<std::uint16_t>(exponent(random)));
     const std::string text = FloatToStr(value, ',');
     ASSERT_EQ(FloatToStr(StrToFloat(text, ','), ','), text);
@@ -174,7 +171,7 @@ TEST(FloatToStrExact, RoundTripsThroughStrToFloat) {
 struct ParseCase {
   const char* text;
   char separator;
-  long double expected;
+  Extended expected;
 };
 
 class StrToFloatAccepts : public ::testing::TestWithParam<ParseCase> {};
@@ -187,18 +184,18 @@ TEST_P(StrToFloatAccepts, ReadsTheNumber) {
 INSTANTIATE_TEST_SUITE_P(
     Grammar, StrToFloatAccepts,
     ::testing::Values(
-        ParseCase{"0,3", ',', 0.3L}, ParseCase{"0.3", '.', 0.3L},
-        ParseCase{"26,666666", ',', 26.666666L}, ParseCase{"7", ',', 7.0L},
-        ParseCase{"-2,5", ',', -2.5L}, ParseCase{"+2,5", ',', 2.5L},
-        ParseCase{"  12,5  ", ',', 12.5L}, ParseCase{",5", ',', 0.5L}, ParseCase{"5,", ',', 5.0L},
-        ParseCase{"1E3", ',', 1000.0L}, ParseCase{"1e3", ',', 1000.0L},
-        ParseCase{"1,5E-3", ',', 1.5e-3L}, ParseCase{"2e+2", '.', 200.0L},
-        ParseCase{"00012", ',', 12.0L}, ParseCase{"0", ',', 0.0L}, ParseCase{"0E100000", ',', 0.0L},
-        ParseCase{"8,00000012715657", ',', 8.00000012715657L},
-        ParseCase{"1,18973149535723E4932", ',', 1.18973149535723e4932L},
-        ParseCase{"3,7E-4951", ',', std::numeric_limits<long double>::denorm_min()},
-        ParseCase{"12345678901234567890123", ',', 12345678901234567890123.0L},
-        ParseCase{"0,000000000000000000000000000000000001", ',', 1e-36L}));
+        ParseCase{"0,3", ',', X87(0.3L)}, ParseCase{"0.3", '.', X87(0.3L)},
+        ParseCase{"26,666666", ',', X87(26.666666L)}, ParseCase{"7", ',', X87(7.0L)},
+        ParseCase{"-2,5", ',', X87(-2.5L)}, ParseCase{"+2,5", ',', X87(2.5L)},
+        ParseCase{"  12,5  ", ',', X87(12.5L)}, ParseCase{",5", ',', X87(0.5L)}, ParseCase{"5,", ',', X87(5.0L)},
+        ParseCase{"1E3", ',', X87(1000.0L)}, ParseCase{"1e3", ',', X87(1000.0L)},
+        ParseCase{"1,5E-3", ',', X87(1.5e-3L)}, ParseCase{"2e+2", '.', X87(200.0L)},
+        ParseCase{"00012", ',', X87(12.0L)}, ParseCase{"0", ',', X87(0.0L)}, ParseCase{"0E100000", ',', X87(0.0L)},
+        ParseCase{"8,00000012715657", ',', X87(8.00000012715657L)},
+        ParseCase{"1,18973149535723E4932", ',', X87(1.18973149535723e4932L)},
+        ParseCase{"3,7E-4951", ',', testing::SmallestSubnormalExtended()},
+        ParseCase{"12345678901234567890123", ',', X87(12345678901234567890123.0L)},
+        ParseCase{"0,000000000000000000000000000000000001", ',', X87(1e-36L)}));
 
 struct RejectCase {
   const char* text;
@@ -210,7 +207,7 @@ class StrToFloatRejects : public ::testing::TestWithParam<RejectCase> {};
 TEST_P(StrToFloatRejects, RaisesTheConversionError) {
   const RejectCase& c = GetParam();
   EXPECT_THROW(StrToFloat(c.text, c.separator), EConvertError) << '"' << c.text << '"';
-  long double untouched = 42;
+  Extended untouched = 42;
   EXPECT_FALSE(TryStrToFloat(c.text, c.separator, untouched));
   EXPECT_EQ(untouched, 42);
 }
@@ -244,6 +241,10 @@ TEST(StrToFloat, MessageSaysWhatIsWrong) {
       {"1E5000", ',', "«~1E5000~» est hors de la plage des nombres."},
       {"-1E-5000", '.', "«~-1E-5000~» est hors de la plage des nombres."},
       {"1.5E5000", ',', "«~1.5E5000~» n'est pas un nombre valide."},
+      // exponents too large for any integer: refused, never wrapped into small ones
+      {"1E18446744073709551616", ',', "«~1E18446744073709551616~» est hors de la plage des nombres."},
+      {"5E-18446744073709551615", ',', "«~5E-18446744073709551615~» est hors de la plage des nombres."},
+      {"1E4294967297", ',', "«~1E4294967297~» est hors de la plage des nombres."},
   };
   for (const Case& c : cases) {
     const std::string expected = WithNoBreakSpaces(c.message);
@@ -283,12 +284,16 @@ TEST(StrToFloatExact, RandomDecimalsRoundToNearest) {
     for (int k = 0; k < n; ++k) digits += static_cast<char>('0' + digit(random));
     const long exponent = (i % 10 == 0) ? extreme(random) : ordinary(random);
     const std::string text = digits + "E" + std::to_string(exponent);
-    long double value;
+    Extended value;
     if (!TryStrToFloat(text, ',', value)) {
-      // Refused only outside the 80-bit range.
-      const long double rough = std::strtold(text.c_str(), nullptr);
-      ASSERT_TRUE(std::isinf(rough) || (rough == 0 && digits.find_first_not_of('0') != std::string::npos))
-          << text;
+      // Refused only outside the 80-bit range, from about 1.19E4932 and below
+      // about 1.8E-4951 (half the smallest subnormal), judged by the first
+      // significant digit's power of ten.
+      const std::size_t first = digits.find_first_not_of('0');
+      ASSERT_NE(first, std::string::npos) << text;
+      const long leading = exponent + static_cast<long>(digits.size() - first) - 1;
+      EXPECT_TRUE(leading >= 4932 || leading <= -4951) << text;
+      EXPECT_EQ(ConvertText(text, ',', value), TextConversion::kOutOfRange) << text;
       continue;
     }
     ASSERT_TRUE(IsNearestTo(digits, exponent, false, value)) << text;
@@ -297,10 +302,10 @@ TEST(StrToFloatExact, RandomDecimalsRoundToNearest) {
 
 TEST(StrToFloatExact, LongMantissasNearTheEndsOfTheRange) {
   // The range is judged by the first digit's exponent, however many digits follow.
-  EXPECT_EQ(StrToFloat("1" + std::string(3000, '0'), ','), 1e3000L);
-  EXPECT_EQ(StrToFloat("1" + std::string(4932, '0'), ','), 1e4932L);
+  EXPECT_EQ(StrToFloat("1" + std::string(3000, '0'), ','), X87(1e3000L));
+  EXPECT_EQ(StrToFloat("1" + std::string(4932, '0'), ','), X87(1e4932L));
   EXPECT_THROW(StrToFloat("1" + std::string(4933, '0'), ','), EConvertError);
-  EXPECT_EQ(StrToFloat("0," + std::string(4948, '0') + "4", ','), 4e-4949L);
+  EXPECT_EQ(StrToFloat("0," + std::string(4948, '0') + "4", ','), X87(4e-4949L));
   EXPECT_THROW(StrToFloat("0," + std::string(4951, '0') + "1", ','), EConvertError);
   const std::string digits = "123456789012345678901234567890123456789012345";
   EXPECT_TRUE(IsNearestTo(digits, 4880, false, StrToFloat(digits + "E4880", ',')));
@@ -310,8 +315,8 @@ TEST(StrToFloatExact, LongMantissasNearTheEndsOfTheRange) {
 
 TEST(StrToFloatExact, HalfwayCasesRoundToEven) {
   // 2^64 + 1 and 2^64 + 3 sit exactly between two 80-bit neighbours.
-  EXPECT_EQ(StrToFloat("18446744073709551617", ','), 18446744073709551616.0L);
-  EXPECT_EQ(StrToFloat("18446744073709551619", ','), 18446744073709551620.0L);
+  EXPECT_EQ(StrToFloat("18446744073709551617", ','), X87(18446744073709551616.0L));
+  EXPECT_EQ(StrToFloat("18446744073709551619", ','), X87(18446744073709551620.0L));
   EXPECT_TRUE(IsNearestTo("18446744073709551619", 0, false, StrToFloat("18446744073709551619", ',')));
 }
 

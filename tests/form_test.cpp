@@ -135,6 +135,8 @@ class ReferenceThroughTheWindow : public FormFixture,
   // Brings the window to a row's state with the row's slider moving last.
   void Reach(const ReferenceRow& row) {
     TForm1& f = form();
+    f.Edit5->SetText(WithSeparator(row.edit5, GetParam()));
+    f.Edit6->SetText(WithSeparator(row.edit6, GetParam()));
     if (row.one_metre) f.Button1->click();
     TTrackBar* last = row.angle_moved ? f.TrackBar1 : f.TrackBar2;
     TTrackBar* other = row.angle_moved ? f.TrackBar2 : f.TrackBar1;
@@ -151,7 +153,8 @@ TEST_P(ReferenceThroughTheWindow, EveryRow) {
     CreateForm(separator);
     SCOPED_TRACE(::testing::Message() << (row.one_metre ? "one-metre " : "fine ")
                                       << (row.angle_moved ? "angle " : "distance ")
-                                      << row.trackbar1 << ' ' << row.trackbar2);
+                                      << row.trackbar1 << ' ' << row.trackbar2 << ' '
+                                      << row.edit5 << ' ' << row.edit6);
     Reach(row);
     TForm1& f = form();
     EXPECT_EQ(f.Edit1->Text(), WithSeparator(row.edit1, separator));

@@ -7,14 +7,26 @@
 
 namespace lampe::testing {
 
-BinaryParts SplitBinary(long double value) {
+BinaryParts SplitBinary(Extended value) {
+#if LAMPE_NATIVE_EXTENDED
   int exponent = 0;
   const long double fraction = std::frexp(std::fabs(value), &exponent);  // [0.5, 1)
   const auto significand = static_cast<unsigned long long>(std::ldexp(fraction, 64));
   return {std::signbit(value), significand, static_cast<long>(exponent) - 64};
+#else
+  const ExtendedBits bits = value.Bits();
+  const long biased = bits.sign_exponent & 0x7FFF;
+  unsigned long long significand = bits.significand;
+  long exponent = (biased == 0 ? 1 : biased) - 16383 - 63;
+  while (significand != 0 && (significand >> 63) == 0) {  // as frexpl normalises a subnormal
+    significand <<= 1;
+    --exponent;
+  }
+  return {(bits.sign_exponent & 0x8000) != 0, significand, exponent};
+#endif
 }
 
-ExactDecimal ExpandExactly(long double value) {
+ExactDecimal ExpandExactly(Extended value) {
   const BinaryParts parts = SplitBinary(value);
   BigNatural n(parts.significand);
   long decimals = 0;  // digits after the point
@@ -48,7 +60,7 @@ bool Increment(std::string& digits) {
 
 }  // namespace
 
-std::string ReferenceFloatToStr(long double value, char separator) {
+std::string ReferenceFloatToStr(Extended value, char separator) {
   if (value == 0) return "0";
   ExactDecimal exact = ExpandExactly(value);
   std::string digits = exact.digits;
@@ -126,10 +138,10 @@ int CompareDecimalWithBinary(const std::string& digits, long exponent10, const B
 
 }  // namespace
 
-bool IsNearestTo(const std::string& digits, long exponent10, bool negative, long double value) {
-  if (!std::isfinite(value)) return false;
-  if (value != 0 && std::signbit(value) != negative) return false;
+bool IsNearestTo(const std::string& digits, long exponent10, bool negative, Extended value) {
+  if (IsNaN(value) || IsInf(value)) return false;
   const BinaryParts parts = SplitBinary(value);
+  if (value != 0 && parts.negative != negative) return false;
   if (value == 0) {
     // Zero is nearest only to zero here: the conversion refuses underflow.
     return BigNatural::FromDecimal(digits).IsZero();

@@ -2,15 +2,19 @@
 
 #include <string>
 
+#include "numeric/extended.h"
+
 namespace lampe::testing {
 
-// |value| = significand * 2^exponent, found through frexpl (not the program's decoding).
+// |value| = significand * 2^exponent, found through frexpl where Extended is
+// the compiler's long double, from the software type's own fields elsewhere
+// (not the program's decoding either way).
 struct BinaryParts {
   bool negative;
   unsigned long long significand;
   long exponent;
 };
-BinaryParts SplitBinary(long double value);
+BinaryParts SplitBinary(Extended value);
 
 // Every decimal digit of a finite non-zero value: |value| = 0.digits * 10^(point).
 struct ExactDecimal {
@@ -18,15 +22,15 @@ struct ExactDecimal {
   std::string digits;  // no leading or trailing zeros
   long point;
 };
-ExactDecimal ExpandExactly(long double value);
+ExactDecimal ExpandExactly(Extended value);
 
 // The 15-digit general format worked out by hand on the exact expansion.
-std::string ReferenceFloatToStr(long double value, char separator);
+std::string ReferenceFloatToStr(Extended value, char separator);
 
 // Whether value is the nearest 80-bit value (ties to even) to the decimal
 // number digits * 10^exponent10 (digits: a decimal integer, possibly with
 // leading zeros).
-bool IsNearestTo(const std::string& digits, long exponent10, bool negative, long double value);
+bool IsNearestTo(const std::string& digits, long exponent10, bool negative, Extended value);
 
 // A text the conversion accepted, taken apart independently: sign, every
 // digit, and the power of ten of the last one. False for an exponent too

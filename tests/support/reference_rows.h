@@ -5,13 +5,16 @@
 
 namespace lampe::testing {
 
-// One slider state of the independently computed reference texts (written
-// under a comma locale, with the default power and efficacy texts).
+// One slider state of the independently computed reference texts, written
+// under a comma locale: those of the reference file, with the default power
+// and efficacy texts, and those that tests/tools/photometry_oracle.py worked
+// out for other powers and efficacies.
 struct ReferenceRow {
   bool one_metre;    // the one-metre scale is selected
   bool angle_moved;  // TrackBar1Change ran last, else TrackBar2Change
   int trackbar1;
   int trackbar2;
+  std::string edit5 = "0,3", edit6 = "26,666666";
   std::string edit1, edit2, edit3, edit4, edit7, edit8, edit9;  // edit4 "-": not written
 };
 
