@@ -3,6 +3,7 @@
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
+#include <cstring>
 #include <cstdlib>
 #include <string>
 #include <vector>
@@ -44,6 +45,23 @@ const std::vector<Extended>& SweepValues() {
   return values;
 }
 
+// The same values as the C library's baseline takes them: on x86 its long
+// double is the same 80-bit value, whichever Extended the program uses.
+const std::vector<long double>& SweepLongDoubles() {
+  static const std::vector<long double> values = [] {
+    std::vector<long double> out;
+    for (const Extended value : SweepValues()) {
+      const lampe::ExtendedBits bits = lampe::ToBits(value);
+      long double native = 0;
+      std::memcpy(&native, &bits.significand, 8);
+      std::memcpy(reinterpret_cast<unsigned char*>(&native) + 8, &bits.sign_exponent, 2);
+      out.push_back(native);
+    }
+    return out;
+  }();
+  return values;
+}
+
 // The texts of the same sweep, as the fields hold them.
 const std::vector<std::string>& SweepTexts(char separator) {
   static std::vector<std::string> texts[2];
@@ -65,7 +83,7 @@ void BM_FloatToStr(benchmark::State& state) {
 BENCHMARK(BM_FloatToStr);
 
 void BM_Snprintf(benchmark::State& state) {
-  const auto& values = SweepValues();
+  const auto& values = SweepLongDoubles();
   std::size_t i = 0;
   char buffer[64];
   for (auto _ : state) {

@@ -10,7 +10,8 @@ packages=(
   libpng-dev locales fonts-wine
 )
 if [[ "${1:-}" == "--test" ]]; then
-  packages+=(desktop-file-utils appstream dpkg-dev file groff-base)
+  packages+=(desktop-file-utils appstream dpkg-dev file groff-base
+             googletest g++-aarch64-linux-gnu qemu-user)
 fi
 
 missing=()

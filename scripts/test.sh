@@ -1,8 +1,12 @@
 #!/usr/bin/env bash
 # Installs the dependencies, builds everything with warnings as errors and
-# runs every test: once in the normal build, once more under AddressSanitizer,
-# UndefinedBehaviorSanitizer and LeakSanitizer (a build of its own, so the
-# normal one stays fast). Any sanitizer report fails the run.
+# runs every test in four builds:
+#   build        the normal one;
+#   build-soft   on lampe's software Extended instead of the x87's long double;
+#   build-arm64  the number library and the calculator cross-built for arm64,
+#                their tests run under qemu-aarch64;
+#   build-asan   under AddressSanitizer, UndefinedBehaviorSanitizer and
+#                LeakSanitizer (any report fails the run).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -12,6 +16,15 @@ jobs=$(nproc)
 cmake -S . -B build -G Ninja -DLAMPE_WERROR=ON
 cmake --build build --parallel "$jobs"
 ctest --test-dir build --output-on-failure --parallel "$jobs"
+
+cmake -S . -B build-soft -G Ninja -DLAMPE_WERROR=ON -DLAMPE_SOFT_EXTENDED=ON -DLAMPE_BUILD_BENCH=OFF
+cmake --build build-soft --parallel "$jobs"
+ctest --test-dir build-soft --output-on-failure --parallel "$jobs"
+
+cmake -S . -B build-arm64 -G Ninja -DLAMPE_WERROR=ON -DLAMPE_CORE_ONLY=ON \
+  -DCMAKE_TOOLCHAIN_FILE=cmake/aarch64-linux-gnu.cmake
+cmake --build build-arm64 --parallel "$jobs"
+ctest --test-dir build-arm64 --output-on-failure --parallel "$jobs"
 
 cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=Debug -DLAMPE_WERROR=ON \
   -DLAMPE_SANITIZE=ON -DLAMPE_BUILD_BENCH=OFF
