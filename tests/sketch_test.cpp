@@ -6,7 +6,7 @@
 
 #include "calc/photometry.h"
 #include "tests/support/form_fixture.h"
-#include "ui/beam_sketch.h"
+#include "calc/beam_geometry.h"
 
 namespace lampe::testing {
 namespace {
@@ -68,12 +68,12 @@ TEST_F(Sketch, FortyFiveDegreesUpperEndAboveTheWindow) {
   ExpectRaysFromApex(45, Apex());
   // At the design size dy is about 266.7: the upper end at 254 - 266.7 = -12.7
   // is truncated toward zero, to -12.
-  const beam_sketch::EndPoints ends = beam_sketch::Compute(photometry::OpeningAngleOf(45), 697, 508);
-  EXPECT_EQ(ends.apex, QPoint(110, 254));
-  EXPECT_EQ(ends.upper.y(), -12);
-  EXPECT_EQ(ends.lower.y(), 254 + 266);
-  EXPECT_EQ(ends.lower.x(), ends.upper.x());
-  EXPECT_GT(ends.lower.x(), 697);
+  const beam::EndPoints ends = beam::Compute(photometry::OpeningAngleOf(45), 697, 508);
+  EXPECT_EQ(ends.apex, (beam::Point{110, 254}));
+  EXPECT_EQ(ends.upper.y, -12);
+  EXPECT_EQ(ends.lower.y, 254 + 266);
+  EXPECT_EQ(ends.lower.x, ends.upper.x);
+  EXPECT_GT(ends.lower.x, 697);
 }
 
 TEST_F(Sketch, HundredEightyDegreesEndsOnePixelLeftOfTheApex) {
@@ -89,36 +89,36 @@ TEST_F(Sketch, HundredEightyDegreesEndsOnePixelLeftOfTheApex) {
       ASSERT_NE(Surface().pixel(x, y), Pen()) << x << ',' << y;
     }
   }
-  const beam_sketch::EndPoints ends =
-      beam_sketch::Compute(photometry::OpeningAngleOf(180), 200, 1000);
-  EXPECT_EQ(ends.lower, QPoint(109, 700));
-  EXPECT_EQ(ends.upper, QPoint(109, 300));
+  const beam::EndPoints ends =
+      beam::Compute(photometry::OpeningAngleOf(180), 200, 1000);
+  EXPECT_EQ(ends.lower, (beam::Point{109, 700}));
+  EXPECT_EQ(ends.upper, (beam::Point{109, 300}));
   // The only angle whose ends lie left of the apex.
   for (int degrees = 7; degrees < 180; ++degrees) {
-    EXPECT_GE(beam_sketch::Compute(photometry::OpeningAngleOf(degrees), 697, 535).lower.x(), 110);
+    EXPECT_GE(beam::Compute(photometry::OpeningAngleOf(degrees), 697, 535).lower.x, 110);
   }
 }
 
 TEST_F(Sketch, EnlargingShowsTheLinesToTheirEnds) {
   form().TrackBar1->setValue(45);
-  const beam_sketch::EndPoints drawn = beam_sketch::Compute(
-      photometry::OpeningAngleOf(45), form().Width(), form().Height());
-  ASSERT_GT(drawn.lower.x(), 697 + 40);  // the line ran past the right edge
+  const beam::EndPoints ends = beam::Compute(photometry::OpeningAngleOf(45), form().Width(), form().Height());
+  const QPoint apex(ends.apex.x, ends.apex.y), lower(ends.lower.x, ends.lower.y);
+  ASSERT_GT(lower.x(), 697 + 40);  // the line ran past the right edge
   // Enlarged at once, and enlarged after being shrunk: the rest of the line shows.
   for (const QSize shrunk : {QSize(697, 508), QSize(300, 200)}) {
     form().resize(shrunk);
     QApplication::processEvents();
     form().resize(1100, 900);
     QApplication::processEvents();
-    const QPointF along = QPointF(drawn.lower - drawn.apex) / double(drawn.lower.x() - drawn.apex.x());
-    for (int x = 700; x <= drawn.lower.x(); x += 7) {
-      const QPointF point = QPointF(drawn.apex) + along * (x - drawn.apex.x());
+    const QPointF along = QPointF(lower - apex) / double(lower.x() - apex.x());
+    for (int x = 700; x <= lower.x(); x += 7) {
+      const QPointF point = QPointF(apex) + along * (x - apex.x());
       EXPECT_TRUE(InkNear(x, qRound(point.y()))) << "shrunk to " << shrunk.width() << ": " << x;
     }
     // ... and no further: past its end there is nothing.
-    const QPointF beyond = QPointF(drawn.apex) + along * (drawn.lower.x() + 15 - drawn.apex.x());
-    EXPECT_FALSE(InkNear(drawn.lower.x() + 15, qRound(beyond.y())));
-    EXPECT_EQ(Surface().pixel(drawn.apex), Pen());  // the apex of the moment of drawing
+    const QPointF beyond = QPointF(apex) + along * (lower.x() + 15 - apex.x());
+    EXPECT_FALSE(InkNear(lower.x() + 15, qRound(beyond.y())));
+    EXPECT_EQ(Surface().pixel(apex), Pen());  // the apex of the moment of drawing
   }
 }
 
@@ -144,8 +144,8 @@ TEST_F(Sketch, ANewSketchLeavesNothingOfTheOldBeyondTheEdge) {
 }
 
 TEST_F(Sketch, OddOuterHeightPutsTheApexAtItsTruncatedHalf) {
-  const beam_sketch::EndPoints ends = beam_sketch::Compute(photometry::OpeningAngleOf(7), 697, 535);
-  EXPECT_EQ(ends.apex, QPoint(110, 267));
+  const beam::EndPoints ends = beam::Compute(photometry::OpeningAngleOf(7), 697, 535);
+  EXPECT_EQ(ends.apex, (beam::Point{110, 267}));
   form().resize(697, form().height() + ((form().Height() % 2 == 0) ? 1 : 0));
   QApplication::processEvents();
   ASSERT_EQ(form().Height() % 2, 1);
@@ -161,12 +161,12 @@ TEST_F(Sketch, TheLineExtentsAreStoredAsSingles) {
   // Where cos or sin times the width lies a hair below a whole number, the
   // single store rounds it up to it and the end moves a pixel.
   const auto ends = [](int degrees, int width) {
-    return beam_sketch::Compute(photometry::OpeningAngleOf(degrees), width, 508);
+    return beam::Compute(photometry::OpeningAngleOf(degrees), width, 508);
   };
-  EXPECT_EQ(ends(111, 512).lower.x(), 400);  // 110 + 289.99999 would give 399
-  EXPECT_EQ(ends(23, 797).lower.x(), 891);   // 110 + 780.99999 would give 890
-  EXPECT_EQ(ends(69, 256).lower.y(), 399);   // 254 + 144.99999 would give 398
-  EXPECT_EQ(ends(69, 256).upper.y(), 109);
+  EXPECT_EQ(ends(111, 512).lower.x, 400);  // 110 + 289.99999 would give 399
+  EXPECT_EQ(ends(23, 797).lower.x, 891);   // 110 + 780.99999 would give 890
+  EXPECT_EQ(ends(69, 256).lower.y, 399);   // 254 + 144.99999 would give 398
+  EXPECT_EQ(ends(69, 256).upper.y, 109);
 }
 
 TEST_F(Sketch, OtherHandlersNeitherClearNorDraw) {
