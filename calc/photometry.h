@@ -1,6 +1,6 @@
 #pragma once
 
-#include <bit>
+#include "numeric/bit_cast.h"
 #include <cstdint>
 
 #include "numeric/extended.h"
@@ -19,16 +19,16 @@ inline constexpr double kLargeOffset = 1;
 inline constexpr double kCentiRatio = 0.01;
 inline constexpr double kIntensityDivisor = 0.020000000000000004;  // one ulp above 0.02
 
-static_assert(std::bit_cast<std::uint64_t>(kIntensityDivisor) == 0x3F947AE147AE147C);
-static_assert(std::bit_cast<std::uint64_t>(kDegree) == 0x3F76C16C16C16C17);
+static_assert(BitCast<std::uint64_t>(kIntensityDivisor) == 0x3F947AE147AE147C);
+static_assert(BitCast<std::uint64_t>(kDegree) == 0x3F76C16C16C16C17);
 
 // Scale of the distance slider as the form's state holds it, in singles.
 inline constexpr float kFineStepSingle = 0.05f;    // 0x3D4CCCCD
 inline constexpr float kFineOffsetSingle = 0.1f;   // 0x3DCCCCCD
 inline constexpr float kLargeStepSingle = 1.0f;
 inline constexpr float kLargeOffsetSingle = 1.0f;
-static_assert(std::bit_cast<std::uint32_t>(kFineStepSingle) == 0x3D4CCCCD);
-static_assert(std::bit_cast<std::uint32_t>(kFineOffsetSingle) == 0x3DCCCCCD);
+static_assert(BitCast<std::uint32_t>(kFineStepSingle) == 0x3D4CCCCD);
+static_assert(BitCast<std::uint32_t>(kFineOffsetSingle) == 0x3DCCCCCD);
 
 // Full opening angle in radians from whole degrees, stored as a single.
 float OpeningAngleOf(int degrees);

@@ -1,6 +1,6 @@
 #include "numeric/soft_extended.h"
 
-#include <bit>
+#include "numeric/bit_cast.h"
 #include <ostream>
 #include <utility>
 
@@ -353,13 +353,13 @@ std::int64_t Truncated(SoftExtended value, int bits) {
 
 }  // namespace
 
-SoftExtended::SoftExtended(double value) : SoftExtended(Widened(std::bit_cast<std::uint64_t>(value), kDouble)) {}
-SoftExtended::SoftExtended(float value) : SoftExtended(Widened(std::bit_cast<std::uint32_t>(value), kSingle)) {}
+SoftExtended::SoftExtended(double value) : SoftExtended(Widened(BitCast<std::uint64_t>(value), kDouble)) {}
+SoftExtended::SoftExtended(float value) : SoftExtended(Widened(BitCast<std::uint32_t>(value), kSingle)) {}
 
 SoftExtended::operator float() const {
-  return std::bit_cast<float>(static_cast<std::uint32_t>(Narrowed(*this, kSingle)));
+  return BitCast<float>(static_cast<std::uint32_t>(Narrowed(*this, kSingle)));
 }
-SoftExtended::operator double() const { return std::bit_cast<double>(Narrowed(*this, kDouble)); }
+SoftExtended::operator double() const { return BitCast<double>(Narrowed(*this, kDouble)); }
 SoftExtended::operator std::int32_t() const { return static_cast<std::int32_t>(Truncated(*this, 32)); }
 SoftExtended::operator std::int64_t() const { return Truncated(*this, 64); }
 

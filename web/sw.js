@@ -1,0 +1,30 @@
+// Keeps the page's files, so that a page loaded once works with the network
+// gone: the cache answers first, and each answer from the network refreshes it.
+const CACHE = 'lampe-v1';
+const FILES = ['./', 'index.html', 'style.css', 'layout.js', 'core.js', 'lampe.js',
+               'manifest.webmanifest', 'icon.svg', 'icon.png'];
+
+self.addEventListener('install', (event) => {
+  event.waitUntil(caches.open(CACHE).then((cache) => cache.addAll(FILES)).then(() => self.skipWaiting()));
+});
+
+self.addEventListener('activate', (event) => {
+  event.waitUntil(
+    caches.keys()
+      .then((keys) => Promise.all(keys.filter((key) => key !== CACHE).map((key) => caches.delete(key))))
+      .then(() => self.clients.claim()));
+});
+
+self.addEventListener('fetch', (event) => {
+  if (event.request.method !== 'GET') return;
+  event.respondWith(caches.open(CACHE).then(async (cache) => {
+    const url = new URL(event.request.url);
+    url.search = '';  // ?lang=... is the same page
+    const cached = await cache.match(url.href);
+    const fresh = fetch(event.request).then((response) => {
+      if (response.ok) cache.put(url.href, response.clone());
+      return response;
+    }).catch(() => cached);
+    return cached || fresh;
+  }));
+});

@@ -1,0 +1,77 @@
+// The same scripts through the page and through the desktop program: the
+// outputs, messages included, must be identical under both separators.
+const { test, expect } = require('@playwright/test');
+const fs = require('fs');
+const path = require('path');
+const { root, runDesktop, openPage } = require('./support');
+
+const LOCALES = [
+  { lang: 'fr-FR', desktop: 'fr_FR.UTF-8', separator: ',' },
+  { lang: 'en-US', desktop: 'en_US.UTF-8', separator: '.' },
+];
+
+// Every slider state on both scales, reached by a move of each slider.
+function everyState() {
+  const lines = [];
+  for (const scale of ['fine', 'one-metre']) {
+    if (scale === 'one-metre') lines.push('click');
+    for (let d = 0; d <= 8; ++d) {
+      lines.push('distance ' + d);
+      for (let a = 7; a <= 180; ++a) lines.push('angle ' + a, 'print');
+    }
+    for (let a = 7; a <= 180; ++a) {
+      lines.push('angle ' + a);
+      for (let d = 0; d <= 8; ++d) lines.push('distance ' + d, 'print');
+    }
+  }
+  return lines.join('\n') + '\n';
+}
+
+// The desktop's bad-input table, typed into the power and the efficacy.
+function badInput(separator) {
+  const other = separator === ',' ? '.' : ',';
+  const texts = ['', '    ', '0' + other + '3', 'trois', '3W', '1 000', '1' + '0'.repeat(999),
+    '0' + separator + '0'.repeat(998) + '5', '7'.repeat(100000), '1E100000', '1E-100000', '0E100000',
+    '\u00013', '\t3', '\u0663', '\uff13', '\ufffd\ufffd3', '  2  ', '-0', '3' + separator + '5E38', '1E-60',
+    '-2', '2E0', 'inf', '1E39', '-1E39', '1E18446744073709551616'];
+  const lines = [];
+  let angle = 8;
+  for (const field of ['Edit5', 'Edit6']) {
+    for (const text of texts) {
+      lines.push('type ' + field + ' ' + text, 'angle ' + angle++, 'print', 'distance ' + (angle % 9), 'print');
+      lines.push('type ' + field + ' 2', 'enter ' + field, 'print');
+    }
+  }
+  return lines.join('\n') + '\n';
+}
+
+for (const locale of LOCALES) {
+  test.describe('under ' + locale.lang, () => {
+    const scripts = {
+      tour: fs.readFileSync(path.join(root, 'examples', 'tour.txt'), 'utf8'),
+      'every slider state': everyState(),
+      'bad input': badInput(locale.separator),
+      'keys, enter and clamps': ['key TrackBar1 Down', 'key TrackBar1 PageDown', 'key TrackBar1 End',
+        'key TrackBar1 PageUp', 'key TrackBar1 Up', 'key TrackBar1 Left', 'key TrackBar1 Right',
+        'key TrackBar1 Home', 'key TrackBar2 Left', 'key TrackBar2 Up', 'key TrackBar2 Right',
+        'key TrackBar2 Down', 'key TrackBar2 PageUp', 'key TrackBar2 PageDown', 'key TrackBar2 Home',
+        'key TrackBar2 End', 'print', 'distance 30', 'angle 3', 'angle 500', 'enter Button1',
+        'enter Button1', 'print', 'type Edit5 60', 'enter Edit5', 'print', 'fly'].join('\n') + '\n',
+    };
+    for (const [name, script] of Object.entries(scripts)) {
+      test(name, async ({ page }) => {
+        await openPage(page, locale.lang);
+        const got = await page.evaluate((text) => window.lampe.run(text), script);
+        const want = runDesktop(script, locale.desktop);
+        expect(got.stderr).toBe(want.stderr);
+        expect(got.status).toBe(want.status);
+        // Compared line by line: the first difference says more than a diff of 60,000 lines.
+        const gotLines = got.stdout.split('\n'), wantLines = want.stdout.split('\n');
+        const first = gotLines.findIndex((line, i) => line !== wantLines[i]);
+        expect(first === -1 ? null : { line: first + 1, page: gotLines[first], desktop: wantLines[first] }).toBeNull();
+        expect(gotLines.length).toBe(wantLines.length);
+        expect(got.stdout.length).toBeGreaterThan(0);
+      });
+    }
+  });
+}
