@@ -233,17 +233,17 @@
     image.data[i + 3] = 255;
   }
 
-  // Bresenham's line between integer pixels, both ends included.
+  // A line between integer pixels, both ends included, as the desktop's
+  // aliased pen draws it: one pixel for each step along the longer axis, the
+  // other coordinate the exact one rounded down.
   function line(image, x0, y0, x1, y1) {
-    const dx = Math.abs(x1 - x0), dy = -Math.abs(y1 - y0);
-    const sx = x0 < x1 ? 1 : -1, sy = y0 < y1 ? 1 : -1;
-    let error = dx + dy;
-    for (;;) {
-      plot(image, x0, y0);
-      if (x0 === x1 && y0 === y1) return;
-      const twice = 2 * error;
-      if (twice >= dy) { error += dy; x0 += sx; }
-      if (twice <= dx) { error += dx; y0 += sy; }
+    const steep = Math.abs(y1 - y0) > Math.abs(x1 - x0);
+    const [a0, b0, a1, b1] = steep ? [y0, x0, y1, x1] : [x0, y0, x1, y1];
+    const step = a1 >= a0 ? 1 : -1;
+    for (let a = a0; ; a += step) {
+      const b = a1 === a0 ? b0 : b0 + Math.floor(((b1 - b0) * (a - a0)) / (a1 - a0));
+      if (steep) plot(image, b, a); else plot(image, a, b);
+      if (a === a1) return;
     }
   }
 

@@ -1,0 +1,196 @@
+// The page as the window: layout from the Designer file, focus and tab order,
+// the sketch on the desktop's pixels, keys, wheel, Return, the message dialog.
+const { test, expect } = require('@playwright/test');
+const fs = require('fs');
+const os = require('os');
+const path = require('path');
+const { root, runDesktop, openPage } = require('./support');
+
+// The layout as the Designer file has it, read here on its own.
+function designedRectangles() {
+  const ui = fs.readFileSync(path.join(root, 'ui', 'Unit1.ui'), 'utf8');
+  const rectangles = {};
+  const widget = /<widget class="(\w+)" name="(\w+)">\s*<property name="geometry">\s*<rect>\s*<x>(\d+)<\/x>\s*<y>(\d+)<\/y>\s*<width>(\d+)<\/width>\s*<height>(\d+)<\/height>/g;
+  for (const m of ui.matchAll(widget)) {
+    if (m[1] !== 'TForm') rectangles[m[2]] = { x: +m[3], y: +m[4], width: +m[5], height: +m[6] };
+  }
+  return rectangles;
+}
+
+// A 24- or 32-bit BMP, as the desktop's script writes it: ink where dark.
+function readBmp(file) {
+  const b = fs.readFileSync(file);
+  const offset = b.readUInt32LE(10), width = b.readInt32LE(18), height = b.readInt32LE(22);
+  const bytes = b.readUInt16LE(28) / 8, stride = Math.ceil((width * bytes) / 4) * 4;
+  const rows = Math.abs(height);
+  return {
+    width, height: rows,
+    ink(x, y) {
+      const row = height > 0 ? rows - 1 - y : y;
+      const i = offset + row * stride + x * bytes;
+      return b[i] + b[i + 1] + b[i + 2] < 120;
+    },
+  };
+}
+
+async function canvasInk(page) {
+  return page.evaluate(() => {
+    const canvas = document.getElementById('sketch');
+    const data = canvas.getContext('2d').getImageData(0, 0, canvas.width, canvas.height).data;
+    const ink = [];
+    for (let i = 0; i < data.length; i += 4) ink.push(data[i] + data[i + 1] + data[i + 2] < 120 ? 1 : 0);
+    return { width: canvas.width, height: canvas.height, ink };
+  });
+}
+
+test('every control where the layout puts it, in the window\'s captions', async ({ page }) => {
+  await openPage(page, 'fr-FR');
+  expect(await page.title()).toBe('modéle lampe QLV204');
+  const designed = designedRectangles();
+  expect(Object.keys(designed).length).toBe(21);
+  for (const [name, r] of Object.entries(designed)) {
+    const box = await page.locator('#' + name).boundingBox();
+    for (const key of ['x', 'y', 'width', 'height']) {
+      expect(Math.abs(box[key] - r[key]), name + ' ' + key).toBeLessThanOrEqual(1);
+    }
+  }
+  const captions = await page.locator('label').allTextContents();
+  expect(captions).toEqual(['Surface(m²)', 'Angle solide(sr)', "Angle d'ouverture(°)", 'Puissance(w)',
+    'Efficacité lumineuse(lm/W)', 'Flux lumineux(lm)', 'Intensité lumineux(cd)', 'Distance (cm)',
+    'Eclairement (lux)']);
+  await expect(page.locator('#Button1')).toHaveText("change l'echelle");
+  await expect(page.locator('#Edit5')).toHaveValue('0,3');
+  await expect(page.locator('#Edit6')).toHaveValue('26,666666');
+  expect(await page.evaluate(() => getComputedStyle(document.getElementById('form')).fontSize)).toBe('11px');
+});
+
+test('focus starts on the angle slider and Tab follows the layout', async ({ page }) => {
+  await openPage(page, 'fr-FR');
+  const order = [];
+  for (let i = 0; i < 12; ++i) {
+    order.push(await page.evaluate(() => document.activeElement.id));
+    await page.keyboard.press('Tab');
+  }
+  expect(order).toEqual(['TrackBar1', 'Edit1', 'Edit2', 'Edit3', 'TrackBar2', 'Edit4', 'Edit5', 'Edit7',
+    'Edit8', 'Edit6', 'Edit9', 'Button1']);
+});
+
+for (const angle of [7, 45, 180]) {
+  test('the sketch at ' + angle + '° on the desktop\'s pixels', async ({ page }) => {
+    const shot = path.join(fs.mkdtempSync(path.join(os.tmpdir(), 'lampe-')), 'desktop.bmp');
+    const script = (angle === 7 ? 'angle 8\n' : '') + 'angle ' + angle + '\n';
+    expect(runDesktop(script + 'screenshot ' + shot + '\n', 'fr_FR.UTF-8').status).toBe(0);
+    const desktop = readBmp(shot);
+    await openPage(page, 'fr-FR');
+    await page.evaluate((text) => window.lampe.run(text), script);
+    const canvas = await canvasInk(page);
+    expect([canvas.width, canvas.height]).toEqual([desktop.width, desktop.height]);
+    const pageInk = (x, y) => canvas.ink[y * canvas.width + x] === 1;
+    expect(pageInk(110, 256)).toBe(true);  // the apex, at half the outer height
+    expect(desktop.ink(110, 256)).toBe(true);
+    // Where no control covers the desktop's sketch, each ray pixel of the page
+    // has one of the desktop's within a pixel, and the other way round.
+    const clear = (x, y) => y > 210 && y < 440 && x >= 100 && !(x < 90 && y < 480);
+    let compared = 0;
+    for (let y = 0; y < canvas.height; ++y) {
+      for (let x = 0; x < canvas.width; ++x) {
+        if (!clear(x, y)) continue;
+        for (const [from, to] of [[pageInk, desktop.ink.bind(desktop)], [desktop.ink.bind(desktop), pageInk]]) {
+          if (!from(x, y)) continue;
+          ++compared;
+          let near = false;
+          for (let dy = -1; dy <= 1 && !near; ++dy) {
+            for (let dx = -1; dx <= 1 && !near; ++dx) near = to(x + dx, y + dy);
+          }
+          expect(near, 'ink at ' + x + ',' + y).toBe(true);
+        }
+      }
+    }
+    expect(compared).toBeGreaterThan(100);
+    // Where the rays leave the client area: the same pixel on both.
+    const exits = (ink) => {
+      const found = [];
+      for (let y = 0; y < canvas.height; ++y) if (ink(canvas.width - 1, y)) found.push([canvas.width - 1, y]);
+      for (let x = 0; x < canvas.width; ++x) {
+        if (ink(x, 0)) found.push([x, 0]);
+        if (ink(x, canvas.height - 1)) found.push([x, canvas.height - 1]);
+      }
+      return found;
+    };
+    expect(exits(pageInk)).toEqual(exits(desktop.ink.bind(desktop)));
+  });
+}
+
+test('keys, the wheel and Return as on the desktop', async ({ page }) => {
+  await openPage(page, 'fr-FR');
+  const value = (name) => page.evaluate((n) => Number(document.getElementById(n).getAttribute('aria-valuenow')), name);
+  await page.keyboard.press('ArrowDown');  // the angle slider has the focus: 7 -> 8
+  await page.keyboard.press('PageDown');
+  await expect(page.locator('#Edit1')).toHaveValue('10');
+  await page.locator('#TrackBar1').hover();
+  await page.mouse.wheel(0, -100);  // up, as Up: 10 -> 9
+  await expect(page.locator('#Edit1')).toHaveValue('9');
+  await page.mouse.wheel(0, 100);
+  await page.mouse.wheel(0, 100);
+  await expect(page.locator('#Edit1')).toHaveValue('11');
+  await page.locator('#TrackBar2').focus();
+  await page.keyboard.press('ArrowLeft');  // one line of 5: 8 -> 3, 25 cm
+  await expect(page.locator('#Edit4')).toHaveValue('25');
+  expect(await value('TrackBar2')).toBe(25);
+  await page.locator('#Edit5').fill('2');
+  await page.keyboard.press('Tab');  // leaving the field does nothing
+  await expect(page.locator('#Edit7')).toHaveValue('8,00000012715657');
+  await page.locator('#Edit5').press('Enter');
+  await expect(page.locator('#Edit7')).toHaveValue('53,3333320617676');
+  await page.locator('#Button1').focus();
+  await page.keyboard.press('Enter');  // the one-metre scale, 3 -> 0
+  await expect(page.locator('#Edit4')).toHaveValue('100');
+  expect(await value('TrackBar2')).toBe(100);
+  await page.keyboard.press(' ');
+  await expect(page.locator('#Edit4')).toHaveValue('10');
+});
+
+test('a failure is one modal alert, OK focused, Enter or Escape dismisses it', async ({ page }) => {
+  await openPage(page, 'fr-FR');
+  await page.locator('#Edit5').fill('60 W');
+  await page.locator('#TrackBar1').focus();
+  await page.keyboard.press('ArrowDown');
+  const dialog = page.getByRole('alertdialog');
+  await expect(dialog).toBeVisible();
+  await expect(dialog).toContainText("Puissance(w)\u00a0: «\u00a060 W\u00a0» n'est pas un nombre valide.");
+  expect(await page.evaluate(() => document.activeElement.id)).toBe('message-ok');
+  await page.keyboard.press('Enter');
+  await expect(dialog).toBeHidden();
+  await expect(page.locator('#Edit1')).toHaveValue('8');
+  await expect(page.locator('#Edit7')).toHaveValue('');  // the results after the failure keep their text
+  await page.locator('#TrackBar1').focus();
+  await page.keyboard.press('ArrowDown');
+  await expect(dialog).toBeVisible();
+  await page.keyboard.press('Escape');
+  await expect(dialog).toBeHidden();
+  // The sketch was cleared and not drawn.
+  const ink = await canvasInk(page);
+  expect(ink.ink.some((v) => v === 1)).toBe(false);
+});
+
+test('every field and slider is named by its caption', async ({ page }) => {
+  await openPage(page, 'fr-FR');
+  for (const name of ['Surface(m²)', 'Angle solide(sr)', "Angle d'ouverture(°)", 'Puissance(w)',
+    'Efficacité lumineuse(lm/W)', 'Flux lumineux(lm)', 'Intensité lumineux(cd)', 'Distance (cm)',
+    'Eclairement (lux)']) {
+    await expect(page.getByRole('textbox', { name, exact: true })).toHaveCount(1);
+  }
+  await expect(page.getByRole('slider', { name: "Angle d'ouverture(°)" })).toHaveAttribute('aria-valuenow', '7');
+  await expect(page.getByRole('slider', { name: 'Distance (cm)' })).toHaveAttribute('aria-valuenow', '50');
+  await expect(page.getByRole('button', { name: "change l'echelle" })).toBeVisible();
+});
+
+test('the separator follows the browser\'s language', async ({ browser }) => {
+  for (const [locale, value] of [['fr-FR', '0,3'], ['en-US', '0.3'], ['de-DE', '0,3']]) {
+    const context = await browser.newContext({ locale });
+    const page = await context.newPage();
+    await openPage(page);
+    await expect(page.locator('#Edit5')).toHaveValue(value);
+    await context.close();
+  }
+});
