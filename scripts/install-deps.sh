@@ -11,7 +11,13 @@ packages=(
 )
 if [[ "${1:-}" == "--test" ]]; then
   packages+=(desktop-file-utils appstream dpkg-dev file groff-base
-             googletest g++-aarch64-linux-gnu qemu-user)
+             googletest g++-aarch64-linux-gnu qemu-user
+             emscripten chromium)
+  # The browser tests run on the machine's Node.js and npm, or Debian's.
+  command -v npm >/dev/null || packages+=(nodejs npm)
+fi
+if [[ "${1:-}" == "--web" ]]; then
+  packages+=(emscripten)
 fi
 
 missing=()

@@ -6,7 +6,9 @@
 #   build-arm64  the number library and the calculator cross-built for arm64,
 #                their tests run under qemu-aarch64;
 #   build-asan   under AddressSanitizer, UndefinedBehaviorSanitizer and
-#                LeakSanitizer (any report fails the run).
+#                LeakSanitizer (any report fails the run);
+# then builds the web page (build-web/site) and runs its tests in headless
+# Chromium, against the normal build's desktop program.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -31,3 +33,7 @@ cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=Debug -DLAMPE_WERROR=ON \
 cmake --build build-asan --parallel "$jobs"
 ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
   ctest --test-dir build-asan --output-on-failure --parallel "$jobs"
+
+web/build.sh
+(cd web && PLAYWRIGHT_SKIP_BROWSER_DOWNLOAD=1 npm ci --no-audit --no-fund --loglevel=error &&
+  npx playwright test)

@@ -9,6 +9,7 @@ cd "$(dirname "$0")/.."
 out=build-web
 site=$out/site
 
+command -v emcmake >/dev/null || scripts/install-deps.sh --web
 # Debian's emcc finds its acorn module only through Debian's node path.
 export NODE_PATH=/usr/share/nodejs${NODE_PATH:+:$NODE_PATH}
 emcmake cmake -S . -B "$out/wasm" -G Ninja -DCMAKE_BUILD_TYPE=Release -DLAMPE_CORE_ONLY=ON \

@@ -7,6 +7,8 @@
 (function () {
   'use strict';
 
+  // The core compiles while the page reads its language and builds its controls.
+  const coreLoading = createLampeCore();
   const LAYOUT = window.LAMPE_LAYOUT;
   // The desktop window's frame at the design size: the sketch's apex sits at
   // half the outer height and the rays are as long as the outer width, so the
@@ -218,9 +220,10 @@
   // The sketch: cleared before the angle's recalculation, drawn after it,
   // one pixel wide and unblended as on the desktop, from the core's ends.
 
-  const context = canvas.getContext('2d');
+  const context = canvas.getContext('2d', { willReadFrequently: true });
+  const BACKGROUND = '#efefef';  // the form's colour in style.css
   function clearSketch() {
-    context.fillStyle = getComputedStyle(formElement).backgroundColor;
+    context.fillStyle = BACKGROUND;
     context.fillRect(0, 0, canvas.width, canvas.height);
   }
 
@@ -395,11 +398,12 @@
   window.lampe = {
     separator,
     run,
-    ready: createLampeCore().then((module) => {
+    ready: coreLoading.then((module) => {
       core = module;
       core.lampeWindow = pageWindow;
       core._lampe_start(separator.charCodeAt(0));
       build();
+      window.lampe.readyAt = performance.now();
       document.body.dataset.ready = 'true';
     }),
   };

@@ -1,6 +1,6 @@
 // What the browser tests share: the built site, served on 127.0.0.1 for the
 // tests that need HTTP, and the desktop program to compare with.
-const { execFileSync } = require('child_process');
+const { spawnSync } = require('child_process');
 const fs = require('fs');
 const http = require('http');
 const path = require('path');
@@ -11,23 +11,10 @@ const desktop = process.env.LAMPE_BINARY || path.join(root, 'build', 'app', 'lam
 
 // The desktop program's answer to a script, under a locale.
 function runDesktop(script, locale) {
-  try {
-    const stdout = execFileSync(desktop, ['--script', '-'], {
-      input: script, env: { ...process.env, LC_ALL: locale, LANG: locale }, encoding: 'utf8',
-      stdio: ['pipe', 'pipe', 'pipe'], maxBuffer: 1 << 28,
-    });
-    return { stdout, stderr: '', status: 0 };
-  } catch (error) {
-    if (typeof error.status !== 'number') throw error;
-    return { stdout: error.stdout, stderr: error.stderr, status: error.status };
-  }
-}
-
-function runDesktopWithErrors(script, locale) {
-  const { spawnSync } = require('child_process');
   const result = spawnSync(desktop, ['--script', '-'], {
     input: script, env: { ...process.env, LC_ALL: locale, LANG: locale }, encoding: 'utf8', maxBuffer: 1 << 28,
   });
+  if (result.error) throw result.error;
   return { stdout: result.stdout, stderr: result.stderr, status: result.status };
 }
 
@@ -58,4 +45,4 @@ async function openPage(page, lang) {
   await page.waitForSelector('body[data-ready="true"]');
 }
 
-module.exports = { root, site, desktop, runDesktop: runDesktopWithErrors, serveSite, pageUrl, openPage };
+module.exports = { root, site, desktop, runDesktop, serveSite, pageUrl, openPage };
