@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 the lampe developers
+// SPDX-License-Identifier: MIT
 // lampe: the photometry of a lamp's cone of light.
 #include <iostream>
 #include <string>

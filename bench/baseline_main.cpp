@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 the lampe developers
+// SPDX-License-Identifier: MIT
 // The whole-process yardstick: the baseline window shown offscreen, then
 // optionally N slider events' worth of plain Qt work.
 //   lampe_baseline [EVENTS]

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 the lampe developers
+// SPDX-License-Identifier: MIT
 // Conversions and one recalculation on the values a sweep of both sliders
 // produces, each against the C library doing comparable work in the same run.
 #include <benchmark/benchmark.h>

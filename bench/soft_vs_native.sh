@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 the lampe developers
+# SPDX-License-Identifier: MIT
 # The software Extended against the x87's: lampe_bench of the normal build
 # and of the LAMPE_SOFT_EXTENDED build, medians of 5 repetitions each, as
 # ratios: the soft conversions against the C library in the same program, the

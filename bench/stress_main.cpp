@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 the lampe developers
+// SPDX-License-Identifier: MIT
 // The long stress run: 100,000 random actions through the real form, each
 // checked against the core, with the time and the resident memory.
 //   lampe_stress [ACTIONS]

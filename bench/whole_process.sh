@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 the lampe developers
+# SPDX-License-Identifier: MIT
 # Whole-process figures of lampe against the plain-Qt baseline window:
 # start-up to the first frame, peak memory, and a script of 20,000 angle moves
 # against 20,000 baseline events. Each timing alternates the two programs over

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 the lampe developers
+// SPDX-License-Identifier: MIT
 // One slider event through the real form offscreen, against plain Qt doing
 // the same visible work in the same run.
 #include <benchmark/benchmark.h>

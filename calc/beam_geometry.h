@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 the lampe developers
+// SPDX-License-Identifier: MIT
 #pragma once
 
 // The side view of the beam: two lines from a fixed apex, opening above and

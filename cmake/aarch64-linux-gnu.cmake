@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 the lampe developers
+# SPDX-License-Identifier: MIT
 # Cross-building lampe's core for arm64 with Debian's g++-aarch64-linux-gnu;
 # CTest runs the result under qemu-aarch64 (Debian's qemu-user).
 #   cmake -S . -B build-arm64 -DCMAKE_TOOLCHAIN_FILE=cmake/aarch64-linux-gnu.cmake -DLAMPE_CORE_ONLY=ON

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 the lampe developers
+// SPDX-License-Identifier: MIT
 // Two 80-bit patterns and an operation, through the software Extended and
 // the x87 itself: the results must agree bit for bit. Non-canonical encodings
 // are made canonical first, as the software type documents them as refused.

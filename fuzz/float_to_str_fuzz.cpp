@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 the lampe developers
+// SPDX-License-Identifier: MIT
 // FloatToStr on arbitrary 80-bit encodings of finite values: never a crash,
 // at most 15 significant digits, the exact rule's digits, and a text that
 // StrToFloat reads back to the same text.

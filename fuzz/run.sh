@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 the lampe developers
+# SPDX-License-Identifier: MIT
 # Builds the fuzz targets with clang (ASan, UBSan) and runs each for a bounded
 # time from its seed corpus; prints the executions each ran.
 #   fuzz/run.sh [SECONDS_PER_TARGET]   (default 60)

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 the lampe developers
+// SPDX-License-Identifier: MIT
 // The script reader on arbitrary input: never a crash; every line either a
 // command within its bounds or a one-line reason for the "script:LINE:" error.
 #include <cstddef>

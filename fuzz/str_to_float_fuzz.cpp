@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 the lampe developers
+// SPDX-License-Identifier: MIT
 // StrToFloat on arbitrary bytes, under either separator (the first byte picks
 // it): a value or the conversion exception; a value is the nearest 80-bit
 // value to the text, and writing it reads back to the same 15-digit text.

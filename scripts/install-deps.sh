@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 the lampe developers
+# SPDX-License-Identifier: MIT
 # Installs what lampe needs to build and test on Debian, only what is missing.
 # Works as root or through sudo; safe to run again.
 set -euo pipefail

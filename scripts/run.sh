@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 the lampe developers
+# SPDX-License-Identifier: MIT
 # Installs the dependencies, builds lampe and starts its window. Without a
 # display it says so and runs the tour headless instead.
 set -euo pipefail

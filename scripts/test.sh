@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 the lampe developers
+# SPDX-License-Identifier: MIT
 # Installs the dependencies, builds everything with warnings as errors and
 # runs every test in four builds:
 #   build        the normal one;

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 the lampe developers
+// SPDX-License-Identifier: MIT
 // What a screen reader and a tool tip tell of the window: the sliders' names
 // and values, the window's role, the whole text of a field too narrow for it.
 #include <gtest/gtest.h>

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 the lampe developers
+// SPDX-License-Identifier: MIT
 // Whatever a user types into a field gives a result or the clear message,
 // never a crash, a hang or a silent wrong figure.
 #include <gtest/gtest.h>

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 the lampe developers
+// SPDX-License-Identifier: MIT
 // The lampe program as a user runs it: options, exit codes, the tour.
 #include <gtest/gtest.h>
 

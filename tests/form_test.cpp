@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 the lampe developers
+// SPDX-License-Identifier: MIT
 // The real form on the offscreen platform: layout, wiring, keys, the scale
 // button, failures and both locales.
 #include <gtest/gtest.h>

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 the lampe developers
+// SPDX-License-Identifier: MIT
 // The form layer's event dispatch: where a handler's exception goes.
 #include <gtest/gtest.h>
 

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 the lampe developers
+// SPDX-License-Identifier: MIT
 // The window at twice the pixel density (the test runs at QT_SCALE_FACTOR=2): the
 // layout keeps its proportions and the sketch is drawn at device resolution.
 #include <gtest/gtest.h>

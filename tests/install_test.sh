@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 the lampe developers
+# SPDX-License-Identifier: MIT
 # Installs into a temporary DESTDIR and checks the tree a desktop expects.
 #   tests/install_test.sh BUILD_DIR
 set -euo pipefail

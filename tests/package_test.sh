@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 the lampe developers
+# SPDX-License-Identifier: MIT
 # Builds the Debian package and checks its contents and computed dependencies.
 #   tests/package_test.sh BUILD_DIR
 set -euo pipefail

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 the lampe developers
+// SPDX-License-Identifier: MIT
 // The script language applied to the real form, in this process.
 #include "app/script_runner.h"
 

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 the lampe developers
+// SPDX-License-Identifier: MIT
 // The beam sketch on the form's retained surface.
 #include <gtest/gtest.h>
 

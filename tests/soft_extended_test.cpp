@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 the lampe developers
+// SPDX-License-Identifier: MIT
 // The software Extended against the x87 itself, bit for bit: every
 // arithmetic operation, widening, narrowing and comparison, on random bit
 // patterns and on operands chosen where rounding is hardest.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 the lampe developers
+// SPDX-License-Identifier: MIT
 // A long random sequence of user actions through the real form, each checked
 // against the core driven by the same actions.
 #include <gtest/gtest.h>

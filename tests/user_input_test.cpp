@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 the lampe developers
+// SPDX-License-Identifier: MIT
 // The window under a user's mouse and keyboard: a press on a slider's groove,
 // the wheel, Return in the input fields and on the button.
 #include <gtest/gtest.h>

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 the lampe developers
+// SPDX-License-Identifier: MIT
 // Unit1: the program's one window.
 //
 // TForm1 is built from the Designer layout Unit1.ui; its controls (TrackBar1,

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 the lampe developers
+// SPDX-License-Identifier: MIT
 #include "ui/beam_sketch.h"
 
 #include "calc/beam_geometry.h"

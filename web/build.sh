@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 the lampe developers
+# SPDX-License-Identifier: MIT
 # Builds the web page into build-web/site/: the core in WebAssembly (Debian's
 # emscripten, on the software Extended), the control table generated from
 # ui/Unit1.ui, and the page's own files.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 the lampe developers
+// SPDX-License-Identifier: MIT
 // The calculator core for the web page. The page owns the controls and
 // implements the window operations in JavaScript (the js_* imports below);
 // this file runs the three recalculations against them and hands back the

@@ -1,4 +1,6 @@
 #!/usr/bin/env python3
+# SPDX-FileCopyrightText: 2026 the lampe developers
+# SPDX-License-Identifier: MIT
 """Writes the page's control table from the window's Designer layout, so that
 the page and the desktop share one layout file.
 

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 the lampe developers
+// SPDX-License-Identifier: MIT
 // lampe's window as a web page. The controls come from the generated table
 // of the Designer layout (layout.js); the page implements the window
 // operations the core asks for (positions, field texts, captions, the nested

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 the lampe developers
+// SPDX-License-Identifier: MIT
 // Headless Debian Chromium (or CHROMIUM=path); Playwright downloads no browser.
 const { defineConfig } = require('@playwright/test');
 

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 the lampe developers
+// SPDX-License-Identifier: MIT
 // Keeps the page's files, so that a page loaded once works with the network
 // gone: the cache answers first, and each answer from the network refreshes it.
 const CACHE = 'lampe-v1';

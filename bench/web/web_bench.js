@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 the lampe developers
+// SPDX-License-Identifier: MIT
 // The page against a plain page with the same controls and no WebAssembly,
 // in one headless Chromium run: load to the first interactive frame, 1,000
 // angle moves through the page (core, fields, canvas), and the site's size.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 the lampe developers
+// SPDX-License-Identifier: MIT
 // Runs widget tests on Qt's offscreen platform, on one 1280x1024 screen (the
 // window's designed place fits there), with the program's own application
 // object.

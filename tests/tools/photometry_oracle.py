@@ -1,4 +1,6 @@
 #!/usr/bin/env python3
+# SPDX-FileCopyrightText: 2026 the lampe developers
+# SPDX-License-Identifier: MIT
 """An independent model of the calculator's digits, in exact rationals.
 
 Every operation is one rounding to the 80-bit format (64-bit significand, to

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 the lampe developers
+// SPDX-License-Identifier: MIT
 // Installable and offline: loaded once over HTTP, the page still computes
 // with the network gone.
 const { test, expect } = require('@playwright/test');

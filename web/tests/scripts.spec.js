@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 the lampe developers
+// SPDX-License-Identifier: MIT
 // The same scripts through the page and through the desktop program: the
 // outputs, messages included, must be identical under both separators.
 const { test, expect } = require('@playwright/test');

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 the lampe developers
+// SPDX-License-Identifier: MIT
 // What the browser tests share: the built site, served on 127.0.0.1 for the
 // tests that need HTTP, and the desktop program to compare with.
 const { spawnSync } = require('child_process');

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 the lampe developers
+// SPDX-License-Identifier: MIT
 // The page as the window: layout from the Designer file, focus and tab order,
 // the sketch on the desktop's pixels, keys, wheel, Return, the message dialog.
 const { test, expect } = require('@playwright/test');
