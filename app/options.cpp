@@ -127,6 +127,12 @@ malformed script line or command line.
 )";
 }
 
-std::string VersionText() { return std::string("lampe ") + kVersion + "\n"; }
+std::string VersionText() {
+  return std::string("lampe ") + kVersion +
+         "\nCopyright (C) 2026 the lampe developers\n"
+         "License MIT: <https://spdx.org/licenses/MIT.html>\n"
+         "This is free software: you are free to change and redistribute it.\n"
+         "There is NO WARRANTY, to the extent permitted by law.\n";
+}
 
 }  // namespace app

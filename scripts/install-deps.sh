@@ -9,12 +9,13 @@ packages=(
   g++ cmake ninja-build pkg-config
   qt6-base-dev libgl-dev
   libgtest-dev libbenchmark-dev
-  libpng-dev locales fonts-wine
+  libpng-dev librsvg2-bin locales fonts-wine
 )
 if [[ "${1:-}" == "--test" ]]; then
   packages+=(desktop-file-utils appstream dpkg-dev file groff-base
              googletest g++-aarch64-linux-gnu qemu-user
-             emscripten chromium)
+             emscripten chromium
+             man-db reuse lintian debhelper)
   # The browser tests run on the machine's Node.js and npm, or Debian's.
   command -v npm >/dev/null || packages+=(nodejs npm)
 fi

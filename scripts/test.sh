@@ -10,12 +10,16 @@
 #   build-asan   under AddressSanitizer, UndefinedBehaviorSanitizer and
 #                LeakSanitizer (any report fails the run);
 # then builds the web page (build-web/site) and runs its tests in headless
-# Chromium, against the normal build's desktop program.
+# Chromium, against the normal build's desktop program; builds the Debian
+# package from a copy of the sources and runs lintian on it; and checks the
+# licensing of every file with reuse.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
 scripts/install-deps.sh --test
 jobs=$(nproc)
+
+reuse lint
 
 cmake -S . -B build -G Ninja -DLAMPE_WERROR=ON
 cmake --build build --parallel "$jobs"
@@ -39,3 +43,5 @@ ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:ha
 web/build.sh
 (cd web && PLAYWRIGHT_SKIP_BROWSER_DOWNLOAD=1 npm ci --no-audit --no-fund --loglevel=error &&
   npx playwright test)
+
+tests/package_test.sh

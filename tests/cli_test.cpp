@@ -107,7 +107,8 @@ TEST(Cli, ALocaleWhoseSeparatorIsNotASCIIFallsBackToThePoint) {
 }
 
 TEST(Cli, TourRunsHeadlessAndPrintsTheFields) {
-  const Outcome tour = Shell("env -u DISPLAY LANG=fr_FR.UTF-8 $LAMPE --script examples/tour.txt 2>/dev/null");
+  const Outcome tour =
+      Shell("env -u DISPLAY -u LC_ALL -u LC_NUMERIC LANG=fr_FR.UTF-8 $LAMPE --script examples/tour.txt 2>/dev/null");
   EXPECT_EQ(tour.status, 0);
   EXPECT_GE(Lines(tour.output, 'E'), 9 * 4);
   EXPECT_NE(tour.output.find("Edit7\t8,00000012715657\n"), std::string::npos) << tour.output;

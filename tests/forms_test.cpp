@@ -100,7 +100,7 @@ TEST(PositionWithin, KeepsAFittingWindowAndMovesAnotherJustEnough) {
 }
 
 TEST(PngIcon, DecodesAsQtsOwnReaderDoesAndOnlyWhenDrawn) {
-  QFile file(LAMPE_SOURCE_DIR "/data/net.lampe.Lampe.png");
+  QFile file(LAMPE_MAIN_ICON);
   ASSERT_TRUE(file.open(QIODevice::ReadOnly));
   const QByteArray png = file.readAll();
   const QImage decoded = forms::DecodePng(png);

@@ -1,22 +1,57 @@
 #!/usr/bin/env bash
 # SPDX-FileCopyrightText: 2026 the lampe developers
 # SPDX-License-Identifier: MIT
-# Builds the Debian package and checks its contents and computed dependencies.
-#   tests/package_test.sh BUILD_DIR
+# Builds the Debian package from a copy of the committed sources, as
+# dpkg-buildpackage does for a distribution (its own build, CTest offscreen),
+# then checks the package's files, fields and computed dependencies, and that
+# lintian --pedantic has nothing to say.
+#   tests/package_test.sh
 set -euo pipefail
-build=$(cd "$1" && pwd)
-out=$(mktemp -d)
-trap 'rm -rf "$out"' EXIT
+cd "$(dirname "$0")/.."
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
 
-(cd "$out" && cpack --config "$build/CPackConfig.cmake" -G DEB -B "$out" >/dev/null)
-deb=$(ls "$out"/lampe_*.deb)
+mkdir "$work/lampe-1.0.0"
+git ls-files -z | xargs -0 cp --parents -t "$work/lampe-1.0.0"
+(cd "$work/lampe-1.0.0" && dpkg-buildpackage -us -uc -b >"$work/build.log" 2>&1) ||
+  { tail -40 "$work/build.log"; echo "dpkg-buildpackage failed"; exit 1; }
+
+deb=$work/lampe_1.0.0-1_amd64.deb
+[[ -f $deb ]] || { ls "$work"; echo "no lampe_1.0.0-1_amd64.deb"; exit 1; }
 info=$(dpkg-deb --info "$deb")
-grep -q '^ Package: lampe$' <<<"$info"
-grep -q '^ Section: science$' <<<"$info"
-grep -Eq '^ Depends: .*libqt6widgets6' <<<"$info" || { echo "$info"; echo "Depends not computed"; exit 1; }
-contents=$(dpkg-deb --contents "$deb")
-for file in ./usr/bin/lampe ./usr/share/applications/net.lampe.Lampe.desktop \
-            ./usr/share/man/man1/lampe.1; do
-  grep -q " $file\$" <<<"$contents" || { echo "the package lacks $file"; exit 1; }
-done
+field() { sed -n "s/^ $1: //p" <<<"$info"; }
+[[ $(field Package) == lampe && $(field Section) == science && $(field Version) == 1.0.0-1 ]] ||
+  { echo "$info"; exit 1; }
+[[ $(field Maintainer) == "lampe developers <developers@lampe.net>" ]] || { echo "$info"; exit 1; }
+[[ $(field Recommends) == fonts-wine ]] || { echo "Recommends: $(field Recommends)"; exit 1; }
+grep -Eq 'libqt6widgets6.*libstdc\+\+6|libstdc\+\+6.*libqt6widgets6' <<<"$(field Depends)" ||
+  { echo "Depends not computed: $(field Depends)"; exit 1; }
+
+expected=(
+  ./usr/bin/lampe
+  ./usr/share/applications/net.lampe.Lampe.desktop
+  ./usr/share/metainfo/net.lampe.Lampe.metainfo.xml
+  ./usr/share/icons/hicolor/scalable/apps/net.lampe.Lampe.svg
+  ./usr/share/man/man1/lampe.1.gz
+  ./usr/share/man/fr/man1/lampe.1.gz
+  ./usr/share/doc/lampe/copyright
+  ./usr/share/doc/lampe/changelog.gz
+  ./usr/share/doc/lampe/changelog.Debian.gz
+  ./usr/share/doc/lampe/examples/tour.txt
+  ./usr/share/lintian/overrides/lampe
+)
+for size in 16 32 48 64 128 256; do expected+=("./usr/share/icons/hicolor/${size}x${size}/apps/net.lampe.Lampe.png"); done
+files=$(dpkg-deb --contents "$deb" | awk '$1 !~ /^d/ {print $6}' | sort)
+diff <(printf '%s\n' "${expected[@]}" | sort) <(printf '%s\n' "$files") ||
+  { echo "the package's files differ from the expected list (< expected, > packaged)"; exit 1; }
+
+# Tags only (E:, W:, I:, P:, X:); lintian's notes to root and its explanations are not findings.
+report=$(lintian --pedantic --info --tag-display-limit 0 "$work"/lampe_1.0.0-1_amd64.changes 2>&1 |
+  grep -E '^[EWIPX]: ' || true)
+if [[ -n $report ]]; then
+  echo "lintian --pedantic says:"
+  echo "$report"
+  exit 1
+fi
+echo "lintian --pedantic: nothing to report"
 echo "1 passed, 0 failed"

@@ -23,7 +23,7 @@ mkdir -p "$site"
 cp web/index.html web/style.css web/lampe.js web/sw.js web/manifest.webmanifest "$site/"
 cp "$out/wasm/web/core.js" "$site/core.js"
 cp data/net.lampe.Lampe.svg "$site/icon.svg"
-cp data/net.lampe.Lampe.png "$site/icon.png"
+rsvg-convert --width=256 --height=256 --output="$site/icon.png" data/net.lampe.Lampe.svg
 python3 web/generate_layout.py ui/Unit1.ui >"$site/layout.js"
 echo "built $site"
 
