@@ -379,7 +379,8 @@ TextConversion ConvertText(std::string_view text, char separator, Extended& valu
     // Both operands exact, so one multiplication or division rounds correctly.
     const auto digits = static_cast<Extended>(number.leading);
     const auto& powers = ExactPowersOf10();
-    magnitude = number.exponent >= 0 ? digits * powers[number.exponent] : digits / powers[-number.exponent];
+    const auto index = static_cast<std::size_t>(number.exponent >= 0 ? number.exponent : -number.exponent);
+    magnitude = number.exponent >= 0 ? digits * powers[index] : digits / powers[index];
   } else {
     const std::int64_t first_digit_exponent = number.exponent + number.significant - 1;
     if (first_digit_exponent > kMaxDecimalExponent || first_digit_exponent < kMinDecimalExponent) {
