@@ -22,7 +22,9 @@ EndPoints Compute(float opening_angle, int outer_width, int outer_height) {
   const auto dy = static_cast<float>(Widen(std::sin(half)) * Extended(outer_width));
   const int cy = outer_height / 2;
   const int x = Truncate(Extended(kApexX) + Widen(dx));
-  return {{kApexX, cy}, {x, Truncate(Extended(cy) + Widen(dy))}, {x, Truncate(Extended(cy) - Widen(dy))}};
+  return {{kApexX, cy},
+          {x, Truncate(Extended(cy) + Widen(dy))},
+          {x, Truncate(Extended(cy) - Widen(dy))}};
 }
 
 }  // namespace lampe::beam

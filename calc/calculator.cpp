@@ -6,10 +6,10 @@
 #include <limits>
 #include <string>
 
+#include "calc/photometry.h"
 #include "numeric/decimal_text.h"
 #include "numeric/exceptions.h"
 #include "numeric/format_settings.h"
-#include "calc/photometry.h"
 
 namespace lampe {
 namespace ph = photometry;
@@ -29,7 +29,8 @@ Extended ReadNumber(const WindowOperations& window, Field field) {
   const std::string text = window.Text(field);
   Extended value;
   if (!TryStrToFloat(text, DecimalSeparator(), value)) {
-    throw EConvertError(AboutField(window, field, ConversionFailureMessage(text, DecimalSeparator())));
+    throw EConvertError(
+        AboutField(window, field, ConversionFailureMessage(text, DecimalSeparator())));
   }
   return value;
 }
@@ -41,10 +42,11 @@ float ReadSingle(const WindowOperations& window, Field field) {
   if (Abs(value) >= Widen(kSingleOverflow)) {
     const Extended limit = Widen(std::numeric_limits<float>::max());
     const std::string quoted = QuoteForMessage(window.Text(field));
-    throw EOverflow(AboutField(
-        window, field,
-        value > 0 ? quoted + " est trop grand" + kNoBreakSpace + ": au plus " + FloatToStr(limit) + "."
-                  : quoted + " est trop petit" + kNoBreakSpace + ": au moins " + FloatToStr(-limit) + "."));
+    throw EOverflow(AboutField(window, field,
+                               value > 0 ? quoted + " est trop grand" + kNoBreakSpace +
+                                               ": au plus " + FloatToStr(limit) + "."
+                                         : quoted + " est trop petit" + kNoBreakSpace +
+                                               ": au moins " + FloatToStr(-limit) + "."));
   }
   return static_cast<float>(value);
 }
@@ -85,9 +87,8 @@ void Calculator::TrackBar1Change(WindowOperations& window) {
   // The double constants of the selected scale, not the state's singles: at
   // position 7 of the fine scale the two differ in the last bit.
   const int position = window.Position(Slider::TrackBar2);
-  state_.DistanceSq = state_.LargeScale
-                          ? ph::DistanceOf(position, ph::kLargeStep, ph::kLargeOffset)
-                          : ph::DistanceOf(position, ph::kFineStep, ph::kFineOffset);
+  state_.DistanceSq = state_.LargeScale ? ph::DistanceOf(position, ph::kLargeStep, ph::kLargeOffset)
+                                        : ph::DistanceOf(position, ph::kFineStep, ph::kFineOffset);
   WriteSurface(window);
   ReadInputsAndWriteResults(window);
 }
@@ -97,8 +98,9 @@ void Calculator::TrackBar2Change(WindowOperations& window) {
   const int position = window.Position(Slider::TrackBar2);
   state_.DistanceSq = ph::DistanceOf(position, state_.DistanceStep, state_.DistanceOffset);
   WriteSurface(window);
-  window.SetText(Field::Edit4, FloatToStr(Extended(ph::Centimetres(
-                                   position, state_.DistanceStep, state_.DistanceOffset))));
+  window.SetText(
+      Field::Edit4,
+      FloatToStr(Extended(ph::Centimetres(position, state_.DistanceStep, state_.DistanceOffset))));
   ReadInputsAndWriteResults(window);
 }
 

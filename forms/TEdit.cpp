@@ -2,8 +2,8 @@
 // SPDX-License-Identifier: MIT
 #include "forms/TEdit.h"
 
-#include <QStyle>
 #include <QEvent>
+#include <QStyle>
 #include <QStyleOptionFrame>
 
 #include "forms/text.h"
@@ -11,7 +11,8 @@
 TEdit::TEdit(QWidget* parent) : QLineEdit(parent) {
   ascii_advance_.fill(-1);
   connect(this, &QLineEdit::textChanged, this, &TEdit::ShowWholeTextIfCut);
-  connect(this, &QLineEdit::returnPressed, this, [this] { forms::DispatchEvent(OnReturnPressed, this); });
+  connect(this, &QLineEdit::returnPressed, this,
+          [this] { forms::DispatchEvent(OnReturnPressed, this); });
 }
 
 std::string TEdit::Text() const { return forms::ToStdString(text()); }
@@ -24,7 +25,8 @@ void TEdit::SetText(std::string_view text) {
 void TEdit::MeasureAgain() {
   QStyleOptionFrame option;
   initStyleOption(&option);
-  const QRect contents = style()->subElementRect(QStyle::SE_LineEditContents, &option, this)
+  const QRect contents = style()
+                             ->subElementRect(QStyle::SE_LineEditContents, &option, this)
                              .marginsRemoved(textMargins());
   constexpr int kLineEditSideMargin = 2;  // what the line edit keeps clear on each side
   available_width_ = contents.width() - 2 * kLineEditSideMargin;

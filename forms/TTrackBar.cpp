@@ -92,12 +92,14 @@ void TTrackBar::wheelEvent(QWheelEvent* event) {
   constexpr int kNotch = 120;
   const QPoint delta = event->inverted() ? -event->angleDelta() : event->angleDelta();
   const int towards_minimum = delta.y() != 0 ? delta.y() : delta.x();
-  if ((wheel_remainder_ > 0 && towards_minimum < 0) || (wheel_remainder_ < 0 && towards_minimum > 0)) {
+  if ((wheel_remainder_ > 0 && towards_minimum < 0) ||
+      (wheel_remainder_ < 0 && towards_minimum > 0)) {
     wheel_remainder_ = 0;  // turned the other way
   }
   wheel_remainder_ += towards_minimum;
   const int notches = wheel_remainder_ / kNotch;
   wheel_remainder_ -= notches * kNotch;
-  if (notches != 0) setValue(value() - notches * singleStep());  // one change, however fast the spin
+  if (notches != 0)
+    setValue(value() - notches * singleStep());  // one change, however fast the spin
   event->accept();
 }

@@ -21,8 +21,8 @@ QImage DecodePng(const QByteArray& data) {
   png.format = PNG_FORMAT_RGBA;
   QImage image(static_cast<int>(png.width), static_cast<int>(png.height), QImage::Format_RGBA8888);
   if (image.isNull() ||
-      !png_image_finish_read(&png, nullptr, image.bits(), static_cast<png_int_32>(image.bytesPerLine()),
-                             nullptr)) {
+      !png_image_finish_read(&png, nullptr, image.bits(),
+                             static_cast<png_int_32>(image.bytesPerLine()), nullptr)) {
     png_image_free(&png);
     return {};
   }

@@ -42,14 +42,23 @@ lampe::ExtendedBits BitsOf(long double value) {
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   if (size < 21) return 0;
   const lampe::ExtendedBits a = Pattern(data), b = Pattern(data + 10);
-  const lampe::SoftExtended x = lampe::SoftExtended::FromBits(a), y = lampe::SoftExtended::FromBits(b);
+  const lampe::SoftExtended x = lampe::SoftExtended::FromBits(a),
+                            y = lampe::SoftExtended::FromBits(b);
   const long double p = Native(a), q = Native(b);
   lampe::ExtendedBits soft, hardware;
   switch (data[20] % 7) {
-    case 0: soft = (x + y).Bits(), hardware = BitsOf(p + q); break;
-    case 1: soft = (x - y).Bits(), hardware = BitsOf(p - q); break;
-    case 2: soft = (x * y).Bits(), hardware = BitsOf(p * q); break;
-    case 3: soft = (x / y).Bits(), hardware = BitsOf(p / q); break;
+    case 0:
+      soft = (x + y).Bits(), hardware = BitsOf(p + q);
+      break;
+    case 1:
+      soft = (x - y).Bits(), hardware = BitsOf(p - q);
+      break;
+    case 2:
+      soft = (x * y).Bits(), hardware = BitsOf(p * q);
+      break;
+    case 3:
+      soft = (x / y).Bits(), hardware = BitsOf(p / q);
+      break;
     case 4: {  // narrowing to single and double
       const float f = static_cast<float>(x), g = static_cast<float>(p);
       const double d = static_cast<double>(x), e = static_cast<double>(p);
@@ -64,7 +73,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
       float f;
       std::memcpy(&d, data, sizeof d);
       std::memcpy(&f, data + 10, sizeof f);
-      if (lampe::SoftExtended(d).Bits() != BitsOf(d) || lampe::SoftExtended(f).Bits() != BitsOf(f)) std::abort();
+      if (lampe::SoftExtended(d).Bits() != BitsOf(d) || lampe::SoftExtended(f).Bits() != BitsOf(f))
+        std::abort();
       return 0;
     }
   }

@@ -2,9 +2,9 @@
 // SPDX-License-Identifier: MIT
 #include "numeric/soft_extended.h"
 
-#include "numeric/bit_cast.h"
 #include <ostream>
 #include <utility>
+#include "numeric/bit_cast.h"
 
 #include "numeric/uint128.h"
 
@@ -15,7 +15,7 @@ using uint128::UInt128;
 
 constexpr std::uint64_t kIntegerBit = std::uint64_t{1} << 63;
 constexpr std::uint64_t kQuietBit = std::uint64_t{1} << 62;
-constexpr int kMinExponent = 1 - kExtendedBias;  // of a normal number, -16382
+constexpr int kMinExponent = 1 - kExtendedBias;                       // of a normal number, -16382
 constexpr int kMaxExponent = kExtendedMaxBiased - 1 - kExtendedBias;  // 16383
 
 enum class Kind { kZero, kFinite, kInfinity, kNaN, kInvalid };
@@ -45,7 +45,8 @@ Unpacked Unpack(ExtendedBits bits) {
     const int shift = uint128::LeadingZeros64(significand);
     return {Kind::kFinite, negative, kMinExponent - shift, significand << shift};
   }
-  if ((significand & kIntegerBit) == 0) return {Kind::kInvalid, negative, 0, significand};  // unnormal
+  if ((significand & kIntegerBit) == 0)
+    return {Kind::kInvalid, negative, 0, significand};  // unnormal
   return {Kind::kFinite, negative, biased - kExtendedBias, significand};
 }
 
@@ -53,7 +54,8 @@ constexpr std::uint16_t SignBit(bool negative) { return negative ? 0x8000 : 0; }
 
 SoftExtended Zero(bool negative) { return SoftExtended::FromBits({0, SignBit(negative)}); }
 SoftExtended Infinity(bool negative) {
-  return SoftExtended::FromBits({kIntegerBit, static_cast<std::uint16_t>(SignBit(negative) | kExtendedMaxBiased)});
+  return SoftExtended::FromBits(
+      {kIntegerBit, static_cast<std::uint16_t>(SignBit(negative) | kExtendedMaxBiased)});
 }
 // The x87's "real indefinite", the result of an invalid operation.
 SoftExtended DefaultNaN() {
@@ -61,7 +63,8 @@ SoftExtended DefaultNaN() {
 }
 SoftExtended Quieted(const Unpacked& nan) {
   return SoftExtended::FromBits(
-      {nan.significand | kQuietBit, static_cast<std::uint16_t>(SignBit(nan.negative) | kExtendedMaxBiased)});
+      {nan.significand | kQuietBit,
+       static_cast<std::uint16_t>(SignBit(nan.negative) | kExtendedMaxBiased)});
 }
 
 // The NaN an operation with a NaN operand gives, as the x87 chooses it, made
@@ -69,7 +72,8 @@ SoftExtended Quieted(const Unpacked& nan) {
 // alike, the one with the larger significand.
 SoftExtended PropagateNaN(const Unpacked& a, const Unpacked& b) {
   if (a.kind == Kind::kNaN && b.kind == Kind::kNaN) {
-    const bool a_quiet = (a.significand & kQuietBit) != 0, b_quiet = (b.significand & kQuietBit) != 0;
+    const bool a_quiet = (a.significand & kQuietBit) != 0,
+               b_quiet = (b.significand & kQuietBit) != 0;
     if (a_quiet != b_quiet) return Quieted(a_quiet ? a : b);
     if (a.significand != b.significand) return Quieted(a.significand > b.significand ? a : b);
     return Quieted(a.negative ? b : a);  // equal significands: the positive one
@@ -110,7 +114,8 @@ SoftExtended AddMagnitudes(Unpacked a, Unpacked b, bool subtract) {
   }
   const int distance = a.exponent - b.exponent;
   const UInt128 wide_a{a.significand, 0};
-  const UInt128 wide_b = uint128::ShiftRightJamming({b.significand, 0}, distance > 128 ? 128 : distance);
+  const UInt128 wide_b =
+      uint128::ShiftRightJamming({b.significand, 0}, distance > 128 ? 128 : distance);
   if (!subtract) {
     bool carry = false;
     UInt128 sum = uint128::Add(wide_a, wide_b, carry);
@@ -182,7 +187,8 @@ SoftExtended operator/(SoftExtended x, SoftExtended y) {
   if (a.kind == Kind::kInvalid || b.kind == Kind::kInvalid) return DefaultNaN();
   if (a.kind == Kind::kNaN || b.kind == Kind::kNaN) return PropagateNaN(a, b);
   const bool negative = a.negative != b.negative;
-  if (a.kind == Kind::kInfinity) return b.kind == Kind::kInfinity ? DefaultNaN() : Infinity(negative);
+  if (a.kind == Kind::kInfinity)
+    return b.kind == Kind::kInfinity ? DefaultNaN() : Infinity(negative);
   if (b.kind == Kind::kInfinity) return Zero(negative);
   if (b.kind == Kind::kZero) return a.kind == Kind::kZero ? DefaultNaN() : Infinity(negative);
   if (a.kind == Kind::kZero) return Zero(negative);
@@ -211,7 +217,8 @@ SoftExtended operator/(SoftExtended x, SoftExtended y) {
 bool operator==(SoftExtended x, SoftExtended y) {
   const Unpacked a = Unpack(x.Bits());
   const Unpacked b = Unpack(y.Bits());
-  if (a.kind == Kind::kNaN || b.kind == Kind::kNaN || a.kind == Kind::kInvalid || b.kind == Kind::kInvalid) {
+  if (a.kind == Kind::kNaN || b.kind == Kind::kNaN || a.kind == Kind::kInvalid ||
+      b.kind == Kind::kInvalid) {
     return false;
   }
   if (a.kind == Kind::kZero && b.kind == Kind::kZero) return true;
@@ -222,12 +229,15 @@ bool operator==(SoftExtended x, SoftExtended y) {
 bool operator<(SoftExtended x, SoftExtended y) {
   const Unpacked a = Unpack(x.Bits());
   const Unpacked b = Unpack(y.Bits());
-  if (a.kind == Kind::kNaN || b.kind == Kind::kNaN || a.kind == Kind::kInvalid || b.kind == Kind::kInvalid) {
+  if (a.kind == Kind::kNaN || b.kind == Kind::kNaN || a.kind == Kind::kInvalid ||
+      b.kind == Kind::kInvalid) {
     return false;
   }
   if (a.kind == Kind::kZero && b.kind == Kind::kZero) return false;
   // Order the magnitudes: zero, then finite by exponent and significand, then infinity.
-  const auto rank = [](const Unpacked& u) { return u.kind == Kind::kZero ? 0 : u.kind == Kind::kFinite ? 1 : 2; };
+  const auto rank = [](const Unpacked& u) {
+    return u.kind == Kind::kZero ? 0 : u.kind == Kind::kFinite ? 1 : 2;
+  };
   const auto magnitude_less = [&](const Unpacked& p, const Unpacked& q) {
     if (rank(p) != rank(q)) return rank(p) < rank(q);
     if (p.kind != Kind::kFinite) return false;
@@ -271,21 +281,24 @@ SoftExtended Widened(std::uint64_t bits, const BinaryFormat& format) {
   const int total = 1 + format.exponent_bits + format.fraction_bits;
   const bool negative = ((bits >> (total - 1)) & 1) != 0;
   const int max_biased = (1 << format.exponent_bits) - 1;
-  const int biased = static_cast<int>((bits >> format.fraction_bits) & static_cast<std::uint64_t>(max_biased));
+  const int biased =
+      static_cast<int>((bits >> format.fraction_bits) & static_cast<std::uint64_t>(max_biased));
   const std::uint64_t fraction = bits & ((std::uint64_t{1} << format.fraction_bits) - 1);
   const int align = 63 - format.fraction_bits;
   if (biased == max_biased) {
     if (fraction == 0) return Infinity(negative);
     // Loading a NaN makes it quiet, its payload kept in the leading bits.
-    return SoftExtended::FromBits({kIntegerBit | kQuietBit | (fraction << align),
-                                   static_cast<std::uint16_t>(SignBit(negative) | kExtendedMaxBiased)});
+    return SoftExtended::FromBits(
+        {kIntegerBit | kQuietBit | (fraction << align),
+         static_cast<std::uint16_t>(SignBit(negative) | kExtendedMaxBiased)});
   }
   if (biased == 0) {
     if (fraction == 0) return Zero(negative);
     const int shift = uint128::LeadingZeros64(fraction);
     const int exponent = (63 - shift) - format.fraction_bits + 1 - format.bias;
-    return SoftExtended::FromBits({fraction << shift, static_cast<std::uint16_t>(SignBit(negative) |
-                                                                                 (exponent + kExtendedBias))});
+    return SoftExtended::FromBits(
+        {fraction << shift,
+         static_cast<std::uint16_t>(SignBit(negative) | (exponent + kExtendedBias))});
   }
   return SoftExtended::FromBits(
       {kIntegerBit | (fraction << align),
@@ -300,12 +313,16 @@ std::uint64_t Narrowed(SoftExtended value, const BinaryFormat& format) {
   const std::uint64_t infinity = sign | (max_biased << format.fraction_bits);
   const std::uint64_t quiet = std::uint64_t{1} << (format.fraction_bits - 1);
   switch (u.kind) {
-    case Kind::kZero: return sign;
-    case Kind::kInfinity: return infinity;
-    case Kind::kInvalid: return (std::uint64_t{1} << (total - 1)) | (max_biased << format.fraction_bits) | quiet;
+    case Kind::kZero:
+      return sign;
+    case Kind::kInfinity:
+      return infinity;
+    case Kind::kInvalid:
+      return (std::uint64_t{1} << (total - 1)) | (max_biased << format.fraction_bits) | quiet;
     case Kind::kNaN:
       return infinity | quiet | ((u.significand & ~kIntegerBit) >> (63 - format.fraction_bits));
-    case Kind::kFinite: break;
+    case Kind::kFinite:
+      break;
   }
   // The unit of the last place: of the value's own exponent, or of the
   // smallest normal one for a subnormal result.
@@ -332,7 +349,7 @@ std::uint64_t Narrowed(SoftExtended value, const BinaryFormat& format) {
   }
   if (above_half || (at_half && (kept & 1) != 0)) ++kept;
   int exponent = unit + (precision - 1);  // of the leading bit when kept is normal
-  if (kept >> precision) {  // carried into a new bit
+  if (kept >> precision) {                // carried into a new bit
     kept >>= 1;
     ++exponent;
   }
@@ -355,14 +372,18 @@ std::int64_t Truncated(SoftExtended value, int bits) {
 
 }  // namespace
 
-SoftExtended::SoftExtended(double value) : SoftExtended(Widened(BitCast<std::uint64_t>(value), kDouble)) {}
-SoftExtended::SoftExtended(float value) : SoftExtended(Widened(BitCast<std::uint32_t>(value), kSingle)) {}
+SoftExtended::SoftExtended(double value)
+    : SoftExtended(Widened(BitCast<std::uint64_t>(value), kDouble)) {}
+SoftExtended::SoftExtended(float value)
+    : SoftExtended(Widened(BitCast<std::uint32_t>(value), kSingle)) {}
 
 SoftExtended::operator float() const {
   return BitCast<float>(static_cast<std::uint32_t>(Narrowed(*this, kSingle)));
 }
 SoftExtended::operator double() const { return BitCast<double>(Narrowed(*this, kDouble)); }
-SoftExtended::operator std::int32_t() const { return static_cast<std::int32_t>(Truncated(*this, 32)); }
+SoftExtended::operator std::int32_t() const {
+  return static_cast<std::int32_t>(Truncated(*this, 32));
+}
 SoftExtended::operator std::int64_t() const { return Truncated(*this, 64); }
 
 }  // namespace lampe

@@ -14,7 +14,9 @@ struct UInt128 {
   std::uint64_t high = 0;
   std::uint64_t low = 0;
 
-  friend constexpr bool operator==(UInt128 a, UInt128 b) { return a.high == b.high && a.low == b.low; }
+  friend constexpr bool operator==(UInt128 a, UInt128 b) {
+    return a.high == b.high && a.low == b.low;
+  }
   friend constexpr bool operator<(UInt128 a, UInt128 b) {
     return a.high < b.high || (a.high == b.high && a.low < b.low);
   }
@@ -112,14 +114,16 @@ constexpr UInt128 Multiply(std::uint64_t a, std::uint64_t b) {
   return {static_cast<std::uint64_t>(product >> 64), static_cast<std::uint64_t>(product)};
 }
 
-constexpr std::uint64_t Divide(std::uint64_t high, std::uint64_t divisor, std::uint64_t& remainder) {
+constexpr std::uint64_t Divide(std::uint64_t high, std::uint64_t divisor,
+                               std::uint64_t& remainder) {
   const Native dividend = Native{high} << 64;
   remainder = static_cast<std::uint64_t>(dividend % divisor);
   return static_cast<std::uint64_t>(dividend / divisor);
 }
 #else
 constexpr UInt128 Multiply(std::uint64_t a, std::uint64_t b) { return PortableMultiply(a, b); }
-constexpr std::uint64_t Divide(std::uint64_t high, std::uint64_t divisor, std::uint64_t& remainder) {
+constexpr std::uint64_t Divide(std::uint64_t high, std::uint64_t divisor,
+                               std::uint64_t& remainder) {
   return PortableDivide(high, divisor, remainder);
 }
 #endif

@@ -14,7 +14,9 @@ namespace {
 
 class Accessibility : public FormFixture {
  protected:
-  QAccessibleInterface* Of(QObject* object) { return QAccessible::queryAccessibleInterface(object); }
+  QAccessibleInterface* Of(QObject* object) {
+    return QAccessible::queryAccessibleInterface(object);
+  }
   int Value(QObject* slider) { return Of(slider)->valueInterface()->currentValue().toInt(); }
 };
 

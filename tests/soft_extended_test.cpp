@@ -55,7 +55,10 @@ class Operands {
     // Now and then the ends of the exponent range, so that zeros,
     // subnormals, infinities and NaNs are common enough.
     const int pick = Between(0, 15);
-    const int biased = pick == 0 ? 0 : pick == 1 ? 0x7FFF : pick == 2 ? Between(0, 70) : Between(0, 0x7FFF);
+    const int biased = pick == 0   ? 0
+                       : pick == 1 ? 0x7FFF
+                       : pick == 2 ? Between(0, 70)
+                                   : Between(0, 0x7FFF);
     std::uint64_t significand = Word();
     if (pick == 1 && Between(0, 1) == 0) significand = kIntegerBit;  // infinity
     if (pick == 0 && Between(0, 3) == 0) significand = 0;            // zero
@@ -84,10 +87,10 @@ void ExpectSameBits(const char* name, const SoftOperation& soft, const NativeOpe
     const ExtendedBits expected = BitsOf(native(NativeOf(a), NativeOf(b)));
     const ExtendedBits got = (soft(SoftExtended::FromBits(a), SoftExtended::FromBits(b))).Bits();
     if (got != expected) {
-      ADD_FAILURE() << std::hex << name << " of " << a.sign_exponent << ':' << a.significand << " and "
-                    << b.sign_exponent << ':' << b.significand << " gave " << got.sign_exponent << ':'
-                    << got.significand << ", the x87 " << expected.sign_exponent << ':'
-                    << expected.significand;
+      ADD_FAILURE() << std::hex << name << " of " << a.sign_exponent << ':' << a.significand
+                    << " and " << b.sign_exponent << ':' << b.significand << " gave "
+                    << got.sign_exponent << ':' << got.significand << ", the x87 "
+                    << expected.sign_exponent << ':' << expected.significand;
       return;
     }
   }
@@ -100,18 +103,23 @@ struct Operation {
 };
 
 const Operation kOperations[] = {
-    {"+", [](SoftExtended a, SoftExtended b) { return a + b; }, [](long double a, long double b) { return a + b; }},
-    {"-", [](SoftExtended a, SoftExtended b) { return a - b; }, [](long double a, long double b) { return a - b; }},
-    {"*", [](SoftExtended a, SoftExtended b) { return a * b; }, [](long double a, long double b) { return a * b; }},
-    {"/", [](SoftExtended a, SoftExtended b) { return a / b; }, [](long double a, long double b) { return a / b; }},
+    {"+", [](SoftExtended a, SoftExtended b) { return a + b; },
+     [](long double a, long double b) { return a + b; }},
+    {"-", [](SoftExtended a, SoftExtended b) { return a - b; },
+     [](long double a, long double b) { return a - b; }},
+    {"*", [](SoftExtended a, SoftExtended b) { return a * b; },
+     [](long double a, long double b) { return a * b; }},
+    {"/", [](SoftExtended a, SoftExtended b) { return a / b; },
+     [](long double a, long double b) { return a / b; }},
 };
 
 class Arithmetic : public ::testing::TestWithParam<Operation> {};
 
 TEST_P(Arithmetic, RandomPatterns) {
   Operands operands(1);
-  ExpectSameBits(GetParam().name, GetParam().soft, GetParam().native,
-                 [&] { return std::pair{operands.Any(), operands.Any()}; });
+  ExpectSameBits(GetParam().name, GetParam().soft, GetParam().native, [&] {
+    return std::pair{operands.Any(), operands.Any()};
+  });
 }
 
 TEST_P(Arithmetic, NearTiesAndCancellation) {
@@ -120,10 +128,12 @@ TEST_P(Arithmetic, NearTiesAndCancellation) {
     const ExtendedBits a = operands.Finite(1, 0x7FFE);
     switch (operands.Between(0, 5)) {
       case 0:  // b's bits straddle a's last place: sums near a half
-        return std::pair{a, operands.Near(a, -operands.Between(62, 66),
-                                          kIntegerBit | (operands.Word() & (operands.Between(0, 1) ? 0 : 3)))};
+        return std::pair{
+            a, operands.Near(a, -operands.Between(62, 66),
+                             kIntegerBit | (operands.Word() & (operands.Between(0, 1) ? 0 : 3)))};
       case 1:  // times 1.5: a quarter of the products end exactly on a half
-        return std::pair{a, operands.Canonical(operands.Between(16300, 16460), kIntegerBit | (kIntegerBit >> 1), false)};
+        return std::pair{a, operands.Canonical(operands.Between(16300, 16460),
+                                               kIntegerBit | (kIntegerBit >> 1), false)};
       case 2: {  // nearly equal: cancellation down to a few bits
         ExtendedBits b = a;
         b.significand ^= operands.Word() >> operands.Between(1, 63);
@@ -132,11 +142,13 @@ TEST_P(Arithmetic, NearTiesAndCancellation) {
         return std::pair{a, b};
       }
       case 3:  // neighbouring exponents, all bits set or nearly
-        return std::pair{a, operands.Near(a, operands.Between(-1, 1), ~std::uint64_t{0} << operands.Between(0, 3))};
+        return std::pair{a, operands.Near(a, operands.Between(-1, 1),
+                                          ~std::uint64_t{0} << operands.Between(0, 3))};
       case 4:  // divisors near the ends of the significand's range
-        return std::pair{a, operands.Near(a, operands.Between(-3, 3),
-                                          operands.Between(0, 1) ? kIntegerBit + operands.Between(0, 7)
-                                                                 : ~std::uint64_t{0} - operands.Between(0, 7))};
+        return std::pair{
+            a, operands.Near(a, operands.Between(-3, 3),
+                             operands.Between(0, 1) ? kIntegerBit + operands.Between(0, 7)
+                                                    : ~std::uint64_t{0} - operands.Between(0, 7))};
       default:  // powers of two and their neighbours
         return std::pair{operands.Near(a, 0, kIntegerBit + operands.Between(0, 1)),
                          operands.Near(a, operands.Between(-70, 70), kIntegerBit)};
@@ -201,9 +213,11 @@ TEST(Conversions, NarrowingRoundsAsTheStoresDo) {
               std::bit_cast<std::uint64_t>(static_cast<double>(native)))
         << std::hex << bits.sign_exponent << ':' << bits.significand;
     const ExtendedBits small = operands.Finite(16383 - 3, 16383 + 64);
-    ASSERT_EQ(static_cast<std::int32_t>(SoftExtended::FromBits(small)), static_cast<std::int32_t>(NativeOf(small)))
+    ASSERT_EQ(static_cast<std::int32_t>(SoftExtended::FromBits(small)),
+              static_cast<std::int32_t>(NativeOf(small)))
         << std::hex << small.sign_exponent << ':' << small.significand;
-    ASSERT_EQ(static_cast<std::int64_t>(SoftExtended::FromBits(small)), static_cast<std::int64_t>(NativeOf(small)))
+    ASSERT_EQ(static_cast<std::int64_t>(SoftExtended::FromBits(small)),
+              static_cast<std::int64_t>(NativeOf(small)))
         << std::hex << small.sign_exponent << ':' << small.significand;
   }
 }
@@ -212,8 +226,9 @@ TEST(Conversions, ComparisonsAgree) {
   Operands operands(6);
   for (int i = 0; i < kCases; ++i) {
     const ExtendedBits a = operands.Any();
-    const ExtendedBits b = operands.Between(0, 3) == 0 ? a : operands.Between(0, 1) ? operands.Any()
-                                                             : operands.Near(a, 0, a.significand + 1);
+    const ExtendedBits b = operands.Between(0, 3) == 0 ? a
+                           : operands.Between(0, 1)    ? operands.Any()
+                                                       : operands.Near(a, 0, a.significand + 1);
     const SoftExtended x = SoftExtended::FromBits(a), y = SoftExtended::FromBits(b);
     const long double p = NativeOf(a), q = NativeOf(b);
     ASSERT_EQ(x == y, p == q) << std::hex << a.sign_exponent << ':' << a.significand;
@@ -256,7 +271,8 @@ TEST(UInt128, PortableFormsAgreeWithTheCompilers) {
     ASSERT_EQ(uint128::PortableMultiply(a, b), uint128::Multiply(a, b)) << a << ' ' << b;
     const std::uint64_t high = a % b;
     std::uint64_t portable_remainder = 0, remainder = 0;
-    ASSERT_EQ(uint128::PortableDivide(high, b, portable_remainder), uint128::Divide(high, b, remainder));
+    ASSERT_EQ(uint128::PortableDivide(high, b, portable_remainder),
+              uint128::Divide(high, b, remainder));
     ASSERT_EQ(portable_remainder, remainder);
   }
 }

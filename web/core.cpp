@@ -19,9 +19,11 @@
 
 // The page's side of the window operations.
 EM_JS(int, js_position, (int slider), { return Module.lampeWindow.position(slider); });
-EM_JS(int, js_set_trackbar2, (int position), { return Module.lampeWindow.setTrackBar2(position) ? 1 : 0; });
+EM_JS(int, js_set_trackbar2, (int position),
+      { return Module.lampeWindow.setTrackBar2(position) ? 1 : 0; });
 EM_JS(char*, js_text, (int field), { return allocateUTF8(Module.lampeWindow.text(field)); });
-EM_JS(void, js_set_text, (int field, const char* text), { Module.lampeWindow.setText(field, UTF8ToString(text)); });
+EM_JS(void, js_set_text, (int field, const char* text),
+      { Module.lampeWindow.setText(field, UTF8ToString(text)); });
 EM_JS(char*, js_caption, (int field), { return allocateUTF8(Module.lampeWindow.caption(field)); });
 
 namespace {
@@ -36,13 +38,17 @@ class PageWindow : public lampe::WindowOperations {
  public:
   explicit PageWindow(lampe::Calculator& calculator) : calculator_(calculator) {}
 
-  int Position(lampe::Slider slider) const override { return js_position(static_cast<int>(slider)); }
+  int Position(lampe::Slider slider) const override {
+    return js_position(static_cast<int>(slider));
+  }
   // The page stores the clamped position; a change raises TrackBar2's
   // handler here, nested, before the setter returns.
   void SetTrackBar2Position(int position) override {
     if (js_set_trackbar2(position) != 0) calculator_.TrackBar2Change(*this);
   }
-  std::string Text(lampe::Field field) const override { return TakeString(js_text(static_cast<int>(field))); }
+  std::string Text(lampe::Field field) const override {
+    return TakeString(js_text(static_cast<int>(field)));
+  }
   void SetText(lampe::Field field, std::string_view text) override {
     js_set_text(static_cast<int>(field), std::string(text).c_str());
   }
@@ -80,16 +86,23 @@ EMSCRIPTEN_KEEPALIVE void lampe_start(char separator) {
   calculator.SelectDefaultScale();
 }
 
-EMSCRIPTEN_KEEPALIVE const char* lampe_trackbar1_change() { return Run([] { calculator.TrackBar1Change(window); }); }
-EMSCRIPTEN_KEEPALIVE const char* lampe_trackbar2_change() { return Run([] { calculator.TrackBar2Change(window); }); }
-EMSCRIPTEN_KEEPALIVE const char* lampe_button1_click() { return Run([] { calculator.Button1Click(window); }); }
+EMSCRIPTEN_KEEPALIVE const char* lampe_trackbar1_change() {
+  return Run([] { calculator.TrackBar1Change(window); });
+}
+EMSCRIPTEN_KEEPALIVE const char* lampe_trackbar2_change() {
+  return Run([] { calculator.TrackBar2Change(window); });
+}
+EMSCRIPTEN_KEEPALIVE const char* lampe_button1_click() {
+  return Run([] { calculator.Button1Click(window); });
+}
 
 // The sketch of the angle just stored: apex, lower end, upper end, as six
 // integers at out.
 EMSCRIPTEN_KEEPALIVE void lampe_sketch(int outer_width, int outer_height, int* out) {
   const lampe::beam::EndPoints ends =
       lampe::beam::Compute(calculator.State().OpeningAngle, outer_width, outer_height);
-  const int values[] = {ends.apex.x, ends.apex.y, ends.lower.x, ends.lower.y, ends.upper.x, ends.upper.y};
+  const int values[] = {ends.apex.x,  ends.apex.y,  ends.lower.x,
+                        ends.lower.y, ends.upper.x, ends.upper.y};
   for (int i = 0; i < 6; ++i) out[i] = values[i];
 }
 
@@ -107,13 +120,20 @@ EMSCRIPTEN_KEEPALIVE const char* lampe_parse_script_line(const char* line) {
     result = "error\t" + parsed.error;
     return result.c_str();
   }
-  static const char* const kKeys[] = {"Left", "Right", "Up", "Down", "PageUp", "PageDown", "Home", "End"};
+  static const char* const kKeys[] = {"Left",   "Right",    "Up",   "Down",
+                                      "PageUp", "PageDown", "Home", "End"};
   struct Describe {
     std::string operator()(const app::Skip&) const { return "skip"; }
-    std::string operator()(const app::MoveAngle& m) const { return "angle\t" + std::to_string(m.position); }
-    std::string operator()(const app::MoveDistance& m) const { return "distance\t" + std::to_string(m.position); }
+    std::string operator()(const app::MoveAngle& m) const {
+      return "angle\t" + std::to_string(m.position);
+    }
+    std::string operator()(const app::MoveDistance& m) const {
+      return "distance\t" + std::to_string(m.position);
+    }
     std::string operator()(const app::Click&) const { return "click"; }
-    std::string operator()(const app::TypeText& t) const { return "type\t" + std::to_string(t.field) + "\t" + t.text; }
+    std::string operator()(const app::TypeText& t) const {
+      return "type\t" + std::to_string(t.field) + "\t" + t.text;
+    }
     std::string operator()(const app::PressKey& k) const {
       return "key\t" + k.control + "\t" + kKeys[static_cast<int>(k.key)];
     }
