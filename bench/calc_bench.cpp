@@ -13,6 +13,7 @@
 #include "calc/calculator.h"
 #include "numeric/decimal_text.h"
 #include "numeric/format_settings.h"
+#include "numeric/x87_bits.h"
 #include "calc/photometry.h"
 #include "tests/support/fake_window.h"
 
@@ -52,13 +53,7 @@ const std::vector<Extended>& SweepValues() {
 const std::vector<long double>& SweepLongDoubles() {
   static const std::vector<long double> values = [] {
     std::vector<long double> out;
-    for (const Extended value : SweepValues()) {
-      const lampe::ExtendedBits bits = lampe::ToBits(value);
-      long double native = 0;
-      std::memcpy(&native, &bits.significand, 8);
-      std::memcpy(reinterpret_cast<unsigned char*>(&native) + 8, &bits.sign_exponent, 2);
-      out.push_back(native);
-    }
+    for (const Extended value : SweepValues()) out.push_back(lampe::X87Value(lampe::ToBits(value)));
     return out;
   }();
   return values;

@@ -8,6 +8,7 @@
 #include <cstring>
 
 #include "numeric/soft_extended.h"
+#include "numeric/x87_bits.h"
 
 namespace {
 
@@ -23,19 +24,8 @@ lampe::ExtendedBits Pattern(const std::uint8_t* data) {
   return bits;
 }
 
-long double Native(lampe::ExtendedBits bits) {
-  long double value = 0;
-  std::memcpy(&value, &bits.significand, 8);
-  std::memcpy(reinterpret_cast<unsigned char*>(&value) + 8, &bits.sign_exponent, 2);
-  return value;
-}
-
-lampe::ExtendedBits BitsOf(long double value) {
-  lampe::ExtendedBits bits;
-  std::memcpy(&bits.significand, &value, 8);
-  std::memcpy(&bits.sign_exponent, reinterpret_cast<const unsigned char*>(&value) + 8, 2);
-  return bits;
-}
+long double Native(lampe::ExtendedBits bits) { return lampe::X87Value(bits); }
+lampe::ExtendedBits BitsOf(long double value) { return lampe::X87Bits(value); }
 
 }  // namespace
 

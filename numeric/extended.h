@@ -5,9 +5,9 @@
 #include <cfloat>
 #include <cmath>
 #include <cstdint>
-#include <cstring>
 
 #include "numeric/soft_extended.h"
+#include "numeric/x87_bits.h"
 
 // The calculator's working type: the x87 80-bit format, 64-bit significand.
 // Every result digit the window shows is decided in this precision, so it is
@@ -26,22 +26,8 @@ namespace lampe {
 #if LAMPE_NATIVE_EXTENDED
 using Extended = long double;
 
-inline ExtendedBits ToBits(Extended value) {
-  unsigned char bytes[sizeof(Extended)];
-  std::memcpy(bytes, &value, sizeof bytes);
-  ExtendedBits bits;
-  std::memcpy(&bits.significand, bytes, 8);
-  std::memcpy(&bits.sign_exponent, bytes + 8, 2);
-  return bits;
-}
-inline Extended FromBits(ExtendedBits bits) {
-  unsigned char bytes[sizeof(Extended)] = {};
-  std::memcpy(bytes, &bits.significand, 8);
-  std::memcpy(bytes + 8, &bits.sign_exponent, 2);
-  Extended value;
-  std::memcpy(&value, bytes, sizeof bytes);
-  return value;
-}
+inline ExtendedBits ToBits(Extended value) { return X87Bits(value); }
+inline Extended FromBits(ExtendedBits bits) { return X87Value(bits); }
 inline bool IsNaN(Extended value) { return std::isnan(value); }
 inline bool IsInf(Extended value) { return std::isinf(value); }
 inline Extended Abs(Extended value) { return std::fabs(value); }

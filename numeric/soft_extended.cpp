@@ -214,13 +214,20 @@ SoftExtended operator/(SoftExtended x, SoftExtended y) {
   return RoundAndPack(negative, exponent, wide);
 }
 
+namespace {
+
+// A NaN, or an encoding the x87 refuses: no number at all.
+bool NoNumber(const Unpacked& u) { return u.kind == Kind::kNaN || u.kind == Kind::kInvalid; }
+
+// Either side no number: no order holds.
+bool Unordered(const Unpacked& a, const Unpacked& b) { return NoNumber(a) || NoNumber(b); }
+
+}  // namespace
+
 bool operator==(SoftExtended x, SoftExtended y) {
   const Unpacked a = Unpack(x.Bits());
   const Unpacked b = Unpack(y.Bits());
-  if (a.kind == Kind::kNaN || b.kind == Kind::kNaN || a.kind == Kind::kInvalid ||
-      b.kind == Kind::kInvalid) {
-    return false;
-  }
+  if (Unordered(a, b)) return false;
   if (a.kind == Kind::kZero && b.kind == Kind::kZero) return true;
   return a.kind == b.kind && a.negative == b.negative && a.exponent == b.exponent &&
          a.significand == b.significand;
@@ -229,10 +236,7 @@ bool operator==(SoftExtended x, SoftExtended y) {
 bool operator<(SoftExtended x, SoftExtended y) {
   const Unpacked a = Unpack(x.Bits());
   const Unpacked b = Unpack(y.Bits());
-  if (a.kind == Kind::kNaN || b.kind == Kind::kNaN || a.kind == Kind::kInvalid ||
-      b.kind == Kind::kInvalid) {
-    return false;
-  }
+  if (Unordered(a, b)) return false;
   if (a.kind == Kind::kZero && b.kind == Kind::kZero) return false;
   // Order the magnitudes: zero, then finite by exponent and significand, then infinity.
   const auto rank = [](const Unpacked& u) {
@@ -256,10 +260,7 @@ std::ostream& operator<<(std::ostream& out, SoftExtended value) {
   return out;
 }
 
-bool IsNaN(SoftExtended value) {
-  const Kind kind = Unpack(value.Bits()).kind;
-  return kind == Kind::kNaN || kind == Kind::kInvalid;
-}
+bool IsNaN(SoftExtended value) { return NoNumber(Unpack(value.Bits())); }
 
 bool IsInf(SoftExtended value) { return Unpack(value.Bits()).kind == Kind::kInfinity; }
 

@@ -14,25 +14,15 @@
 #include <random>
 
 #include "numeric/uint128.h"
+#include "numeric/x87_bits.h"
 
 namespace lampe {
 namespace {
 
 static_assert(sizeof(long double) >= 10, "the oracle is the x87 format");
 
-ExtendedBits BitsOf(long double value) {
-  ExtendedBits bits;
-  std::memcpy(&bits.significand, &value, 8);
-  std::memcpy(&bits.sign_exponent, reinterpret_cast<const unsigned char*>(&value) + 8, 2);
-  return bits;
-}
-
-long double NativeOf(ExtendedBits bits) {
-  long double value = 0;
-  std::memcpy(&value, &bits.significand, 8);
-  std::memcpy(reinterpret_cast<unsigned char*>(&value) + 8, &bits.sign_exponent, 2);
-  return value;
-}
+ExtendedBits BitsOf(long double value) { return X87Bits(value); }
+long double NativeOf(ExtendedBits bits) { return X87Value(bits); }
 
 constexpr std::uint64_t kIntegerBit = std::uint64_t{1} << 63;
 constexpr int kCases = 1'000'000;

@@ -7,6 +7,7 @@
 #include <stdexcept>
 
 #include "numeric/decimal_text.h"
+#include "numeric/x87_bits.h"
 #include "tests/support/exact_decimal.h"
 
 namespace lampe::testing {
@@ -14,10 +15,7 @@ namespace lampe::testing {
 Extended Literal(const std::string& text, long double compiled) {
 #if LDBL_MANT_DIG == 64
   (void)text;
-  ExtendedBits bits;
-  std::memcpy(&bits.significand, &compiled, 8);
-  std::memcpy(&bits.sign_exponent, reinterpret_cast<const unsigned char*>(&compiled) + 8, 2);
-  return FromBits(bits);
+  return FromBits(X87Bits(compiled));
 #else
   (void)compiled;
   std::string decimal = text;
