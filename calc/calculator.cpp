@@ -25,8 +25,7 @@ std::string AboutField(const WindowOperations& window, Field field, const std::s
 }
 
 // A field's text as a number; a refused text names the field.
-Extended ReadNumber(const WindowOperations& window, Field field) {
-  const std::string text = window.Text(field);
+Extended NumberOf(const WindowOperations& window, Field field, const std::string& text) {
   Extended value;
   if (!TryStrToFloat(text, DecimalSeparator(), value)) {
     throw EConvertError(
@@ -35,13 +34,18 @@ Extended ReadNumber(const WindowOperations& window, Field field) {
   return value;
 }
 
+Extended ReadNumber(const WindowOperations& window, Field field) {
+  return NumberOf(window, field, window.Text(field));
+}
+
 // A typed value stored as a single; one the single range cannot hold is
 // refused here rather than turning into infinity.
 float ReadSingle(const WindowOperations& window, Field field) {
-  const Extended value = ReadNumber(window, field);
+  const std::string text = window.Text(field);
+  const Extended value = NumberOf(window, field, text);
   if (Abs(value) >= Widen(kSingleOverflow)) {
     const Extended limit = Widen(std::numeric_limits<float>::max());
-    const std::string quoted = QuoteForMessage(window.Text(field));
+    const std::string quoted = QuoteForMessage(text);
     throw EOverflow(AboutField(window, field,
                                value > 0 ? quoted + " est trop grand" + kNoBreakSpace +
                                                ": au plus " + FloatToStr(limit) + "."

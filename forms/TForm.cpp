@@ -45,19 +45,18 @@ void TForm::KeepOnScreen() {
 }
 
 void TForm::showEvent(QShowEvent* event) {
-  if (!shown_before_ && isWindow()) {
+  if (placement_ == Placement::kNotShown && isWindow()) {
     KeepOnScreen();
-    placed_with_frame_ = false;
+    placement_ = Placement::kAwaitingFrame;
   }
-  shown_before_ = true;
   QWidget::showEvent(event);
 }
 
 void TForm::paintEvent(QPaintEvent* /*event*/) {
   // A window manager adds its frame once the window is mapped; by the first
   // paint its size is known, and the window fits on the screen with it.
-  if (!placed_with_frame_ && isWindow()) {
-    placed_with_frame_ = true;
+  if (placement_ == Placement::kAwaitingFrame) {
+    placement_ = Placement::kDone;
     KeepOnScreen();
   }
   canvas_.Resize();  // a move to a screen of another pixel ratio

@@ -56,6 +56,7 @@ class TForm : public QWidget {
 
  private:
   TCanvas canvas_;
-  bool shown_before_ = false;
-  bool placed_with_frame_ = true;
+  // Where the first placement on the screen stands.
+  enum class Placement { kNotShown, kAwaitingFrame, kDone };
+  Placement placement_ = Placement::kNotShown;
 };
