@@ -58,18 +58,18 @@
   // End the ends; the wheel as the arrow keys of its direction. A vertical
   // slider has its minimum at the top.
   class Slider {
-    constructor(spec, onChange) {
-      this.name = spec.name;
-      this.min = spec.minimum;
-      this.max = spec.maximum;
-      this.value = spec.value;
-      this.line = spec.singleStep || 1;
-      this.page = spec.pageStep || 2;
-      this.vertical = spec.orientation === 'Qt::Vertical';
+    constructor(design, onChange) {
+      this.name = design.name;
+      this.min = design.minimum;
+      this.max = design.maximum;
+      this.value = design.value;
+      this.line = design.singleStep || 1;
+      this.page = design.pageStep || 2;
+      this.vertical = design.orientation === 'Qt::Vertical';
       this.onChange = onChange;
       this.valueText = (position) => String(position);
       const element = document.createElement('div');
-      element.id = spec.name;
+      element.id = design.name;
       element.className = 'slider';
       element.tabIndex = 0;
       element.setAttribute('role', 'slider');
@@ -79,10 +79,10 @@
       this.thumb = document.createElement('div');
       this.thumb.className = 'thumb';
       element.append(this.groove, this.thumb);
-      place(element, spec.geometry);
+      place(element, design.geometry);
       this.element = element;
-      this.length = this.vertical ? spec.geometry.height : spec.geometry.width;
-      this.breadth = this.vertical ? spec.geometry.width : spec.geometry.height;
+      this.length = this.vertical ? design.geometry.height : design.geometry.width;
+      this.breadth = this.vertical ? design.geometry.width : design.geometry.height;
       element.addEventListener('keydown', (event) => this.key(event));
       element.addEventListener('wheel', (event) => this.wheel(event), { passive: false });
       element.addEventListener('pointerdown', (event) => this.press(event));
@@ -185,6 +185,20 @@
     return label ? label.textContent : fieldName;
   }
 
+  // A text too long for its field is shown whole in its tool tip. Measured
+  // once per frame for all the fields written, not once per field: reading a
+  // field's width makes the browser lay the page out.
+  const cut = new Set();
+  function showWholeTextIfCut(edit) {
+    if (cut.size === 0) {
+      requestAnimationFrame(() => {
+        for (const field of cut) field.title = field.scrollWidth > field.clientWidth ? field.value : '';
+        cut.clear();
+      });
+    }
+    cut.add(edit);
+  }
+
   const pageWindow = {
     position: (slider) => (slider === 0 ? controls.TrackBar1 : controls.TrackBar2).value,
     setTrackBar2: (position) => controls.TrackBar2.store(position),
@@ -192,7 +206,7 @@
     setText: (field, text) => {
       edits[field].value = text.slice(0, MAX_TEXT);
       edits[field].setSelectionRange(0, 0);  // the start of a long number stays in view
-      edits[field].title = edits[field].scrollWidth > edits[field].clientWidth ? text : '';
+      showWholeTextIfCut(edits[field]);
     },
     caption: (field) => captionOf(FIELDS[field]),
   };
@@ -284,24 +298,24 @@
     formElement.style.fontSize = LAYOUT.font.pixels + 'px';
     canvas.width = LAYOUT.client.width;
     canvas.height = LAYOUT.client.height;
-    const specs = Object.fromEntries(LAYOUT.controls.map((c) => [c.name, c]));
+    const designs = Object.fromEntries(LAYOUT.controls.map((c) => [c.name, c]));
     // Focusable controls in the layout's tab order, then the labels.
     const order = [...LAYOUT.tabOrder, ...LAYOUT.controls.map((c) => c.name).filter((n) => !LAYOUT.tabOrder.includes(n))];
     for (const name of order) {
-      const spec = specs[name];
+      const design = designs[name];
       let element;
-      if (spec.kind === 'TTrackBar') {
-        const slider = new Slider(spec, name === 'TrackBar1' ? TrackBar1Change : TrackBar2Change);
+      if (design.kind === 'TTrackBar') {
+        const slider = new Slider(design, name === 'TrackBar1' ? TrackBar1Change : TrackBar2Change);
         controls[name] = slider;
         element = slider.element;
-      } else if (spec.kind === 'TEdit') {
+      } else if (design.kind === 'TEdit') {
         element = document.createElement('input');
         element.type = 'text';
         element.id = name;
         element.spellcheck = false;
         element.autocomplete = 'off';
         element.maxLength = MAX_TEXT;
-        element.value = (spec.text || '').replace(/,/g, separator);
+        element.value = (design.text || '').replace(/,/g, separator);
         edits[Number(name.slice(4)) - 1] = element;
         controls[name] = { element };
         if (name === 'Edit5' || name === 'Edit6') {
@@ -311,17 +325,17 @@
             TrackBar2Change();
           });
         }
-      } else if (spec.kind === 'TStaticText') {
+      } else if (design.kind === 'TStaticText') {
         element = document.createElement('label');
         element.id = name;
-        element.textContent = spec.text;
-        if (spec.buddy) element.htmlFor = spec.buddy;
+        element.textContent = design.text;
+        if (design.buddy) element.htmlFor = design.buddy;
         controls[name] = { element };
-      } else if (spec.kind === 'TButton') {
+      } else if (design.kind === 'TButton') {
         element = document.createElement('button');
         element.type = 'button';
         element.id = name;
-        element.textContent = spec.text;
+        element.textContent = design.text;
         element.addEventListener('click', Button1Click);
         element.addEventListener('keydown', (event) => {
           if (event.key !== 'Enter') return;  // Space clicks on its own
@@ -330,7 +344,7 @@
         });
         controls[name] = { element };
       }
-      place(element, spec.geometry);
+      place(element, design.geometry);
       formElement.append(element);
     }
     // The sliders are named by the captions of what they set.

@@ -196,3 +196,13 @@ test('the separator follows the browser\'s language', async ({ browser }) => {
     await context.close();
   }
 });
+
+test('a result too long for its field is shown whole in its tool tip', async ({ page }) => {
+  await openPage(page, 'fr-FR');
+  await page.evaluate(() => window.lampe.run('type Edit5 -1e-30\nangle 8\n'));
+  await expect(page.locator('#Edit7')).toHaveValue('-2,66666661154458E-29');
+  await expect(page.locator('#Edit7')).toHaveAttribute('title', '-2,66666661154458E-29');
+  await expect(page.locator('#Edit1')).toHaveAttribute('title', '');
+  await page.evaluate(() => window.lampe.run('type Edit5 2\nangle 9\n'));
+  await expect(page.locator('#Edit7')).toHaveAttribute('title', '');
+});
