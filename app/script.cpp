@@ -113,4 +113,9 @@ ParsedLine ParseScriptLine(std::string_view line) {
   return Fail("unknown command '" + std::string(verb) + "'");
 }
 
+std::string ClampNote(std::string_view verb, int asked, int low, int high, int moved_to) {
+  return std::string(verb) + ' ' + std::to_string(asked) + " is beyond " + std::to_string(low) + "–" +
+         std::to_string(high) + "; moved to " + std::to_string(moved_to);
+}
+
 }  // namespace app

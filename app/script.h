@@ -36,4 +36,7 @@ struct ParsedLine {
 
 ParsedLine ParseScriptLine(std::string_view line);
 
+// What a move beyond a slider's range says: "distance 30 is beyond 0–8; moved to 8".
+std::string ClampNote(std::string_view verb, int asked, int low, int high, int moved_to);
+
 }  // namespace app

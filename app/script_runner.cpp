@@ -120,9 +120,8 @@ class Applier {
   bool MoveTo(TTrackBar& slider, const char* verb, int position) {
     const int clamped = std::clamp(position, slider.minimum(), slider.maximum());
     if (clamped != position) {
-      errors_ << "script:" << line << ": " << verb << ' ' << position << " is beyond "
-              << slider.minimum() << "–" << slider.maximum() << "; moved to " << clamped
-              << std::endl;
+      errors_ << "script:" << line << ": "
+              << ClampNote(verb, position, slider.minimum(), slider.maximum(), clamped) << std::endl;
     }
     slider.setValue(clamped);
     return true;

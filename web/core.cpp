@@ -148,4 +148,11 @@ EMSCRIPTEN_KEEPALIVE const char* lampe_parse_script_line(const char* line) {
   return result.c_str();
 }
 
+// What a move beyond a slider's range says, as the desktop says it.
+EMSCRIPTEN_KEEPALIVE const char* lampe_clamp_note(const char* verb, int asked, int low, int high,
+                                                  int moved_to) {
+  result = app::ClampNote(verb, asked, low, high, moved_to);
+  return result.c_str();
+}
+
 }  // extern "C"

@@ -381,8 +381,9 @@
           const asked = Number(words[1]);
           const clamped = Math.min(slider.max, Math.max(slider.min, asked));
           if (clamped !== asked) {
-            stderr += 'script:' + number + ': ' + verb + ' ' + asked + ' is beyond ' + slider.min + '–' +
-                      slider.max + '; moved to ' + clamped + '\n';
+            const note = core.ccall('lampe_clamp_note', 'number', ['string', 'number', 'number', 'number', 'number'],
+                                    [verb, asked, slider.min, slider.max, clamped]);
+            stderr += 'script:' + number + ': ' + core.UTF8ToString(note) + '\n';
           }
           slider.move(clamped);
         } else if (verb === 'click') {
