@@ -14,13 +14,13 @@ packages=(
 if [[ "${1:-}" == "--test" ]]; then
   packages+=(desktop-file-utils appstream dpkg-dev file groff-base
              googletest g++-aarch64-linux-gnu qemu-user
-             emscripten chromium
+             emscripten woff2 chromium
              man-db reuse lintian debhelper)
   # The browser tests run on the machine's Node.js and npm, or Debian's.
   command -v npm >/dev/null || packages+=(nodejs npm)
 fi
 if [[ "${1:-}" == "--web" ]]; then
-  packages+=(emscripten)
+  packages+=(emscripten woff2)
 fi
 
 missing=()

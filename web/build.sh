@@ -20,11 +20,31 @@ cmake --build "$out/wasm" --target lampe_core
 
 rm -rf "$site"
 mkdir -p "$site"
-cp web/index.html web/style.css web/lampe.js web/sw.js web/manifest.webmanifest "$site/"
+cp web/index.html web/style.css web/arrangement.js web/slider.js web/sketch.js web/layouts.js web/lampe.js \
+  web/sw.js web/manifest.webmanifest "$site/"
 cp "$out/wasm/web/core.js" "$site/core.js"
-cp data/net.lampe.Lampe.svg "$site/icon.svg"
-rsvg-convert --width=256 --height=256 --output="$site/icon.png" data/net.lampe.Lampe.svg
 python3 web/generate_layout.py ui/Unit1.ui >"$site/layout.js"
+
+# The page's font: Wine's Tahoma from Debian's fonts-wine, as WOFF2, with its
+# licence beside it.
+tahoma=/usr/share/wine/fonts/tahoma.ttf
+[[ -f $tahoma ]] && command -v woff2_compress >/dev/null || scripts/install-deps.sh --web
+cp "$tahoma" "$out/wine-tahoma.ttf"
+woff2_compress "$out/wine-tahoma.ttf" >/dev/null
+cp "$out/wine-tahoma.woff2" "$site/"
+cp web/font-notice.txt "$site/wine-tahoma.notice.txt"
+cp LICENSES/LGPL-2.1-or-later.txt "$site/wine-tahoma.licence.txt"
+
+# Icons from the SVG: the manifest's sizes, and a maskable one whose artwork
+# keeps to the safe zone (the inner 80 %) on the icon's own background.
+cp data/net.lampe.Lampe.svg "$site/icon.svg"
+for size in 192 512; do
+  rsvg-convert --width=$size --height=$size --output="$site/icon-$size.png" data/net.lampe.Lampe.svg
+done
+python3 web/maskable_icon.py data/net.lampe.Lampe.svg >"$out/icon-maskable.svg"
+rsvg-convert --width=512 --height=512 --output="$site/icon-maskable-512.png" "$out/icon-maskable.svg"
+# The store's screenshots, narrow and wide.
+cp docs/web-phone-light.png docs/web-desktop-light.png "$site/"
 echo "built $site"
 
 if [[ "${1:-}" == "--serve" ]]; then

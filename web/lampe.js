@@ -12,9 +12,7 @@
   // The core compiles while the page reads its language and builds its controls.
   const coreLoading = createLampeCore();
   const LAYOUT = window.LAMPE_LAYOUT;
-  // The desktop window's frame at the design size: the sketch's apex sits at
-  // half the outer height and the rays are as long as the outer width, so the
-  // page takes the same outer size to put them on the same pixels.
+  // The desktop window's border and caption at the design size.
   const FRAME = { width: 4, height: 4 };
   // The longest text an edit field holds, in UTF-16 units, as the desktop's does.
   const MAX_TEXT = 32767;
@@ -38,141 +36,15 @@
   const separator = separatorOf(language);
 
   // ------------------------------------------------------------------------
-  // The controls.
+  // The controls, built from the layout's table and placed by the
+  // arrangement in force (layouts.js).
 
   const formElement = document.getElementById('form');
-  const canvas = document.getElementById('sketch');
   const controls = {};  // by name: {kind, element, ...}
   const edits = [];     // Edit1 ... Edit9 by field number - 1
   let messageSink = null;  // a script run collects messages instead of showing them
-
-  function place(element, geometry) {
-    element.style.left = geometry.x + 'px';
-    element.style.top = geometry.y + 'px';
-    element.style.width = geometry.width + 'px';
-    element.style.height = geometry.height + 'px';
-  }
-
-  // A slider with the desktop's keys: Left/Up one line towards the minimum,
-  // Right/Down one line towards the maximum, PageUp/PageDown a page, Home and
-  // End the ends; the wheel as the arrow keys of its direction. A vertical
-  // slider has its minimum at the top.
-  class Slider {
-    constructor(design, onChange) {
-      this.name = design.name;
-      this.min = design.minimum;
-      this.max = design.maximum;
-      this.value = design.value;
-      this.line = design.singleStep || 1;
-      this.page = design.pageStep || 2;
-      this.vertical = design.orientation === 'Qt::Vertical';
-      this.onChange = onChange;
-      this.valueText = (position) => String(position);
-      const element = document.createElement('div');
-      element.id = design.name;
-      element.className = 'slider';
-      element.tabIndex = 0;
-      element.setAttribute('role', 'slider');
-      element.setAttribute('aria-orientation', this.vertical ? 'vertical' : 'horizontal');
-      this.groove = document.createElement('div');
-      this.groove.className = 'groove';
-      this.thumb = document.createElement('div');
-      this.thumb.className = 'thumb';
-      element.append(this.groove, this.thumb);
-      place(element, design.geometry);
-      this.element = element;
-      this.length = this.vertical ? design.geometry.height : design.geometry.width;
-      this.breadth = this.vertical ? design.geometry.width : design.geometry.height;
-      element.addEventListener('keydown', (event) => this.key(event));
-      element.addEventListener('wheel', (event) => this.wheel(event), { passive: false });
-      element.addEventListener('pointerdown', (event) => this.press(event));
-      this.render();
-    }
-
-    // Stores a position, clamped; true when it changed. Raises nothing.
-    store(position) {
-      const clamped = Math.min(this.max, Math.max(this.min, position));
-      if (clamped === this.value) return false;
-      this.value = clamped;
-      this.render();
-      return true;
-    }
-
-    // A user's move: stored, then the change handler when it changed.
-    move(position) {
-      if (this.store(position)) this.onChange();
-    }
-
-    render() {
-      const travel = this.length - 14;
-      const offset = Math.round(((this.value - this.min) / (this.max - this.min)) * travel);
-      const across = Math.round(this.breadth / 2) - 7;
-      if (this.vertical) {
-        Object.assign(this.groove.style, { left: across + 5 + 'px', top: '0px', width: '4px', height: this.length + 'px' });
-        Object.assign(this.thumb.style, { left: across + 'px', top: offset + 'px' });
-      } else {
-        Object.assign(this.groove.style, { top: across + 5 + 'px', left: '0px', height: '4px', width: this.length + 'px' });
-        Object.assign(this.thumb.style, { top: across + 'px', left: offset + 'px' });
-      }
-      this.refreshAccessibleValue();
-    }
-
-    refreshAccessibleValue() {
-      const e = this.element;
-      e.setAttribute('aria-valuemin', this.valueText(this.min));
-      e.setAttribute('aria-valuemax', this.valueText(this.max));
-      e.setAttribute('aria-valuenow', this.valueText(this.value));
-    }
-
-    key(event) {
-      const steps = {
-        ArrowLeft: -this.line, ArrowUp: -this.line, ArrowRight: this.line, ArrowDown: this.line,
-        PageUp: -this.page, PageDown: this.page,
-      };
-      if (event.key in steps) this.move(this.value + steps[event.key]);
-      else if (event.key === 'Home') this.move(this.min);
-      else if (event.key === 'End') this.move(this.max);
-      else return;
-      event.preventDefault();
-    }
-
-    wheel(event) {
-      const delta = event.deltaY !== 0 ? event.deltaY : event.deltaX;
-      if (delta === 0) return;
-      event.preventDefault();
-      this.move(this.value + (delta < 0 ? -this.line : this.line));  // up or left lowers
-    }
-
-    positionAt(event) {
-      const box = this.element.getBoundingClientRect();
-      const along = this.vertical ? event.clientY - box.top : event.clientX - box.left;
-      const fraction = Math.min(1, Math.max(0, (along - 7) / (this.length - 14)));
-      return Math.round(this.min + fraction * (this.max - this.min));
-    }
-
-    // On the thumb a drag; on the groove one page towards the pointer.
-    press(event) {
-      if (event.button !== 0) return;
-      this.element.focus();
-      if (event.target === this.thumb) {
-        this.element.setPointerCapture(event.pointerId);
-        const follow = (moveEvent) => this.move(this.positionAt(moveEvent));
-        const stop = () => {
-          this.element.removeEventListener('pointermove', follow);
-          this.element.removeEventListener('pointerup', stop);
-          this.element.removeEventListener('pointercancel', stop);
-        };
-        this.element.addEventListener('pointermove', follow);
-        this.element.addEventListener('pointerup', stop);
-        this.element.addEventListener('pointercancel', stop);
-      } else {
-        const target = this.positionAt(event);
-        if (target > this.value) this.move(this.value + this.page);
-        else if (target < this.value) this.move(this.value - this.page);
-      }
-      event.preventDefault();
-    }
-  }
+  const ARRANGEMENT = window.LampeArrangement.arrange(LAYOUT);
+  const INPUTS = ARRANGEMENT.inputs.map((input) => input.field);
 
   // ------------------------------------------------------------------------
   // The core and the window operations it calls.
@@ -212,78 +84,104 @@
   };
 
   // ------------------------------------------------------------------------
-  // Messages: a modal alert, OK focused, Enter or Escape dismisses it.
+  // What a screen reader hears: once a gesture settles (a key left alone for
+  // a moment, a finger or a button lifted), the illuminance and the intensity
+  // with their captions, in one polite announcement, never one for each
+  // position a drag passes.
+
+  const SETTLE_AFTER_KEYS = 500;   // ms without another change
+  const SETTLE_AFTER_PRESS = 50;   // ms after the pointer is lifted
+  const announcer = {
+    element: document.getElementById('announcer'),
+    pressing: 0,
+    pending: false,
+    timer: 0,
+    resultsChanged() {
+      this.pending = true;
+      if (this.pressing === 0) this.settleIn(SETTLE_AFTER_KEYS);
+    },
+    started() { ++this.pressing; clearTimeout(this.timer); },
+    ended() {
+      this.pressing = Math.max(0, this.pressing - 1);
+      if (this.pressing === 0 && this.pending) this.settleIn(SETTLE_AFTER_PRESS);
+    },
+    cancel() { this.pending = false; clearTimeout(this.timer); },
+    settleIn(ms) {
+      clearTimeout(this.timer);
+      this.timer = setTimeout(() => this.announce(), ms);
+    },
+    announce() {
+      this.pending = false;
+      const said = ['Edit9', 'Edit8'].filter((name) => controls[name].element.value !== '')
+        .map((name) => captionOf(name) + '\u00a0: ' + controls[name].element.value);
+      if (said.length) this.element.textContent = said.join(' ; ');
+    },
+  };
+
+  // ------------------------------------------------------------------------
+  // Messages: a modal alert, OK focused, Enter or Escape dismisses it. Nothing
+  // moves under it: a press in progress ends when it opens.
 
   const dialog = document.getElementById('message');
+  const dialogOk = document.getElementById('message-ok');
+  // A held Return that opened the message does not close it and open the next.
+  dialogOk.addEventListener('keydown', (event) => { if (event.repeat) event.preventDefault(); });
   function showMessage(text) {
     if (messageSink) {
       messageSink(text);
       return;
     }
+    controls.TrackBar1.endPress();
+    controls.TrackBar2.endPress();
+    announcer.cancel();
     document.getElementById('message-text').textContent = text;
     if (!dialog.open) dialog.showModal();
-    document.getElementById('message-ok').focus();
+    dialogOk.focus();
   }
 
   // Runs one handler of the core; at most one message for the action.
   function dispatch(handler) {
     const message = core.UTF8ToString(handler());
     if (message !== '') showMessage(message);
+    else announcer.resultsChanged();
     return message === '';
   }
 
   // ------------------------------------------------------------------------
-  // The sketch: cleared before the angle's recalculation, drawn after it,
-  // one pixel wide and unblended as on the desktop, from the core's ends.
-
-  const context = canvas.getContext('2d', { willReadFrequently: true });
-  const BACKGROUND = '#efefef';  // the form's colour in style.css
-  function clearSketch() {
-    context.fillStyle = BACKGROUND;
-    context.fillRect(0, 0, canvas.width, canvas.height);
-  }
-
-  function plot(image, x, y) {
-    if (x < 0 || y < 0 || x >= image.width || y >= image.height) return;
-    const i = (y * image.width + x) * 4;
-    image.data[i] = 0;
-    image.data[i + 1] = 0;
-    image.data[i + 2] = 0;
-    image.data[i + 3] = 255;
-  }
-
-  // A line between integer pixels, both ends included, as the desktop's
-  // aliased pen draws it: one pixel for each step along the longer axis, the
-  // other coordinate the exact one rounded down.
-  function line(image, x0, y0, x1, y1) {
-    const steep = Math.abs(y1 - y0) > Math.abs(x1 - x0);
-    const [a0, b0, a1, b1] = steep ? [y0, x0, y1, x1] : [x0, y0, x1, y1];
-    const step = a1 >= a0 ? 1 : -1;
-    for (let a = a0; ; a += step) {
-      const b = a1 === a0 ? b0 : b0 + Math.floor(((b1 - b0) * (a - a0)) / (a1 - a0));
-      if (steep) plot(image, b, a); else plot(image, a, b);
-      if (a === a1) return;
-    }
-  }
+  // The sketches: the designed form's, under the whole client area, and the
+  // column's own. A move of the angle slider leaves them drawn when its
+  // recalculation runs to its end, and cleared when it fails.
 
   const ends = new Int32Array(6);
-  function drawSketch() {
+  function endsFor(outerWidth, outerHeight) {
     const pointer = core._malloc(6 * 4);
-    core._lampe_sketch(canvas.width + FRAME.width, canvas.height + FRAME.height, pointer);
+    core._lampe_sketch(outerWidth, outerHeight, pointer);
     ends.set(core.HEAP32.subarray(pointer >> 2, (pointer >> 2) + 6));
     core._free(pointer);
-    const image = context.getImageData(0, 0, canvas.width, canvas.height);
-    line(image, ends[0], ends[1], ends[2], ends[3]);
-    line(image, ends[0], ends[1], ends[4], ends[5]);
-    context.putImageData(image, 0, 0);
+    return ends;
   }
+  const describeSketch = (drawn) => (drawn
+    ? 'Faisceau de la lampe, ouverture ' + controls.TrackBar1.value + ' °'
+    : 'Faisceau de la lampe, effacé');
+  // The desktop window's frame at the design size: the sketch's apex sits at
+  // half the outer height and the rays are as long as the outer width, so the
+  // designed form's canvas takes the same outer size to put them on the same
+  // pixels. The column's canvas is a form of its own, without a frame.
+  const columnCanvas = document.createElement('canvas');
+  columnCanvas.id = 'sketch-column';
+  columnCanvas.setAttribute('role', 'img');
+  const sketches = {
+    designed: new window.LampeSketch(document.getElementById('sketch'), FRAME, endsFor, describeSketch),
+    column: new window.LampeSketch(columnCanvas, { width: 0, height: 0 }, endsFor, describeSketch),
+  };
 
   // ------------------------------------------------------------------------
   // The form's handlers.
 
   function TrackBar1Change() {
-    clearSketch();
-    if (dispatch(core._lampe_trackbar1_change)) drawSketch();
+    const drawn = dispatch(core._lampe_trackbar1_change);
+    sketches.designed.setDrawn(drawn);
+    sketches.column.setDrawn(drawn);
   }
   function TrackBar2Change() { dispatch(core._lampe_trackbar2_change); }
   function Button1Click() {
@@ -291,69 +189,72 @@
     controls.TrackBar2.refreshAccessibleValue();  // the scale changed under it
   }
 
+  function makeControl(design) {
+    const name = design.name;
+    if (design.kind === 'TTrackBar') {
+      const slider = new window.LampeSlider(design, name === 'TrackBar1' ? TrackBar1Change : TrackBar2Change,
+                                            announcer);
+      controls[name] = slider;
+      return;
+    }
+    let element;
+    if (design.kind === 'TEdit') {
+      element = document.createElement('input');
+      element.type = 'text';
+      element.id = name;
+      element.spellcheck = false;
+      element.autocomplete = 'off';
+      element.inputMode = 'decimal';
+      element.maxLength = MAX_TEXT;
+      element.value = (design.text || '').replace(/,/g, separator);
+      edits[Number(name.slice(4)) - 1] = element;
+      if (INPUTS.includes(name)) {
+        element.enterKeyHint = 'go';
+        element.addEventListener('keydown', (event) => {
+          if (event.key !== 'Enter') return;
+          event.preventDefault();
+          if (!event.repeat) TrackBar2Change();
+        });
+      }
+    } else if (design.kind === 'TStaticText') {
+      element = document.createElement('label');
+      element.id = name;
+      element.textContent = design.text;
+      if (design.buddy) element.htmlFor = design.buddy;
+    } else if (design.kind === 'TButton') {
+      element = document.createElement('button');
+      element.type = 'button';
+      element.id = name;
+      element.textContent = design.text;
+      element.addEventListener('click', Button1Click);
+      element.addEventListener('keydown', (event) => {
+        if (event.key !== 'Enter') return;  // Space clicks on its own
+        event.preventDefault();
+        if (!event.repeat) element.click();
+      });
+    }
+    controls[name] = { element };
+  }
+
   function build() {
     document.title = LAYOUT.caption;
-    formElement.style.width = LAYOUT.client.width + 'px';
-    formElement.style.height = LAYOUT.client.height + 'px';
-    formElement.style.fontSize = LAYOUT.font.pixels + 'px';
-    canvas.width = LAYOUT.client.width;
-    canvas.height = LAYOUT.client.height;
-    const designs = Object.fromEntries(LAYOUT.controls.map((c) => [c.name, c]));
-    // Focusable controls in the layout's tab order, then the labels.
-    const order = [...LAYOUT.tabOrder, ...LAYOUT.controls.map((c) => c.name).filter((n) => !LAYOUT.tabOrder.includes(n))];
-    for (const name of order) {
-      const design = designs[name];
-      let element;
-      if (design.kind === 'TTrackBar') {
-        const slider = new Slider(design, name === 'TrackBar1' ? TrackBar1Change : TrackBar2Change);
-        controls[name] = slider;
-        element = slider.element;
-      } else if (design.kind === 'TEdit') {
-        element = document.createElement('input');
-        element.type = 'text';
-        element.id = name;
-        element.spellcheck = false;
-        element.autocomplete = 'off';
-        element.maxLength = MAX_TEXT;
-        element.value = (design.text || '').replace(/,/g, separator);
-        edits[Number(name.slice(4)) - 1] = element;
-        controls[name] = { element };
-        if (name === 'Edit5' || name === 'Edit6') {
-          element.addEventListener('keydown', (event) => {
-            if (event.key !== 'Enter') return;
-            event.preventDefault();
-            TrackBar2Change();
-          });
-        }
-      } else if (design.kind === 'TStaticText') {
-        element = document.createElement('label');
-        element.id = name;
-        element.textContent = design.text;
-        if (design.buddy) element.htmlFor = design.buddy;
-        controls[name] = { element };
-      } else if (design.kind === 'TButton') {
-        element = document.createElement('button');
-        element.type = 'button';
-        element.id = name;
-        element.textContent = design.text;
-        element.addEventListener('click', Button1Click);
-        element.addEventListener('keydown', (event) => {
-          if (event.key !== 'Enter') return;  // Space clicks on its own
-          event.preventDefault();
-          if (!event.repeat) element.click();
-        });
-        controls[name] = { element };
-      }
-      place(element, design.geometry);
-      formElement.append(element);
+    document.getElementById('title').textContent = LAYOUT.caption;
+    for (const design of LAYOUT.controls) makeControl(design);
+    // The sliders are named by the captions of their readouts, and say their
+    // value with its unit.
+    for (const group of ARRANGEMENT.sliders) {
+      controls[group.slider].element.setAttribute('aria-labelledby', group.caption);
     }
-    // The sliders are named by the captions of what they set.
-    controls.TrackBar1.element.setAttribute('aria-labelledby', 'StaticText3');
-    controls.TrackBar2.element.setAttribute('aria-labelledby', 'StaticText8');
+    controls.TrackBar1.unit = '°';
+    controls.TrackBar2.unit = 'cm';
     controls.TrackBar2.valueText = (position) => String(core._lampe_distance_centimetres(position));
     controls.TrackBar2.refreshAccessibleValue();
-    clearSketch();
-    controls.TrackBar1.element.focus();
+    window.LampeLayouts.start({ layout: LAYOUT, arrangement: ARRANGEMENT, form: formElement, controls, sketches });
+    // The focus starts on the first control in tab order, without scrolling
+    // the page; given at the first frame, whose style it needs anyway.
+    requestAnimationFrame(() => {
+      if (document.activeElement === document.body) controls.TrackBar1.element.focus({ preventScroll: true });
+    });
   }
 
   // ------------------------------------------------------------------------

@@ -42,9 +42,48 @@ function pageUrl(lang) {
   return 'file://' + path.join(site, 'index.html') + (lang ? '?lang=' + lang : '');
 }
 
+// The page ready, and its first frame laid out and painted.
 async function openPage(page, lang) {
   await page.goto(pageUrl(lang));
   await page.waitForSelector('body[data-ready="true"]');
+  await page.evaluate(() => new Promise((resolve) => requestAnimationFrame(() => requestAnimationFrame(resolve))));
 }
 
-module.exports = { root, site, desktop, runDesktop, serveSite, pageUrl, openPage };
+// The screens the page is laid out for: a phone and a tablet worked by touch,
+// and a desktop browser with a mouse.
+const SCREENS = {
+  phone: { viewport: { width: 390, height: 844 }, deviceScaleFactor: 3, isMobile: true, hasTouch: true },
+  tablet: { viewport: { width: 820, height: 1180 }, deviceScaleFactor: 2, isMobile: true, hasTouch: true },
+  desktop: { viewport: { width: 900, height: 700 } },
+};
+
+// A page of the site on one of SCREENS (or any context options).
+async function openOn(browser, screen, options = {}) {
+  const context = await browser.newContext({ ...(SCREENS[screen] || screen), locale: 'fr-FR', ...options });
+  const page = await context.newPage();
+  await openPage(page, 'fr-FR');
+  return { context, page };
+}
+
+// A finger from one point to another in `steps` moves, held still there a
+// moment (as a finger that stops; lifted at speed, it would fling), then lifted.
+async function touchDrag(page, from, to, steps = 8) {
+  const cdp = await page.context().newCDPSession(page);
+  const touch = (type, points) => cdp.send('Input.dispatchTouchEvent', { type, touchPoints: points });
+  await touch('touchStart', [{ x: from.x, y: from.y }]);
+  for (let i = 1; i <= steps; ++i) {
+    await touch('touchMove', [{ x: from.x + ((to.x - from.x) * i) / steps, y: from.y + ((to.y - from.y) * i) / steps }]);
+  }
+  await page.waitForTimeout(200);
+  await touch('touchMove', [{ x: to.x, y: to.y }]);
+  await touch('touchEnd', []);
+  await cdp.detach();
+}
+
+// The fields as a script's print writes them, from the page.
+function printFields(page) {
+  return page.evaluate(() => window.lampe.run('print\n').stdout);
+}
+
+module.exports = { root, site, desktop, runDesktop, serveSite, pageUrl, openPage, SCREENS, openOn, touchDrag,
+                   printFields };

@@ -1,0 +1,128 @@
+// SPDX-FileCopyrightText: 2026 the lampe developers
+// SPDX-License-Identifier: MIT
+// The form's two arrangements. As designed: every control at its rectangle of
+// the layout, over the sketch that covers the client area, in tab order. In a
+// column, where the viewport is narrower than the design or the pointer is a
+// finger: the order of arrangement.js, each field under its caption, the
+// sliders across, and the sketch on a canvas of its own. The page follows the
+// viewport from one to the other, keeps both canvases backed at the device's
+// pixel ratio, and repaints the sketches when the theme changes.
+(function () {
+  'use strict';
+
+  const SIDES = ['left', 'top', 'width', 'height'];
+  const SKETCH_ASPECT = 0.6;     // the column's sketch: height for its width
+  const SKETCH_MAX_HEIGHT = 360;
+
+  function place(element, geometry) {
+    element.style.left = geometry.x + 'px';
+    element.style.top = geometry.y + 'px';
+    element.style.width = geometry.width + 'px';
+    element.style.height = geometry.height + 'px';
+  }
+  const unplace = (element) => { for (const side of SIDES) element.style.removeProperty(side); };
+
+  function div(className, children) {
+    const element = document.createElement('div');
+    element.className = className;
+    element.append(...children);
+    return element;
+  }
+
+  // Moves the form's children without losing the focus.
+  function keepingFocus(action) {
+    const focused = document.activeElement;
+    action();
+    if (focused && focused !== document.activeElement && document.contains(focused)) {
+      focused.focus({ preventScroll: true });
+    }
+  }
+
+  function start({ layout, arrangement, form, controls, sketches }) {
+    const title = document.getElementById('title');
+    const announcer = document.getElementById('announcer');
+    const designs = Object.fromEntries(layout.controls.map((c) => [c.name, c]));
+    const element = (name) => controls[name].element;
+    const sliders = arrangement.sliders.map((group) => controls[group.slider]);
+    // Focusable controls in the layout's tab order, then the labels.
+    const designedOrder = [...layout.tabOrder,
+      ...layout.controls.map((c) => c.name).filter((name) => !layout.tabOrder.includes(name))];
+    const sketchPanel = div('panel sketch-panel', [sketches.column.canvas]);
+    const columnQuery = matchMedia('(max-width: ' + (layout.client.width - 0.02) + 'px), (pointer: coarse)');
+
+    function arrangeDesigned() {
+      form.classList.remove('column');
+      document.body.classList.remove('column');
+      form.style.width = layout.client.width + 'px';
+      form.style.height = layout.client.height + 'px';
+      keepingFocus(() => form.replaceChildren(title, sketches.designed.canvas,
+                                              ...designedOrder.map(element), announcer));
+      for (const name of designedOrder) place(element(name), designs[name].geometry);
+      for (const slider of sliders) slider.setVertical(slider.designedVertical);
+      const canvas = sketches.designed.canvas;
+      canvas.style.width = layout.client.width + 'px';
+      canvas.style.height = layout.client.height + 'px';
+      sketches.column.show(false);
+      sketches.designed.show(true);
+      sketches.designed.resize(layout.client.width, layout.client.height);
+    }
+
+    function arrangeColumn() {
+      form.classList.add('column');
+      document.body.classList.add('column');
+      unplace(form);
+      const row = (input) => div('row', [element(input.caption), element(input.field)]);
+      const sliderRow = (group) => div('row', [
+        element(group.caption),
+        div('pair', [element(group.slider), element(group.readout)]),
+        ...group.buttons.map(element),
+      ]);
+      keepingFocus(() => form.replaceChildren(
+        title,
+        div('panel', [...arrangement.inputs.map(row), ...arrangement.sliders.map(sliderRow)]),
+        div('panel', arrangement.results.map(row)),
+        sketchPanel,
+        sketches.designed.canvas,
+        announcer));
+      for (const name of designedOrder) unplace(element(name));
+      for (const slider of sliders) slider.setVertical(false);
+      sketches.designed.show(false);
+      sketches.column.show(true);
+    }
+
+    // The column's canvas as wide as its panel, in whole CSS pixels; asked by
+    // the panel's resize observer once the column is laid out, so that
+    // arranging the page never forces a layout of its own.
+    function sizeColumnSketch() {
+      if (!form.classList.contains('column')) return;
+      const width = Math.max(1, Math.floor(sketchPanel.clientWidth));
+      const height = Math.min(SKETCH_MAX_HEIGHT, Math.round(width * SKETCH_ASPECT));
+      const canvas = sketches.column.canvas;
+      canvas.style.width = width + 'px';
+      canvas.style.height = height + 'px';
+      sketches.column.resize(width, height);
+    }
+
+    const arrange = () => (columnQuery.matches ? arrangeColumn() : arrangeDesigned());
+    columnQuery.addEventListener('change', arrange);
+    arrange();
+    new ResizeObserver(sizeColumnSketch).observe(sketchPanel);
+
+    // A new pixel ratio (a zoom, another screen) backs both canvases again.
+    (function followPixelRatio() {
+      matchMedia('(resolution: ' + window.devicePixelRatio + 'dppx)').addEventListener('change', () => {
+        sketches.designed.resize(layout.client.width, layout.client.height);
+        sizeColumnSketch();
+        followPixelRatio();
+      }, { once: true });
+    })();
+    for (const theme of ['(prefers-color-scheme: dark)', '(forced-colors: active)']) {
+      matchMedia(theme).addEventListener('change', () => {
+        sketches.designed.recolour();
+        sketches.column.recolour();
+      });
+    }
+  }
+
+  window.LampeLayouts = { start };
+})();

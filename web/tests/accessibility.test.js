@@ -1,0 +1,116 @@
+// SPDX-FileCopyrightText: 2026 the lampe developers
+// SPDX-License-Identifier: MIT
+// The page for screen readers and keyboards: an audit of every layout and
+// theme, the landmark and its heading, the sliders' values with their units,
+// the sketch as an image, one announcement per gesture, and a held Return.
+const { test, expect } = require('@playwright/test');
+const { default: AxeBuilder } = require('@axe-core/playwright');
+const { SCREENS, openOn, touchDrag } = require('./support');
+
+for (const screen of Object.keys(SCREENS)) {
+  for (const colorScheme of ['light', 'dark']) {
+    test(`no violation on the ${screen} in the ${colorScheme} theme, with and without the message`, async ({ browser }) => {
+      const { context, page } = await openOn(browser, screen, { colorScheme });
+      await page.evaluate(() => window.lampe.run('type Edit5 60\nangle 50\n'));
+      const audit = async () => (await new AxeBuilder({ page }).analyze()).violations
+        .map((v) => v.id + ': ' + v.nodes.map((n) => n.target.join(' ')).join(', '));
+      expect(await audit()).toEqual([]);
+      await page.locator('#Edit5').fill('soixante');
+      await page.locator('#Edit5').press('Enter');
+      await expect(page.getByRole('alertdialog')).toBeVisible();
+      expect(await audit()).toEqual([]);
+      await context.close();
+    });
+  }
+}
+
+test('a main landmark with the title as its heading; sliders and sketch say what they show', async ({ browser }) => {
+  const { context, page } = await openOn(browser, 'desktop');
+  await expect(page.getByRole('main')).toHaveAccessibleName('modéle lampe QLV204');
+  await expect(page.getByRole('heading', { level: 1 })).toHaveText('modéle lampe QLV204');
+  await expect(page.locator('[role="application"]')).toHaveCount(0);
+  await page.evaluate(() => window.lampe.run('angle 50\ndistance 4\n'));
+  await expect(page.getByRole('slider', { name: "Angle d'ouverture(°)" })).toHaveAttribute('aria-valuetext', '50 °');
+  await expect(page.getByRole('slider', { name: 'Distance (cm)' })).toHaveAttribute('aria-valuetext', '30 cm');
+  await page.evaluate(() => window.lampe.run('click\n'));
+  await expect(page.getByRole('slider', { name: 'Distance (cm)' })).toHaveAttribute('aria-valuetext', '100 cm');
+  await expect(page.getByRole('img')).toHaveAccessibleName(/ouverture 50 °/);
+  await context.close();
+});
+
+// Counts what the live region says from now on.
+function listenToAnnouncements(page) {
+  return page.evaluate(() => {
+    const region = document.querySelector('[aria-live="polite"]');
+    window.announcements = [];
+    new MutationObserver(() => {
+      if (region.textContent !== '') window.announcements.push(region.textContent);
+    }).observe(region, { childList: true, characterData: true, subtree: true });
+  });
+}
+const announcements = (page) => page.evaluate(() => window.announcements);
+
+test('one announcement after a keyboard move, with the illuminance and the intensity', async ({ browser }) => {
+  const { context, page } = await openOn(browser, 'desktop');
+  await listenToAnnouncements(page);
+  await page.keyboard.press('ArrowDown');
+  await page.keyboard.press('ArrowDown');
+  await page.keyboard.press('PageDown');
+  await page.waitForTimeout(1000);
+  const said = await announcements(page);
+  expect(said).toHaveLength(1);
+  const illuminance = await page.locator('#Edit9').inputValue(), intensity = await page.locator('#Edit8').inputValue();
+  expect(said[0]).toBe(`Eclairement (lux)\u00a0: ${illuminance} ; Intensité lumineux(cd)\u00a0: ${intensity}`);
+  await context.close();
+});
+
+test('one announcement after a whole touch drag, none during it', async ({ browser }) => {
+  const { context, page } = await openOn(browser, 'phone');
+  await listenToAnnouncements(page);
+  const g = await page.evaluate(() => {
+    const box = document.getElementById('TrackBar1').getBoundingClientRect();
+    const thumb = document.querySelector('#TrackBar1 .thumb').getBoundingClientRect();
+    return { from: thumb.left + thumb.width / 2, to: box.right - 30, y: box.top + box.height / 2 };
+  });
+  await touchDrag(page, { x: g.from, y: g.y }, { x: g.to, y: g.y }, 20);
+  expect(Number(await page.locator('#Edit1').inputValue())).toBeGreaterThan(120);
+  await page.waitForTimeout(1000);
+  const said = await announcements(page);
+  expect(said).toHaveLength(1);
+  expect(said[0]).toContain('Eclairement (lux)\u00a0: ' + await page.locator('#Edit9').inputValue());
+  await context.close();
+});
+
+test('a held Return opens the message once and does not close it', async ({ browser }) => {
+  const { context, page } = await openOn(browser, 'desktop');
+  await page.evaluate(() => {
+    const dialog = document.getElementById('message');
+    window.opened = 0;
+    new MutationObserver(() => { if (dialog.open) ++window.opened; }).observe(dialog, { attributes: true });
+  });
+  await page.locator('#Edit5').fill('abc');
+  await page.locator('#Edit5').focus();
+  for (let i = 0; i < 6; ++i) await page.keyboard.down('Enter');  // the first press, then its repeats
+  await page.keyboard.up('Enter');
+  await expect(page.getByRole('alertdialog')).toBeVisible();
+  expect(await page.evaluate(() => window.opened)).toBe(1);
+  await page.keyboard.press('Enter');
+  await expect(page.getByRole('alertdialog')).toBeHidden();
+  await context.close();
+});
+
+test('the focus ring shows for the keyboard only, two pixels wide', async ({ browser }) => {
+  const { context, page } = await openOn(browser, 'desktop');
+  const ring = (name) => page.evaluate((n) => {
+    const style = getComputedStyle(document.getElementById(n));
+    return { style: style.outlineStyle, width: parseFloat(style.outlineWidth) };
+  }, name);
+  await page.locator('#Button1').click();
+  expect((await ring('Button1')).style).toBe('none');
+  await page.keyboard.press('Shift+Tab');
+  await page.keyboard.press('Tab');
+  const keyboard = await ring('Button1');
+  expect(keyboard.style).toBe('solid');
+  expect(keyboard.width).toBeGreaterThanOrEqual(2);
+  await context.close();
+});

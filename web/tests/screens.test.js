@@ -1,0 +1,252 @@
+// SPDX-FileCopyrightText: 2026 the lampe developers
+// SPDX-License-Identifier: MIT
+// The page on a phone, a tablet and a desktop: the column on narrow and touch
+// screens, fingers on the sliders, the column's own sketch, canvases backed
+// at the pixel ratio, and the font that makes the designed form fit.
+const { test, expect } = require('@playwright/test');
+const fs = require('fs');
+const os = require('os');
+const path = require('path');
+const { chromium } = require('@playwright/test');
+const { runDesktop, openPage, SCREENS, openOn, touchDrag, printFields } = require('./support');
+
+// What a phone user meets first: the column, in the order inputs, sliders, results.
+const COLUMN_ORDER = ['Edit5', 'Edit6', 'TrackBar1', 'Edit1', 'TrackBar2', 'Edit4', 'Button1',
+  'Edit2', 'Edit3', 'Edit7', 'Edit8', 'Edit9'];
+
+function measureControls(page) {
+  return page.evaluate(() => {
+    const focusable = [...document.querySelectorAll('#form input, #form button, #form [role="slider"]')];
+    const box = (e) => e.getBoundingClientRect();
+    return {
+      viewport: window.innerWidth,
+      scrollWidth: document.documentElement.scrollWidth,
+      scrollY: window.scrollY,
+      focused: document.activeElement.id,
+      order: focusable.map((e) => e.id),
+      targets: focusable.map((e) => ({ id: e.id, width: box(e).width, height: box(e).height, left: box(e).left,
+                                       right: box(e).right, top: box(e).top })),
+      captions: [...document.querySelectorAll('#form label')].map((e) => ({
+        id: e.id, size: parseFloat(getComputedStyle(e).fontSize), whole: e.scrollWidth <= e.clientWidth,
+        right: box(e).right })),
+      inputSizes: [...document.querySelectorAll('#form input')].map((e) => parseFloat(getComputedStyle(e).fontSize)),
+      sketch: (() => {
+        const canvas = document.getElementById('sketch-column');
+        return canvas.offsetParent === null ? null : { width: canvas.width, height: canvas.height,
+                                                       cssWidth: canvas.clientWidth, cssHeight: canvas.clientHeight };
+      })(),
+    };
+  });
+}
+
+const COLUMNS = {
+  phone: SCREENS.phone,
+  'phone in landscape': { ...SCREENS.phone, viewport: { width: 844, height: 390 } },
+  'a 320 px phone': { ...SCREENS.phone, viewport: { width: 320, height: 640 }, deviceScaleFactor: 2 },
+  tablet: SCREENS.tablet,
+  'a narrow desktop window': { viewport: { width: 600, height: 700 } },
+};
+
+for (const [name, screen] of Object.entries(COLUMNS)) {
+  test('the column on ' + name + ': no sideways scrolling, whole captions, fingers\' targets', async ({ browser }) => {
+    const { context, page } = await openOn(browser, screen);
+    const m = await measureControls(page);
+    expect(m.scrollWidth).toBeLessThanOrEqual(m.viewport);
+    expect(m.order).toEqual(COLUMN_ORDER);
+    expect(m.focused).toBe('TrackBar1');
+    expect(m.scrollY).toBe(0);
+    for (const t of m.targets) {
+      expect(t.left, t.id).toBeGreaterThanOrEqual(0);
+      expect(t.right, t.id).toBeLessThanOrEqual(m.viewport);
+      expect(t.width, t.id).toBeGreaterThanOrEqual(44);
+      expect(t.height, t.id).toBeGreaterThanOrEqual(44);
+    }
+    for (const c of m.captions) {
+      expect(c.size, c.id).toBeGreaterThanOrEqual(14);
+      expect(c.whole, c.id).toBe(true);
+      expect(c.right, c.id).toBeLessThanOrEqual(m.viewport);
+    }
+    for (const size of m.inputSizes) expect(size).toBeGreaterThanOrEqual(16);
+    expect(m.sketch.width).toBe(Math.round(m.sketch.cssWidth * (screen.deviceScaleFactor || 1)));
+    expect(m.sketch.height).toBe(Math.round(m.sketch.cssHeight * (screen.deviceScaleFactor || 1)));
+    // On a phone the column reads top to bottom in that order.
+    if (m.viewport < 600) {
+      const tops = m.targets.map((t) => t.top);
+      for (let i = 1; i < tops.length; ++i) expect(tops[i], m.order[i]).toBeGreaterThanOrEqual(tops[i - 1]);
+    }
+    for (const input of ['Edit5', 'Edit6']) {
+      await expect(page.locator('#' + input)).toHaveAttribute('inputmode', 'decimal');
+      await expect(page.locator('#' + input)).toHaveAttribute('enterkeyhint', 'go');
+    }
+    await context.close();
+  });
+}
+
+test('the designed form stays on a desktop screen, its canvas backed at the pixel ratio', async ({ browser }) => {
+  for (const ratio of [1, 2]) {
+    const { context, page } = await openOn(browser, { ...SCREENS.desktop, deviceScaleFactor: ratio });
+    expect(await page.evaluate(() => document.getElementById('form').classList.contains('column'))).toBe(false);
+    await expect(page.locator('#sketch-column')).toBeHidden();
+    const canvas = await page.evaluate(() => {
+      const c = document.getElementById('sketch');
+      return [c.width, c.height, c.clientWidth, c.clientHeight];
+    });
+    expect(canvas).toEqual([697 * ratio, 508 * ratio, 697, 508]);
+    await context.close();
+  }
+});
+
+// The thumb's centre, and where its centre stands at `position`, in page pixels.
+function sliderGeometry(page, name) {
+  return page.evaluate((n) => {
+    const slider = document.getElementById(n);
+    const box = slider.getBoundingClientRect(), thumb = slider.querySelector('.thumb').getBoundingClientRect();
+    return { left: box.left, width: box.width, y: box.top + box.height / 2, thumb: thumb.width,
+             centre: thumb.left + thumb.width / 2 };
+  }, name);
+}
+const centreAt = (g, position, min, max) => g.left + g.thumb / 2 + ((position - min) / (max - min)) * (g.width - g.thumb);
+
+test('fingers on the phone: taps on a groove, drags beside a thumb, typing and Return, as the desktop', async ({ browser }) => {
+  const { context, page } = await openOn(browser, 'phone');
+  const value = (name) => page.evaluate((n) => Number(document.getElementById(n).getAttribute('aria-valuenow')), name);
+  const prints = [];
+  const desktopScript = [];
+  const step = async (equivalent) => {
+    prints.push(await printFields(page));
+    desktopScript.push(equivalent, 'print');
+  };
+
+  // A tap on the distance groove, left of the thumb: one page towards it, 8 -> 6.
+  let g = await sliderGeometry(page, 'TrackBar2');
+  await page.touchscreen.tap(g.left + 30, g.y);
+  await expect(page.locator('#Edit4')).toHaveValue('40');
+  await step('distance 6');
+
+  // A finger landing 12 px beside the angle thumb takes it, and drags it to 90.
+  g = await sliderGeometry(page, 'TrackBar1');
+  await touchDrag(page, { x: g.centre + 12, y: g.y + 5 }, { x: centreAt(g, 90, 7, 180) + 12, y: g.y + 5 });
+  expect(await value('TrackBar1')).toBe(90);
+  await step('angle 90');
+
+  // Past the end of the groove the thumb stops at the end.
+  g = await sliderGeometry(page, 'TrackBar2');
+  await touchDrag(page, { x: g.centre - 10, y: g.y }, { x: g.left - 50, y: g.y });
+  expect(await value('TrackBar2')).toBe(10);
+  await step('distance 0');
+
+  // The scale button, then typing a power and Return.
+  await page.locator('#Button1').tap();
+  await step('click');
+  await page.locator('#Edit5').tap();
+  await page.locator('#Edit5').fill('60');
+  await page.keyboard.press('Enter');
+  await step('type Edit5 60\nenter Edit5');
+
+  const want = runDesktop(desktopScript.join('\n') + '\n', 'fr_FR.UTF-8');
+  expect(want.status).toBe(0);
+  expect(prints.join('')).toBe(want.stdout);
+  await context.close();
+});
+
+test('a drag stops when a message opens: nothing moves under the dialog', async ({ browser }) => {
+  const { context, page } = await openOn(browser, 'phone');
+  await page.locator('#Edit5').fill('abc');
+  const g = await sliderGeometry(page, 'TrackBar1');
+  await touchDrag(page, { x: g.centre, y: g.y }, { x: g.left + g.width, y: g.y }, 10);
+  await expect(page.getByRole('alertdialog')).toBeVisible();
+  // The first move of the ten raised the message; the other nine moved nothing.
+  const first = Math.round(7 + ((g.width / 10) / (g.width - g.thumb)) * 173);
+  const now = Number(await page.locator('#TrackBar1').getAttribute('aria-valuenow'));
+  expect(Math.abs(now - first)).toBeLessThanOrEqual(1);
+  expect(now).toBeLessThan(40);
+  await context.close();
+});
+
+test('the column\'s sketch: apex and rays where the beam geometry puts them for its canvas', async ({ browser }) => {
+  const { context, page } = await openOn(browser, 'phone');
+  await page.evaluate(() => window.lampe.run('angle 40\n'));
+  const shot = await page.evaluate(() => {
+    const canvas = document.getElementById('sketch-column');
+    const data = canvas.getContext('2d').getImageData(0, 0, canvas.width, canvas.height).data;
+    return { width: canvas.width, height: canvas.height, cssWidth: canvas.clientWidth, cssHeight: canvas.clientHeight,
+             ink: Array.from(data.filter((_, i) => i % 4 === 0), (r) => (r < 60 ? 1 : 0)),
+             label: canvas.getAttribute('aria-label') };
+  });
+  expect(shot.label).toContain('40 °');
+  const ratio = 3;
+  expect([shot.width, shot.height]).toEqual([shot.cssWidth * ratio, shot.cssHeight * ratio]);
+  // The canvas's own size is the form's outer size: apex at x 110 and half the
+  // height, rays as long as the width, worked out here in doubles.
+  const half = Math.fround((40 * 3.141592654) / 180) / 2;
+  const apex = { x: 110, y: Math.floor(shot.cssHeight / 2) };
+  const dx = Math.cos(half) * shot.cssWidth, dy = Math.sin(half) * shot.cssWidth;
+  const inked = (x, y) => {
+    for (let oy = -2; oy <= 2 + ratio; ++oy) {
+      for (let ox = -2; ox <= 2 + ratio; ++ox) {
+        const px = Math.round(x * ratio) + ox, py = Math.round(y * ratio) + oy;
+        if (px >= 0 && py >= 0 && px < shot.width && py < shot.height && shot.ink[py * shot.width + px]) return true;
+      }
+    }
+    return false;
+  };
+  expect(inked(apex.x, apex.y)).toBe(true);
+  for (const sign of [1, -1]) {
+    for (let t = 0.1; t <= 1; t += 0.1) {
+      const x = apex.x + t * dx, y = apex.y + sign * t * dy;
+      if (x < shot.cssWidth - 1 && y > 0 && y < shot.cssHeight - 1) expect(inked(x, y), `ray at ${t}`).toBe(true);
+    }
+  }
+  // Nothing is drawn away from the rays: left of the apex, and on the horizontal.
+  expect(inked(apex.x - 40, apex.y)).toBe(false);
+  expect(inked(apex.x + 120, apex.y)).toBe(false);
+  await context.close();
+});
+
+// A fontconfig that knows no Tahoma: the browser has only the page's own font.
+function fontconfigWithoutTahoma() {
+  const folder = fs.mkdtempSync(path.join(os.tmpdir(), 'lampe-fonts-'));
+  const file = path.join(folder, 'fonts.conf');
+  fs.writeFileSync(file, `<?xml version="1.0"?>
+<!DOCTYPE fontconfig SYSTEM "fonts.dtd">
+<fontconfig>
+  <include ignore_missing="yes">/etc/fonts/fonts.conf</include>
+  <selectfont><rejectfont><pattern><patelt name="family"><string>Tahoma</string></patelt></pattern></rejectfont></selectfont>
+</fontconfig>
+`);
+  return file;
+}
+
+test('without Tahoma every caption and result fits its box in the designed form', async () => {
+  const browser = await chromium.launch({ executablePath: process.env.CHROMIUM || '/usr/bin/chromium',
+    env: { ...process.env, FONTCONFIG_FILE: fontconfigWithoutTahoma() } });
+  try {
+    const page = await browser.newPage({ viewport: SCREENS.desktop.viewport });
+    await openPage(page, 'fr-FR');
+    expect(await page.evaluate(() => document.fonts.check('11px "Wine Tahoma"'))).toBe(true);
+    const overflows = await page.evaluate(() => {
+      const fits = (e) => e.scrollWidth <= e.clientWidth;
+      const found = new Set();
+      const check = () => {
+        for (const e of document.querySelectorAll('#form label, #form input, #form button')) {
+          if (!fits(e)) found.add(e.id + ' ' + (e.value || e.textContent));
+        }
+      };
+      check();
+      for (const scale of [0, 1]) {
+        if (scale) window.lampe.run('click\n');
+        for (let d = 0; d <= 8; d += 2) {
+          window.lampe.run('distance ' + d + '\n');
+          for (let a = 7; a <= 180; ++a) {
+            window.lampe.run('angle ' + a + '\n');
+            check();
+          }
+        }
+      }
+      return [...found];
+    });
+    expect(overflows).toEqual([]);
+  } finally {
+    await browser.close();
+  }
+});
