@@ -1,13 +1,16 @@
 // SPDX-FileCopyrightText: 2026 the lampe developers
 // SPDX-License-Identifier: MIT
 // The page against a plain page with the same controls and no WebAssembly,
-// in one headless Chromium run: load to the first interactive frame, 1,000
-// angle moves through the page (core, fields, canvas), and the site's size.
+// in one headless Chromium run: load to the first interactive frame on a
+// desktop and on a phone whose processor is four times slower, 1,000 angle
+// moves through the page (core, fields, canvas), and the site's size.
 //   node bench/web/web_bench.js      (after web/build.sh and npm ci in web/)
 const fs = require('fs');
 const path = require('path');
 const zlib = require('zlib');
 const { chromium } = require(path.join(__dirname, '..', '..', 'web', 'node_modules', 'playwright-core'));
+const PHONE = { viewport: { width: 390, height: 844 }, deviceScaleFactor: 3, isMobile: true, hasTouch: true };
+const PHONE_SLOWDOWN = 4;
 
 const root = path.resolve(__dirname, '..', '..');
 const site = path.join(root, 'build-web', 'site');
@@ -20,6 +23,7 @@ async function main() {
     args: ['--disable-gpu', '--no-first-run', '--disable-background-networking'] });
   const pages = { lampe: 'index.html?lang=fr-FR', baseline: 'baseline.html' };
   const load = { lampe: [], baseline: [] }, moves = { lampe: [], baseline: [] };
+  const phoneLoad = { lampe: [], baseline: [] };
   for (let round = 0; round < 9; ++round) {
     for (const [name, file] of Object.entries(pages)) {
       const page = await browser.newPage();
@@ -36,6 +40,15 @@ async function main() {
         return performance.now() - start;
       }));
       await page.close();
+
+      const phone = await browser.newContext(PHONE);
+      const phonePage = await phone.newPage();
+      const cdp = await phone.newCDPSession(phonePage);
+      await cdp.send('Emulation.setCPUThrottlingRate', { rate: PHONE_SLOWDOWN });
+      await phonePage.goto('file://' + path.join(site, file));
+      await phonePage.waitForSelector('body[data-ready="true"]');
+      phoneLoad[name].push(await phonePage.evaluate(() => window.lampe.readyAt));
+      await phone.close();
     }
   }
   await browser.close();
@@ -47,6 +60,7 @@ async function main() {
                 `ratio ${ratio.toFixed(2)} (at most ${limit})`);
   };
   report('load to the first interactive frame', load, 1.5);
+  report(`load on a phone, processor ${PHONE_SLOWDOWN}× slower`, phoneLoad, 1.5);
   report('1,000 angle moves', moves, 2);
 
   let raw = 0, gzipped = 0;
