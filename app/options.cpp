@@ -89,8 +89,10 @@ std::string Usage() {
   return R"(Usage: lampe [--script FILE] [QT-OPTION...]
 Photometry of a lamp's cone of light: set the opening angle and the distance,
 type the power and the luminous efficacy, read the solid angle, the lit surface,
-the flux, the intensity and the illuminance. Numbers use the decimal separator
-of the user's locale (LC_ALL, LC_NUMERIC, LANG).
+the flux, the intensity and the illuminance. The solid angle is the program's
+model, twice the angle in radians, or with "cône exact" checked the exact cone's
+2π(1 − cos(θ/2)). Numbers use the decimal separator of the user's locale
+(LC_ALL, LC_NUMERIC, LANG).
 
 Options:
   --script FILE  run the window without a display and apply the lines of FILE
@@ -106,6 +108,8 @@ Script lines:
   angle N              move the angle slider to N (7 to 180)
   distance N           move the distance slider to N (0 to 8)
   click                click "change l'echelle"
+  cone on|off          check or uncheck "cône exact" as a click would (nothing
+                       happens when it is already so)
   type FIELD TEXT      replace the text of Edit1 ... Edit9 with TEXT
   enter CONTROL        press Return in Edit1 ... Edit9 or on Button1 (in Edit5
                        and Edit6 it recalculates)

@@ -69,6 +69,10 @@ ParsedLine ParseScriptLine(std::string_view line) {
     return {MoveDistance{position}, {}};
   }
   if (verb == "click") return Expect(words, 1, "click", Click{});
+  if (verb == "cone") {
+    if (words.size() != 2 || (words[1] != "on" && words[1] != "off")) return Fail("expected 'cone on' or 'cone off'");
+    return {SetCone{words[1] == "on"}, {}};
+  }
   if (verb == "print") return Expect(words, 1, "print", Print{});
   if (verb == "type") {
     // TEXT is everything after the single space that follows FIELD, untrimmed.

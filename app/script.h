@@ -15,6 +15,7 @@ enum class ScriptKey { Left, Right, Up, Down, PageUp, PageDown, Home, End };
 struct MoveAngle { int position; };
 struct MoveDistance { int position; };
 struct Click {};
+struct SetCone { bool on; };  // "cône exact" checked or not, as a click would
 struct TypeText { int field; std::string text; };  // field: 1 ... 9 for Edit1 ... Edit9
 struct PressKey { std::string control; ScriptKey key; };
 struct PressEnter { std::string control; };  // Return, with the control focused
@@ -24,8 +25,8 @@ struct Print {};
 struct Skip {};  // a blank line or a comment
 
 using ScriptCommand =
-    std::variant<Skip, MoveAngle, MoveDistance, Click, TypeText, PressKey, PressEnter, Resize,
-                 Screenshot, Print>;
+    std::variant<Skip, MoveAngle, MoveDistance, Click, SetCone, TypeText, PressKey, PressEnter,
+                 Resize, Screenshot, Print>;
 
 inline constexpr int kMaxClientSide = 10000;
 

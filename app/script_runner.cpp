@@ -71,6 +71,11 @@ class Applier {
     form_.Button1->click();
     return true;
   }
+  // Clicked only when it must change, as a user would.
+  bool operator()(const SetCone& cone) {
+    if (form_.CheckBox1->Checked() != cone.on) form_.CheckBox1->click();
+    return true;
+  }
   bool operator()(const TypeText& type) {
     EditNumber(form_, type.field)->setText(QString::fromStdString(type.text));
     return true;

@@ -1,7 +1,8 @@
 // SPDX-FileCopyrightText: 2026 the lampe developers
 // SPDX-License-Identifier: MIT
 // Conversions and one recalculation on the values a sweep of both sliders
-// produces, each against the C library doing comparable work in the same run.
+// produces, each against the C library doing comparable work in the same run;
+// the recalculation with the exact cone against the same with the model.
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
@@ -111,9 +112,12 @@ void BM_Strtold(benchmark::State& state) {
 }
 BENCHMARK(BM_Strtold);
 
+// A sweep of the angle slider, with the model's solid angle or (argument 1)
+// the exact cone's, whose every new angle costs its correctly rounded value.
 void BM_TrackBar1Change(benchmark::State& state) {
   lampe::SetDecimalSeparator(',');
   lampe::testing::FakeWindow window;
+  if (state.range(0) != 0) window.calculator.CheckBox1Click(window, true);
   int degrees = 7;
   for (auto _ : state) {
     window.trackbar1 = degrees;
@@ -122,6 +126,6 @@ void BM_TrackBar1Change(benchmark::State& state) {
     if (++degrees > 180) degrees = 7;
   }
 }
-BENCHMARK(BM_TrackBar1Change);
+BENCHMARK(BM_TrackBar1Change)->ArgName("cone")->Arg(0)->Arg(1);
 
 }  // namespace

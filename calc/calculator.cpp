@@ -7,6 +7,7 @@
 #include <string>
 
 #include "calc/photometry.h"
+#include "numeric/cone_solid_angle.h"
 #include "numeric/decimal_text.h"
 #include "numeric/exceptions.h"
 #include "numeric/format_settings.h"
@@ -62,16 +63,29 @@ void Calculator::SelectDefaultScale() {
   state_.DistanceStep = ph::kFineStepSingle;
 }
 
+Extended Calculator::SolidAngle() {
+  if (!state_.ExactCone) return ph::SolidAngle(state_.OpeningAngle);
+  if (state_.OpeningAngle != cone_angle_) {
+    cone_angle_ = state_.OpeningAngle;
+    cone_solid_angle_ = ConeSolidAngle(cone_angle_);
+  }
+  return cone_solid_angle_;
+}
+
 void Calculator::WriteAngle(WindowOperations& window) {
   const int degrees = window.Position(Slider::TrackBar1);
   state_.OpeningAngle = ph::OpeningAngleOf(degrees);
+  solid_angle_ = SolidAngle();
   window.SetText(Field::Edit1, FloatToStr(Extended(degrees)));
-  window.SetText(Field::Edit2, FloatToStr(ph::SolidAngle(state_.OpeningAngle)));
+  window.SetText(Field::Edit2, FloatToStr(solid_angle_));
 }
 
 void Calculator::WriteSurface(WindowOperations& window) {
   state_.DistanceSq = ph::Square(state_.DistanceSq);
-  window.SetText(Field::Edit3, FloatToStr(ph::Surface(state_.DistanceSq, state_.OpeningAngle)));
+  // The cone's: the sphere cap at the distance. The model's keeps its own order.
+  window.SetText(Field::Edit3, FloatToStr(state_.ExactCone
+                                              ? solid_angle_ * Widen(state_.DistanceSq)
+                                              : ph::Surface(state_.DistanceSq, state_.OpeningAngle)));
 }
 
 void Calculator::ReadInputsAndWriteResults(WindowOperations& window) {
@@ -81,7 +95,8 @@ void Calculator::ReadInputsAndWriteResults(WindowOperations& window) {
   // Flux and intensity are taken back from the text just written, so each
   // goes on rounded to the 15 digits the user sees.
   const Extended flux = ReadNumber(window, Field::Edit7);
-  window.SetText(Field::Edit8, FloatToStr(ph::Intensity(flux, state_.OpeningAngle)));
+  window.SetText(Field::Edit8, FloatToStr(state_.ExactCone ? flux / solid_angle_
+                                                            : ph::Intensity(flux, state_.OpeningAngle)));
   const Extended intensity = ReadNumber(window, Field::Edit8);
   window.SetText(Field::Edit9, FloatToStr(ph::Illuminance(intensity, state_.DistanceSq)));
 }
@@ -121,6 +136,11 @@ void Calculator::Button1Click(WindowOperations& window) {
   // Already at 0, the slider raises no change: recalculate here so that every
   // field shows the scale just selected.
   if (window.Position(Slider::TrackBar2) == before) TrackBar2Change(window);
+}
+
+void Calculator::CheckBox1Click(WindowOperations& window, bool checked) {
+  state_.ExactCone = checked;
+  TrackBar2Change(window);
 }
 
 }  // namespace lampe

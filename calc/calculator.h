@@ -3,6 +3,7 @@
 #pragma once
 
 #include "calc/window_operations.h"
+#include "numeric/extended.h"
 
 namespace lampe {
 
@@ -15,6 +16,7 @@ struct CalculatorState {
   float DistanceOffset = 0;  // distance at TrackBar2 position 0, metres
   float DistanceStep = 0;    // distance per TrackBar2 step, metres
   bool LargeScale = false;   // the one-metre scale is selected
+  bool ExactCone = false;    // the exact cone's solid angle, not the model's 2 x angle
 };
 
 // The three recalculations behind the form's handlers. Each reads positions
@@ -28,6 +30,9 @@ class Calculator {
   void TrackBar1Change(WindowOperations& window);
   void TrackBar2Change(WindowOperations& window);
   void Button1Click(WindowOperations& window);
+  // The "cône exact" box, now checked or not: the other solid angle, and
+  // every field again as a move of the distance slider shows them.
+  void CheckBox1Click(WindowOperations& window, bool checked);
 
   const CalculatorState& State() const { return state_; }
 
@@ -36,7 +41,14 @@ class Calculator {
   void WriteSurface(WindowOperations& window);
   void ReadInputsAndWriteResults(WindowOperations& window);
 
+  Extended SolidAngle();
+
   CalculatorState state_;
+  Extended solid_angle_ = 0;  // of the stored angle, in the model in use
+  // The exact cone's of the last angle it was worked out for: a move of the
+  // distance slider keeps the angle.
+  float cone_angle_ = -1;
+  Extended cone_solid_angle_ = 0;
 };
 
 }  // namespace lampe

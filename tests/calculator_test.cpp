@@ -21,6 +21,7 @@ namespace lampe {
 namespace {
 
 using testing::FakeWindow;
+using testing::LoadConeReferenceRows;
 using testing::LoadReferenceRows;
 using testing::ReferenceRow;
 using testing::WithSeparator;
@@ -32,35 +33,45 @@ class ReferenceDigits : public ::testing::TestWithParam<char> {
   void TearDown() override { SetDecimalSeparator(','); }
 };
 
+// One reference state reached through its handler, the cone checked first
+// where the row says so.
+void ExpectRow(const ReferenceRow& row, char separator) {
+  SCOPED_TRACE(::testing::Message() << (row.one_metre ? "one-metre " : "fine ")
+                                    << (row.angle_moved ? "angle " : "distance ") << row.trackbar1
+                                    << ' ' << row.trackbar2 << ' ' << row.edit5 << ' ' << row.edit6
+                                    << (row.exact_cone ? " cone" : ""));
+  FakeWindow window;
+  window[Field::Edit5] = WithSeparator(row.edit5, separator);
+  window[Field::Edit6] = WithSeparator(row.edit6, separator);
+  if (row.one_metre) window.Click();
+  if (row.exact_cone) window.calculator.CheckBox1Click(window, true);
+  window.trackbar1 = row.trackbar1;
+  window.trackbar2 = row.trackbar2;
+  window[Field::Edit4] = "";
+  if (row.angle_moved) {
+    window.calculator.TrackBar1Change(window);
+  } else {
+    window.calculator.TrackBar2Change(window);
+  }
+  EXPECT_EQ(window[Field::Edit1], WithSeparator(row.edit1, separator));
+  EXPECT_EQ(window[Field::Edit2], WithSeparator(row.edit2, separator));
+  EXPECT_EQ(window[Field::Edit3], WithSeparator(row.edit3, separator));
+  EXPECT_EQ(window[Field::Edit4], row.edit4 == "-" ? "" : row.edit4);
+  EXPECT_EQ(window[Field::Edit7], WithSeparator(row.edit7, separator));
+  EXPECT_EQ(window[Field::Edit8], WithSeparator(row.edit8, separator));
+  EXPECT_EQ(window[Field::Edit9], WithSeparator(row.edit9, separator));
+}
+
 TEST_P(ReferenceDigits, EveryRowThroughItsHandler) {
-  const char separator = GetParam();
   const std::vector<ReferenceRow> rows = LoadReferenceRows();
   ASSERT_GE(rows.size(), 18u + 45u);
-  for (const ReferenceRow& row : rows) {
-    SCOPED_TRACE(::testing::Message() << (row.one_metre ? "one-metre " : "fine ")
-                                      << (row.angle_moved ? "angle " : "distance ")
-                                      << row.trackbar1 << ' ' << row.trackbar2 << ' ' << row.edit5
-                                      << ' ' << row.edit6);
-    FakeWindow window;
-    window[Field::Edit5] = WithSeparator(row.edit5, separator);
-    window[Field::Edit6] = WithSeparator(row.edit6, separator);
-    if (row.one_metre) window.Click();
-    window.trackbar1 = row.trackbar1;
-    window.trackbar2 = row.trackbar2;
-    window[Field::Edit4] = "";
-    if (row.angle_moved) {
-      window.calculator.TrackBar1Change(window);
-    } else {
-      window.calculator.TrackBar2Change(window);
-    }
-    EXPECT_EQ(window[Field::Edit1], WithSeparator(row.edit1, separator));
-    EXPECT_EQ(window[Field::Edit2], WithSeparator(row.edit2, separator));
-    EXPECT_EQ(window[Field::Edit3], WithSeparator(row.edit3, separator));
-    EXPECT_EQ(window[Field::Edit4], row.edit4 == "-" ? "" : row.edit4);
-    EXPECT_EQ(window[Field::Edit7], WithSeparator(row.edit7, separator));
-    EXPECT_EQ(window[Field::Edit8], WithSeparator(row.edit8, separator));
-    EXPECT_EQ(window[Field::Edit9], WithSeparator(row.edit9, separator));
-  }
+  for (const ReferenceRow& row : rows) ExpectRow(row, GetParam());
+}
+
+TEST_P(ReferenceDigits, EveryStateWithTheExactCone) {
+  const std::vector<ReferenceRow> rows = LoadConeReferenceRows();
+  ASSERT_EQ(rows.size(), 2u * 2u * 174u * 9u);
+  for (const ReferenceRow& row : rows) ExpectRow(row, GetParam());
 }
 
 INSTANTIATE_TEST_SUITE_P(BothSeparators, ReferenceDigits, ::testing::Values(',', '.'));

@@ -51,7 +51,7 @@ TEST_F(Layout, ControlsAtTheirPlaces) {
       {"StaticText4", {168, 8, 67, 17}},   {"StaticText5", {279, 8, 130, 17}},
       {"StaticText6", {431, 8, 87, 17}},   {"StaticText7", {562, 8, 111, 17}},
       {"StaticText8", {312, 110, 69, 17}}, {"StaticText9", {312, 449, 84, 17}},
-      {"Button1", {280, 69, 121, 35}},
+      {"Button1", {280, 69, 121, 35}},     {"CheckBox1", {560, 472, 113, 21}},
   };
   for (const Place& place : places) {
     auto* control = form().findChild<QWidget*>(place.name);
@@ -96,7 +96,8 @@ TEST_F(Layout, TabOrderAndLabelledFields) {
   TForm1& f = form();
   const std::vector<QWidget*> expected = {f.TrackBar1, f.Edit1, f.Edit2, f.Edit3,
                                           f.TrackBar2, f.Edit4, f.Edit5, f.Edit7,
-                                          f.Edit8,     f.Edit6, f.Edit9, f.Button1};
+                                          f.Edit8,     f.Edit6, f.Edit9, f.Button1,
+                                          f.CheckBox1};
   std::vector<QWidget*> chain;
   QWidget* w = f.TrackBar1;
   do {
@@ -124,6 +125,8 @@ TEST_F(Layout, TabOrderAndLabelledFields) {
     EXPECT_EQ(label->focusPolicy(), Qt::NoFocus);
   }
   EXPECT_EQ(f.Button1->text(), QString("change l'echelle"));
+  EXPECT_EQ(f.CheckBox1->text(), QString("cône exact"));
+  EXPECT_FALSE(f.CheckBox1->Checked());
 }
 
 // ---------------------------------------------------------------------------
@@ -140,6 +143,7 @@ class ReferenceThroughTheWindow : public FormFixture,
     f.Edit5->SetText(WithSeparator(row.edit5, GetParam()));
     f.Edit6->SetText(WithSeparator(row.edit6, GetParam()));
     if (row.one_metre) f.Button1->click();
+    if (row.exact_cone) f.CheckBox1->click();
     TTrackBar* last = row.angle_moved ? f.TrackBar1 : f.TrackBar2;
     TTrackBar* other = row.angle_moved ? f.TrackBar2 : f.TrackBar1;
     other->setValue(row.angle_moved ? row.trackbar2 : row.trackbar1);
@@ -147,16 +151,14 @@ class ReferenceThroughTheWindow : public FormFixture,
     if (last->Position() == target) last->setValue(target == last->minimum() ? target + 1 : target - 1);
     last->setValue(target);
   }
-};
 
-TEST_P(ReferenceThroughTheWindow, EveryRow) {
-  const char separator = GetParam();
-  for (const ReferenceRow& row : LoadReferenceRows()) {
+  void ExpectRow(const ReferenceRow& row) {
+    const char separator = GetParam();
     CreateForm(separator);
     SCOPED_TRACE(::testing::Message() << (row.one_metre ? "one-metre " : "fine ")
-                                      << (row.angle_moved ? "angle " : "distance ")
-                                      << row.trackbar1 << ' ' << row.trackbar2 << ' '
-                                      << row.edit5 << ' ' << row.edit6);
+                                      << (row.angle_moved ? "angle " : "distance ") << row.trackbar1
+                                      << ' ' << row.trackbar2 << ' ' << row.edit5 << ' '
+                                      << row.edit6 << (row.exact_cone ? " cone" : ""));
     Reach(row);
     TForm1& f = form();
     EXPECT_EQ(f.Edit1->Text(), WithSeparator(row.edit1, separator));
@@ -170,8 +172,17 @@ TEST_P(ReferenceThroughTheWindow, EveryRow) {
     EXPECT_EQ(f.Edit9->Text(), WithSeparator(row.edit9, separator));
     EXPECT_TRUE(messages.empty());
   }
+};
+
+TEST_P(ReferenceThroughTheWindow, EveryRow) {
+  for (const ReferenceRow& row : LoadReferenceRows()) ExpectRow(row);
 }
 
+// One cone state in eleven: the core's own tests take every one.
+TEST_P(ReferenceThroughTheWindow, ExactConeStates) {
+  const std::vector<ReferenceRow> rows = LoadConeReferenceRows();
+  for (std::size_t i = 0; i < rows.size(); i += 11) ExpectRow(rows[i]);
+}
 INSTANTIATE_TEST_SUITE_P(BothLocales, ReferenceThroughTheWindow, ::testing::Values(',', '.'));
 
 // ---------------------------------------------------------------------------
@@ -261,6 +272,57 @@ TEST_F(Wiring, OverflowingPowerIsAMessageNotInfinity) {
   ASSERT_EQ(messages.size(), 1u);
   EXPECT_NE(messages[0].find("«\u00A01E39\u00A0»"), std::string::npos);
   EXPECT_EQ(f.Edit7->Text(), "");
+}
+
+// The fields of every text field, in order.
+std::vector<std::string> Fields(TForm1& f) {
+  std::vector<std::string> texts;
+  for (TEdit* edit : {f.Edit1, f.Edit2, f.Edit3, f.Edit4, f.Edit5, f.Edit6, f.Edit7, f.Edit8, f.Edit9}) {
+    texts.push_back(edit->Text());
+  }
+  return texts;
+}
+
+TEST_F(Wiring, TheConeOnThenOffGivesBackTheModelsFieldsAsADistanceMove) {
+  TForm1& f = form();
+  f.Edit5->setText("60");
+  f.TrackBar1->setValue(50);
+  f.TrackBar2->setValue(4);
+  f.Button1->click();
+  f.TrackBar2->setValue(3);
+  f.TrackBar1->setValue(51);  // the angle last: a distance move may differ in the last digit
+  f.TrackBar1->setValue(50);
+  const std::vector<std::string> model = Fields(f);
+  f.CheckBox1->click();
+  const std::vector<std::string> cone = Fields(f);
+  EXPECT_EQ(cone[0], model[0]);
+  EXPECT_EQ(cone[1], "0,588685541751415");  // 2π(1 − cos 25°), as the oracle has it
+  EXPECT_NE(cone[2], model[2]);
+  EXPECT_EQ(cone[6], model[6]);  // the flux has no solid angle in it
+  EXPECT_NE(cone[7], model[7]);
+  f.CheckBox1->click();
+  const std::vector<std::string> back = Fields(f);
+  f.TrackBar2->setValue(2);
+  f.TrackBar2->setValue(3);
+  EXPECT_EQ(back, Fields(f));
+  EXPECT_TRUE(messages.empty());
+}
+
+TEST_F(Wiring, AConeClickAfterAFailureFailsAsADistanceMove) {
+  TForm1& f = form();
+  f.TrackBar1->setValue(30);
+  f.Edit6->setText("lm");
+  f.TrackBar1->setValue(31);
+  ASSERT_EQ(messages.size(), 1u);
+  const std::vector<std::string> before = Fields(f);
+  f.CheckBox1->click();
+  ASSERT_EQ(messages.size(), 2u);
+  EXPECT_EQ(messages[1], messages[0]);
+  std::vector<std::string> after = Fields(f);
+  EXPECT_EQ(after[1], "0,228516581307927");  // the cone's, written before the efficacy failed
+  EXPECT_EQ(after[6], before[6]);           // the flux and what follows it kept
+  EXPECT_EQ(after[7], before[7]);
+  EXPECT_EQ(after[3], "50");                // as a distance move writes it
 }
 
 TEST_F(Wiring, MessageBoxTitledWithTheApplicationName) {

@@ -102,6 +102,24 @@ TEST_F(Script, AFailingInputThenADistanceMove) {
   EXPECT_EQ(form().Edit7->Text(), "");
 }
 
+// The box is clicked only when the line asks for the other state, so a line
+// that repeats the state raises nothing.
+TEST_F(Script, ConeOnAndOffClickTheBoxOnlyToChangeIt) {
+  EXPECT_EQ(Run("angle 50\ncone off\n"), app::kScriptOk);
+  EXPECT_EQ(form().Edit4->Text(), "");  // nothing recalculated: no distance written
+  EXPECT_EQ(Run("cone on\n"), app::kScriptOk);
+  EXPECT_TRUE(form().CheckBox1->Checked());
+  EXPECT_EQ(form().Edit4->Text(), "50");
+  EXPECT_EQ(form().Edit2->Text(), "0,588685541751415");  // as the oracle has it
+  form().Edit4->SetText("");
+  EXPECT_EQ(Run("cone on\n"), app::kScriptOk);
+  EXPECT_EQ(form().Edit4->Text(), "");
+  EXPECT_EQ(Run("cone off\n"), app::kScriptOk);
+  EXPECT_FALSE(form().CheckBox1->Checked());
+  EXPECT_EQ(form().Edit2->Text(), "1,74532926082611");
+  EXPECT_TRUE(messages.empty());
+}
+
 TEST_F(Script, KeysClicksAndTypedTexts) {
   EXPECT_EQ(Run("key TrackBar2 Left\nclick\ntype Edit5  2 \nkey TrackBar2 End\n"), app::kScriptOk);
   EXPECT_EQ(form().Edit5->Text(), " 2 ");

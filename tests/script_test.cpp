@@ -17,6 +17,8 @@ TEST(ScriptLine, ReadsEveryCommand) {
   EXPECT_EQ(std::get<MoveAngle>(ParseScriptLine("angle -5").command).position, -5);
   EXPECT_EQ(std::get<MoveDistance>(ParseScriptLine("distance 4\r").command).position, 4);
   EXPECT_TRUE(std::holds_alternative<Click>(ParseScriptLine("click").command));
+  EXPECT_TRUE(std::get<SetCone>(ParseScriptLine("cone on").command).on);
+  EXPECT_FALSE(std::get<SetCone>(ParseScriptLine("cone  off\r").command).on);
   EXPECT_TRUE(std::holds_alternative<Print>(ParseScriptLine("print").command));
   const auto key = std::get<PressKey>(ParseScriptLine("key TrackBar2 PageUp").command);
   EXPECT_EQ(key.control, "TrackBar2");
@@ -58,6 +60,9 @@ TEST(ScriptLine, MalformedLinesSayWhatIsWrong) {
       {"angle 99999999999", "expected 'angle N'"},
       {"distance 1 2", "expected 'distance N'"},
       {"click now", "expected 'click'"},
+      {"cone", "expected 'cone on' or 'cone off'"},
+      {"cone yes", "expected 'cone on' or 'cone off'"},
+      {"cone on off", "expected 'cone on' or 'cone off'"},
       {"print 2", "expected 'print'"},
       {"type Edit0 1", "unknown field 'Edit0'"},
       {"type TrackBar1 1", "unknown field 'TrackBar1'"},

@@ -183,5 +183,21 @@ TEST_F(UserInput, ReturnAndSpaceOnTheFocusedButtonPressIt) {
   EXPECT_TRUE(messages.empty());
 }
 
+// The check box under the mouse and the space bar, as a user meets it.
+TEST_F(UserInput, TheConeBoxTakesTheMouseAndTheSpaceBar) {
+  TForm1& f = form();
+  f.TrackBar1->setValue(50);
+  const std::string model_intensity = f.Edit8->Text();
+  QTest::mouseClick(f.CheckBox1, Qt::LeftButton, Qt::NoModifier, QPoint(6, f.CheckBox1->height() / 2));
+  EXPECT_TRUE(f.CheckBox1->Checked());
+  EXPECT_EQ(f.Edit2->Text(), "0,588685541751415");  // 2π(1 − cos 25°), as the oracle has it
+  EXPECT_NE(f.Edit8->Text(), model_intensity);
+  f.CheckBox1->setFocus();
+  QTest::keyClick(f.CheckBox1, Qt::Key_Space);
+  EXPECT_FALSE(f.CheckBox1->Checked());
+  EXPECT_EQ(f.Edit8->Text(), model_intensity);
+  EXPECT_TRUE(messages.empty());
+}
+
 }  // namespace
 }  // namespace lampe::testing

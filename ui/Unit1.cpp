@@ -36,6 +36,7 @@ TForm1::TForm1(QWidget* Owner) : TForm(Owner) {
   TrackBar1->OnChange = [this](QObject* sender) { TrackBar1Change(sender); };
   TrackBar2->OnChange = [this](QObject* sender) { TrackBar2Change(sender); };
   Button1->OnClick = [this](QObject* sender) { Button1Click(sender); };
+  CheckBox1->OnClick = [this](QObject* sender) { CheckBox1Click(sender); };
   Edit5->OnReturnPressed = [this](QObject* sender) { InputFieldReturnPressed(sender); };
   Edit6->OnReturnPressed = [this](QObject* sender) { InputFieldReturnPressed(sender); };
   // A screen reader names each slider by the caption of what it sets, and
@@ -61,6 +62,10 @@ void TForm1::TrackBar2Change(QObject* /*Sender*/) { Unit1State().TrackBar2Change
 void TForm1::Button1Click(QObject* /*Sender*/) {
   Unit1State().Button1Click(*this);
   TrackBar2->NotifyAccessibleValue();  // the scale changed under it
+}
+
+void TForm1::CheckBox1Click(QObject* /*Sender*/) {
+  Unit1State().CheckBox1Click(*this, CheckBox1->Checked());
 }
 
 void TForm1::InputFieldReturnPressed(QObject* /*Sender*/) { Unit1State().TrackBar2Change(*this); }

@@ -9,7 +9,8 @@
 // fields through the window operations the form implements below.
 // TrackBar1Change also clears the beam sketch before its recalculation and
 // draws it after (ui/beam_sketch.h), on the retained canvas of Form1.
-// Return in the power or efficacy field recalculates as a distance move does.
+// Return in the power or efficacy field recalculates as a distance move does,
+// and so does a click on "cône exact", with the other solid angle.
 // The calculator state is the unit's own: one per process, like the form.
 #pragma once
 
@@ -27,6 +28,7 @@ class TForm1 : public TForm, public Ui::TForm1, public lampe::WindowOperations {
   void TrackBar1Change(QObject* Sender);
   void TrackBar2Change(QObject* Sender);
   void Button1Click(QObject* Sender);
+  void CheckBox1Click(QObject* Sender);
   // Return or Enter in Edit5 or Edit6: the typed value takes effect at once.
   void InputFieldReturnPressed(QObject* Sender);
 

@@ -6,6 +6,7 @@
 //   - sliders, in tab order, each with its readout (the nearest field above
 //     it whose centre lies within the slider's span, and whose caption names
 //     the slider too) and the buttons that stand nearest above it;
+//   - options: the check boxes, in tab order;
 //   - results: every other field, in tab order.
 // Each field comes with its caption, the label whose buddy it is.
 (function () {
@@ -55,6 +56,7 @@
     return {
       inputs: inputs.map(field),
       sliders: groups,
+      options: inTabOrder.filter((c) => c.kind === 'TCheckBox').map((c) => c.name),
       results: edits.filter((c) => !c.text && !readouts.has(c.name)).map(field),
     };
   }

@@ -95,6 +95,9 @@ EMSCRIPTEN_KEEPALIVE const char* lampe_trackbar2_change() {
 EMSCRIPTEN_KEEPALIVE const char* lampe_button1_click() {
   return Run([] { calculator.Button1Click(window); });
 }
+EMSCRIPTEN_KEEPALIVE const char* lampe_checkbox1_click(int checked) {
+  return Run([checked] { calculator.CheckBox1Click(window, checked != 0); });
+}
 
 // The sketch of the angle just stored: apex, lower end, upper end, as six
 // integers at out.
@@ -131,6 +134,7 @@ EMSCRIPTEN_KEEPALIVE const char* lampe_parse_script_line(const char* line) {
       return "distance\t" + std::to_string(m.position);
     }
     std::string operator()(const app::Click&) const { return "click"; }
+    std::string operator()(const app::SetCone& c) const { return c.on ? "cone\ton" : "cone\toff"; }
     std::string operator()(const app::TypeText& t) const {
       return "type\t" + std::to_string(t.field) + "\t" + t.text;
     }

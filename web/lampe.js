@@ -188,6 +188,9 @@
     dispatch(core._lampe_button1_click);
     controls.TrackBar2.refreshAccessibleValue();  // the scale changed under it
   }
+  function CheckBox1Click() {
+    dispatch(() => core._lampe_checkbox1_click(controls.CheckBox1.input.checked ? 1 : 0));
+  }
 
   function makeControl(design) {
     const name = design.name;
@@ -221,6 +224,18 @@
       element.id = name;
       element.textContent = design.text;
       if (design.buddy) element.htmlFor = design.buddy;
+    } else if (design.kind === 'TCheckBox') {
+      // The box inside its caption, so that the whole caption takes a click.
+      element = document.createElement('label');
+      element.id = name;
+      element.className = 'check';
+      const input = document.createElement('input');
+      input.type = 'checkbox';
+      input.id = name + '-box';
+      input.addEventListener('change', CheckBox1Click);
+      element.append(input, document.createTextNode(design.text));
+      controls[name] = { element, input };
+      return;
     } else if (design.kind === 'TButton') {
       element = document.createElement('button');
       element.type = 'button';
@@ -289,6 +304,9 @@
           slider.move(clamped);
         } else if (verb === 'click') {
           controls.Button1.element.click();
+        } else if (verb === 'cone') {
+          const box = controls.CheckBox1.input;
+          if (box.checked !== (words[1] === 'on')) box.click();
         } else if (verb === 'type') {
           edits[Number(words[1]) - 1].value = words.slice(2).join('\t').slice(0, MAX_TEXT);
         } else if (verb === 'key' || verb === 'enter') {

@@ -79,7 +79,8 @@
       ]);
       keepingFocus(() => form.replaceChildren(
         title,
-        div('panel', [...arrangement.inputs.map(row), ...arrangement.sliders.map(sliderRow)]),
+        div('panel', [...arrangement.inputs.map(row), ...arrangement.sliders.map(sliderRow),
+                      ...arrangement.options.map(element)]),
         div('panel', arrangement.results.map(row)),
         sketchPanel,
         sketches.designed.canvas,

@@ -12,7 +12,8 @@ namespace {
 
 // Rows of a file whose columns are scale, moved, TrackBar1, TrackBar2, then
 // (with_inputs) Edit5 and Edit6, then Edit1, Edit2, Edit3, Edit4, Edit7, Edit8, Edit9.
-void LoadRows(const std::string& path, bool with_inputs, std::vector<ReferenceRow>& rows) {
+void LoadRows(const std::string& path, bool with_inputs, std::vector<ReferenceRow>& rows,
+              bool exact_cone = false) {
   std::ifstream file(path);
   if (!file) throw std::runtime_error("cannot read " + path);
   std::string line;
@@ -27,6 +28,7 @@ void LoadRows(const std::string& path, bool with_inputs, std::vector<ReferenceRo
     if (!in) throw std::runtime_error("a short row in " + path + ": " + line);
     row.one_metre = scale == "one-metre";
     row.angle_moved = moved == "angle";
+    row.exact_cone = exact_cone;
     rows.push_back(row);
   }
 }
@@ -37,6 +39,12 @@ std::vector<ReferenceRow> LoadReferenceRows() {
   std::vector<ReferenceRow> rows;
   LoadRows(LAMPE_TEST_DATA "/reference_digits.tsv", false, rows);
   LoadRows(LAMPE_TEST_DATA "/other_inputs.tsv", true, rows);
+  return rows;
+}
+
+std::vector<ReferenceRow> LoadConeReferenceRows() {
+  std::vector<ReferenceRow> rows;
+  LoadRows(LAMPE_TEST_DATA "/cone_states.tsv", true, rows, true);
   return rows;
 }
 

@@ -18,9 +18,14 @@ struct ReferenceRow {
   int trackbar2;
   std::string edit5 = "0,3", edit6 = "26,666666";
   std::string edit1, edit2, edit3, edit4, edit7, edit8, edit9;  // edit4 "-": not written
+  bool exact_cone = false;  // "cône exact" checked
 };
 
 std::vector<ReferenceRow> LoadReferenceRows();
+
+// Every slider state on both scales after each slider's move with the exact
+// cone, as the oracle worked them out.
+std::vector<ReferenceRow> LoadConeReferenceRows();
 
 // A reference text under another separator.
 std::string WithSeparator(std::string text, char separator);

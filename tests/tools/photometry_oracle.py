@@ -6,13 +6,31 @@
 Every operation is one rounding to the 80-bit format (64-bit significand, to
 nearest, ties to even), every store one rounding to single precision, and
 every field text the 15-digit general format (18 digits exactly rounded, then
-15 kept by the 16th digit alone). It shares no code with the program: the
-tests use the rows it prints to pin the order of operations.
+15 kept by the 16th digit alone). The exact cone's solid angle 2π(1 − cos(θ/2))
+comes from mpmath (Debian's python3-mpmath) at 300 digits, checked at 350. It
+shares no code with the program: the tests use the rows it prints to pin the
+order of operations and the cone's digits.
 
     tests/tools/photometry_oracle.py [--check REFERENCE_TSV]
+    tests/tools/photometry_oracle.py --cone-states > tests/data/cone_states.tsv
+    tests/tools/photometry_oracle.py --cone-angles > tests/data/cone_solid_angles.tsv
 """
+import functools
+import struct
 import sys
 from fractions import Fraction
+
+import mpmath
+
+
+def binary_exponent(x):
+    """The e with 2^e <= x < 2^(e+1), for x > 0."""
+    e = x.numerator.bit_length() - x.denominator.bit_length()
+    while Fraction(2) ** e > x:
+        e -= 1
+    while Fraction(2) ** (e + 1) <= x:
+        e += 1
+    return e
 
 
 def round_binary(x, precision, min_exponent):
@@ -21,11 +39,7 @@ def round_binary(x, precision, min_exponent):
         return Fraction(0)
     sign = -1 if x < 0 else 1
     x = abs(x)
-    e = x.numerator.bit_length() - x.denominator.bit_length()
-    while Fraction(2) ** e > x:
-        e -= 1
-    while Fraction(2) ** (e + 1) <= x:
-        e += 1
+    e = binary_exponent(x)
     unit = Fraction(2) ** (max(e, min_exponent) - (precision - 1))
     q, r = divmod(x, unit)
     if r * 2 > unit or (r * 2 == unit and q % 2 == 1):
@@ -87,10 +101,40 @@ CENTI = double("0.01")
 DIVISOR = double("0.020000000000000004")
 
 
-def recalculate(moved, one_metre, angle_position, distance_position, power, efficacy):
+@functools.lru_cache(maxsize=None)
+def cone_solid_angle(theta):
+    """2π(1 − cos(θ/2)) for a rational θ, rounded once to the 80-bit format."""
+    rounded = []
+    for digits in (300, 350):
+        with mpmath.workdps(digits):
+            x = mpmath.mpf(theta.numerator) / theta.denominator
+            man, exp = (2 * mpmath.pi * (1 - mpmath.cos(x / 2)))._mpf_[1:3]
+            rounded.append(ext(Fraction(man) * Fraction(2) ** exp))
+    assert rounded[0] == rounded[1], theta
+    return rounded[0]
+
+
+def extended_bits(x):
+    """An 80-bit value's encoding as 20 hexadecimal digits: sign and exponent, significand."""
+    if x == 0:
+        return "0" * 20
+    sign = 0x8000 if x < 0 else 0
+    x = abs(x)
+    e = binary_exponent(x)
+    significand = x / Fraction(2) ** (e - 63)
+    assert significand.denominator == 1
+    return f"{sign | (e + 16383):04X}{significand.numerator:016X}"
+
+
+def single_bits(x):
+    return f"{struct.unpack('<I', struct.pack('<f', float(x)))[0]:08X}"
+
+
+def recalculate(moved, one_metre, angle_position, distance_position, power, efficacy, cone=False):
     """The field texts after one change event, as a dict of Edit1...Edit9."""
     angle = single(ext(ext(angle_position * PI) * DEGREE))
-    fields = {"Edit1": float_to_str(Fraction(angle_position)), "Edit2": float_to_str(ext(2 * angle))}
+    omega = cone_solid_angle(angle) if cone else ext(2 * angle)
+    fields = {"Edit1": float_to_str(Fraction(angle_position)), "Edit2": float_to_str(omega)}
     step, offset = (Fraction(1), Fraction(1)) if one_metre else (double("0.05"), double("0.1"))
     if moved == "angle":  # the double constants of the selected scale
         distance = single(ext(ext(distance_position * step) + offset))
@@ -99,11 +143,11 @@ def recalculate(moved, one_metre, angle_position, distance_position, power, effi
         distance = single(ext(ext(distance_position * step) + offset))
         fields["Edit4"] = str(int(ext(step * 100)) * distance_position + int(ext(offset * 100)))
     distance_sq = single(ext(distance * distance))
-    fields["Edit3"] = float_to_str(ext(ext(2 * distance_sq) * angle))
+    fields["Edit3"] = float_to_str(ext(omega * distance_sq) if cone else ext(ext(2 * distance_sq) * angle))
     p, e = single(str_to_float(power)), single(str_to_float(efficacy))
     fields["Edit7"] = float_to_str(ext(p * e))
     flux = str_to_float(fields["Edit7"])
-    fields["Edit8"] = float_to_str(ext(ext(flux * CENTI) / ext(DIVISOR * angle)))
+    fields["Edit8"] = float_to_str(ext(flux / omega) if cone else ext(ext(flux * CENTI) / ext(DIVISOR * angle)))
     intensity = str_to_float(fields["Edit8"])
     fields["Edit9"] = float_to_str(ext(intensity / distance_sq))
     return fields
@@ -140,10 +184,57 @@ PINNING = [
     ("31649", "965,30828", "fine", "angle", 18, 6),    # flux * 0.01 / 0.02 / angle, one by one
 ]
 
+HEADER = "scale\tmoved\tTrackBar1\tTrackBar2\tEdit5\tEdit6\tEdit1\tEdit2\tEdit3\tEdit4\tEdit7\tEdit8\tEdit9"
+
+
+def cone_states():
+    """Every slider state on both scales after each slider's move, the cone on."""
+    print(HEADER)
+    for scale in ("fine", "one-metre"):
+        for moved in ("angle", "distance"):
+            for t1 in range(7, 181):
+                for t2 in range(0, 9):
+                    f = recalculate(moved, scale == "one-metre", t1, t2, "0,3", "26,666666", cone=True)
+                    print("\t".join([scale, moved, str(t1), str(t2), "0,3", "26,666666", f["Edit1"], f["Edit2"],
+                                     f["Edit3"], f.get("Edit4", "-"), f["Edit7"], f["Edit8"], f["Edit9"]]))
+
+
+def single_after(x, steps):
+    """The single `steps` representable values above x (below, when negative)."""
+    bits = struct.unpack("<I", struct.pack("<f", float(x)))[0] + steps
+    return Fraction(struct.unpack("<f", struct.pack("<I", bits))[0])
+
+
+def cone_angles():
+    """The cone's solid angle of each angle position's stored angle, then of
+    arguments outside the slider's range: tiny, near π/2, π and 8, and a
+    single's steps apart."""
+    print("# theta (single bits)\tsolid angle (80-bit sign-exponent and significand)\twhat")
+    for position in range(7, 181):
+        theta = single(ext(ext(position * PI) * DEGREE))
+        print(f"{single_bits(theta)}\t{extended_bits(cone_solid_angle(theta))}\tposition {position}")
+    others = [(Fraction(2) ** -149, "the least subnormal"), (Fraction(2) ** -126, "the least normal"),
+              (Fraction(3) * Fraction(2) ** -140, "a subnormal"), (Fraction(2) ** -60, "tiny"),
+              (single(Fraction(1, 1000)), "0.001"), (Fraction(1), "1")]
+    for base, what in [(single(Fraction(float(mpmath.pi / 2))), "π/2"),
+                       (single(Fraction(float(mpmath.pi))), "π"),
+                       (single(Fraction(float(2 * mpmath.pi))), "2π"), (Fraction(8), "8")]:
+        for steps in (-2, -1, 0, 1, 2):
+            if base == 8 and steps > 0:
+                continue
+            others.append((single_after(base, steps), f"{what} {steps:+d} steps"))
+    for theta, what in others:
+        print(f"{single_bits(theta)}\t{extended_bits(cone_solid_angle(theta))}\t{what}")
+
+
 if __name__ == "__main__":
     if len(sys.argv) == 3 and sys.argv[1] == "--check":
         sys.exit(1 if check(sys.argv[2]) else 0)
-    print("scale\tmoved\tTrackBar1\tTrackBar2\tEdit5\tEdit6\tEdit1\tEdit2\tEdit3\tEdit4\tEdit7\tEdit8\tEdit9")
+    if sys.argv[1:] == ["--cone-states"]:
+        sys.exit(cone_states())
+    if sys.argv[1:] == ["--cone-angles"]:
+        sys.exit(cone_angles())
+    print(HEADER)
     rows = [(p, e, state) for p, e in INPUTS for state in STATES]
     rows += [(p, e, (scale, moved, t1, t2)) for p, e, scale, moved, t1, t2 in PINNING]
     for power, efficacy, (scale, moved, t1, t2) in rows:

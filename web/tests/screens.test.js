@@ -12,11 +12,14 @@ const { runDesktop, openPage, SCREENS, openOn, touchDrag, printFields } = requir
 
 // What a phone user meets first: the column, in the order inputs, sliders, results.
 const COLUMN_ORDER = ['Edit5', 'Edit6', 'TrackBar1', 'Edit1', 'TrackBar2', 'Edit4', 'Button1',
-  'Edit2', 'Edit3', 'Edit7', 'Edit8', 'Edit9'];
+  'CheckBox1', 'Edit2', 'Edit3', 'Edit7', 'Edit8', 'Edit9'];
 
 function measureControls(page) {
   return page.evaluate(() => {
-    const focusable = [...document.querySelectorAll('#form input, #form button, #form [role="slider"]')];
+    // What a finger aims at: the fields, the button, the sliders, and a check
+    // box's whole caption.
+    const focusable = [...document.querySelectorAll(
+      '#form input:not([type="checkbox"]), #form button, #form [role="slider"], #form label.check')];
     const box = (e) => e.getBoundingClientRect();
     return {
       viewport: window.innerWidth,
@@ -26,10 +29,11 @@ function measureControls(page) {
       order: focusable.map((e) => e.id),
       targets: focusable.map((e) => ({ id: e.id, width: box(e).width, height: box(e).height, left: box(e).left,
                                        right: box(e).right, top: box(e).top })),
-      captions: [...document.querySelectorAll('#form label')].map((e) => ({
+      captions: [...document.querySelectorAll('#form label:not(.check)')].map((e) => ({
         id: e.id, size: parseFloat(getComputedStyle(e).fontSize), whole: e.scrollWidth <= e.clientWidth,
         right: box(e).right })),
-      inputSizes: [...document.querySelectorAll('#form input')].map((e) => parseFloat(getComputedStyle(e).fontSize)),
+      inputSizes: [...document.querySelectorAll('#form input, #form label.check')]
+        .map((e) => parseFloat(getComputedStyle(e).fontSize)),
       sketch: (() => {
         const canvas = document.getElementById('sketch-column');
         return canvas.offsetParent === null ? null : { width: canvas.width, height: canvas.height,

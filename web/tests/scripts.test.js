@@ -52,6 +52,7 @@ for (const locale of LOCALES) {
     const scripts = {
       tour: fs.readFileSync(path.join(root, 'examples', 'tour.txt'), 'utf8'),
       'every slider state': everyState(),
+      'every slider state with the exact cone': 'cone on\n' + everyState() + 'cone off\nprint\n',
       'bad input': badInput(locale.separator),
       'keys, enter and clamps': ['key TrackBar1 Down', 'key TrackBar1 PageDown', 'key TrackBar1 End',
         'key TrackBar1 PageUp', 'key TrackBar1 Up', 'key TrackBar1 Left', 'key TrackBar1 Right',
@@ -77,3 +78,42 @@ for (const locale of LOCALES) {
     }
   });
 }
+
+// The cone's digits against the independent model's, not only the desktop's:
+// each state of tests/data/cone_states.tsv reached by its slider's move.
+test('the exact cone: every state as the independent model has it', async ({ page }) => {
+  const names = ['Edit1', 'Edit2', 'Edit3', 'Edit4', 'Edit7', 'Edit8', 'Edit9'];
+  const rows = fs.readFileSync(path.join(root, 'tests', 'data', 'cone_states.tsv'), 'utf8').split('\n')
+    .filter((line) => line && !line.startsWith('scale'))
+    .map((line) => {
+      const c = line.split('\t');
+      return { oneMetre: c[0] === 'one-metre', angleMoved: c[1] === 'angle', t1: +c[2], t2: +c[3],
+               fields: Object.fromEntries(names.map((name, i) => [name, c[6 + i]])) };
+    });
+  expect(rows.length).toBe(2 * 2 * 174 * 9);
+  await openPage(page, 'fr-FR');
+  const mismatches = await page.evaluate(({ rows, names }) => {
+    const found = [];
+    window.lampe.run('cone on\n');
+    let oneMetre = false;
+    for (const row of rows) {
+      let script = '';
+      if (row.oneMetre !== oneMetre) {
+        script += 'click\n';
+        oneMetre = row.oneMetre;
+      }
+      script += row.angleMoved
+        ? `distance ${row.t2}\nangle ${row.t1 === 7 ? 8 : 7}\nangle ${row.t1}\nprint\n`
+        : `angle ${row.t1}\ndistance ${row.t2 === 0 ? 1 : 0}\ndistance ${row.t2}\nprint\n`;
+      const shown = Object.fromEntries(window.lampe.run(script).stdout.trim().split('\n').slice(-9)
+        .map((line) => line.split('\t')));
+      for (const name of names) {
+        if (row.fields[name] !== '-' && shown[name] !== row.fields[name]) {
+          found.push(`${JSON.stringify(row)}: ${name} ${shown[name]}`);
+        }
+      }
+    }
+    return found.slice(0, 10);
+  }, { rows, names });
+  expect(mismatches).toEqual([]);
+});

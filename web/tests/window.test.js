@@ -49,18 +49,19 @@ test('every control where the layout puts it, in the window\'s captions', async 
   await openPage(page, 'fr-FR');
   expect(await page.title()).toBe('modéle lampe QLV204');
   const designed = designedRectangles();
-  expect(Object.keys(designed).length).toBe(21);
+  expect(Object.keys(designed).length).toBe(22);
   for (const [name, r] of Object.entries(designed)) {
     const box = await page.locator('#' + name).boundingBox();
     for (const key of ['x', 'y', 'width', 'height']) {
       expect(Math.abs(box[key] - r[key]), name + ' ' + key).toBeLessThanOrEqual(1);
     }
   }
-  const captions = await page.locator('label').allTextContents();
+  const captions = await page.locator('label:not(.check)').allTextContents();
   expect(captions).toEqual(['Surface(m²)', 'Angle solide(sr)', "Angle d'ouverture(°)", 'Puissance(w)',
     'Efficacité lumineuse(lm/W)', 'Flux lumineux(lm)', 'Intensité lumineux(cd)', 'Distance (cm)',
     'Eclairement (lux)']);
   await expect(page.locator('#Button1')).toHaveText("change l'echelle");
+  await expect(page.getByRole('checkbox', { name: 'cône exact' })).not.toBeChecked();
   await expect(page.locator('#Edit5')).toHaveValue('0,3');
   await expect(page.locator('#Edit6')).toHaveValue('26,666666');
   expect(await page.evaluate(() => getComputedStyle(document.getElementById('form')).fontSize)).toBe('11px');
