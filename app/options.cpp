@@ -111,8 +111,9 @@ Script lines:
   cone on|off          check or uncheck "cône exact" as a click would (nothing
                        happens when it is already so)
   type FIELD TEXT      replace the text of Edit1 ... Edit9 with TEXT
-  enter CONTROL        press Return in Edit1 ... Edit9 or on Button1 (in Edit5
-                       and Edit6 it recalculates)
+  enter CONTROL        press Return in Edit1 ... Edit9 or on Button1 (in Edit1
+                       and Edit4 it moves the slider to the typed value, in
+                       Edit5 and Edit6 it recalculates)
   key CONTROL KEY      press Left, Right, Up, Down, PageUp, PageDown, Home or
                        End on TrackBar1, TrackBar2, Edit1 ... Edit9 or Button1
   resize W H           set the window's client size

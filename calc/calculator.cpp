@@ -83,9 +83,9 @@ void Calculator::WriteAngle(WindowOperations& window) {
 void Calculator::WriteSurface(WindowOperations& window) {
   state_.DistanceSq = ph::Square(state_.DistanceSq);
   // The cone's: the sphere cap at the distance. The model's keeps its own order.
-  window.SetText(Field::Edit3, FloatToStr(state_.ExactCone
-                                              ? solid_angle_ * Widen(state_.DistanceSq)
-                                              : ph::Surface(state_.DistanceSq, state_.OpeningAngle)));
+  window.SetText(Field::Edit3, FloatToStr(state_.ExactCone ? solid_angle_ * Widen(state_.DistanceSq)
+                                                           : ph::Surface(state_.DistanceSq,
+                                                                         state_.OpeningAngle)));
 }
 
 void Calculator::ReadInputsAndWriteResults(WindowOperations& window) {
@@ -95,8 +95,9 @@ void Calculator::ReadInputsAndWriteResults(WindowOperations& window) {
   // Flux and intensity are taken back from the text just written, so each
   // goes on rounded to the 15 digits the user sees.
   const Extended flux = ReadNumber(window, Field::Edit7);
-  window.SetText(Field::Edit8, FloatToStr(state_.ExactCone ? flux / solid_angle_
-                                                            : ph::Intensity(flux, state_.OpeningAngle)));
+  window.SetText(Field::Edit8,
+                 FloatToStr(state_.ExactCone ? flux / solid_angle_
+                                             : ph::Intensity(flux, state_.OpeningAngle)));
   const Extended intensity = ReadNumber(window, Field::Edit8);
   window.SetText(Field::Edit9, FloatToStr(ph::Illuminance(intensity, state_.DistanceSq)));
 }
@@ -136,6 +137,16 @@ void Calculator::Button1Click(WindowOperations& window) {
   // Already at 0, the slider raises no change: recalculate here so that every
   // field shows the scale just selected.
   if (window.Position(Slider::TrackBar2) == before) TrackBar2Change(window);
+}
+
+int Calculator::TypedAnglePosition(const WindowOperations& window, int minimum, int maximum) const {
+  return ph::AnglePositionOf(ReadNumber(window, Field::Edit1), minimum, maximum);
+}
+
+int Calculator::TypedDistancePosition(const WindowOperations& window, int minimum,
+                                      int maximum) const {
+  return ph::DistancePositionOf(ReadNumber(window, Field::Edit4), state_.DistanceStep,
+                                state_.DistanceOffset, minimum, maximum);
 }
 
 void Calculator::CheckBox1Click(WindowOperations& window, bool checked) {

@@ -34,6 +34,12 @@ class Calculator {
   // every field again as a move of the distance slider shows them.
   void CheckBox1Click(WindowOperations& window, bool checked);
 
+  // The position a text typed in the angle field (Edit1) or the distance
+  // field (Edit4) asks of its slider, whose range is given; a text that is no
+  // number raises the conversion's error, naming the field.
+  int TypedAnglePosition(const WindowOperations& window, int minimum, int maximum) const;
+  int TypedDistancePosition(const WindowOperations& window, int minimum, int maximum) const;
+
   const CalculatorState& State() const { return state_; }
 
  private:

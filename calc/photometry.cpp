@@ -26,6 +26,25 @@ std::int32_t Centimetres(int position, float step, float offset) {
   return step_cm * position + offset_cm;
 }
 
+int AnglePositionOf(Extended degrees, int minimum, int maximum) {
+  if (!(degrees > Extended(minimum))) return minimum;  // NaN too
+  if (!(degrees < Extended(maximum))) return maximum;
+  const auto whole = static_cast<std::int32_t>(degrees);  // exact below 2^31, toward zero
+  return degrees - Extended(whole) >= Extended(0.5) ? whole + 1 : whole;
+}
+
+int DistancePositionOf(Extended centimetres, float step, float offset, int minimum, int maximum) {
+  int best = minimum;
+  for (int position = minimum + 1; position <= maximum; ++position) {
+    // From the nearest up, a tie goes to the farther.
+    if (Abs(Extended(Centimetres(position, step, offset)) - centimetres) <=
+        Abs(Extended(Centimetres(best, step, offset)) - centimetres)) {
+      best = position;
+    }
+  }
+  return best;
+}
+
 Extended Flux(float power, float efficacy) { return Widen(power) * Widen(efficacy); }
 
 Extended Intensity(Extended flux, float opening_angle) {

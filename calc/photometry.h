@@ -52,6 +52,14 @@ Extended Surface(float distance_sq, float opening_angle);
 // Distance in whole centimetres as the distance field shows it.
 std::int32_t Centimetres(int position, float step, float offset);
 
+// The angle slider's position for an angle typed in degrees: the nearest
+// whole degree, halves away from zero, within the slider's range.
+int AnglePositionOf(Extended degrees, int minimum, int maximum);
+
+// The distance slider's position whose distance in centimetres on the scale
+// is nearest to a typed one, the farther of two at the same distance.
+int DistancePositionOf(Extended centimetres, float step, float offset, int minimum, int maximum);
+
 Extended Flux(float power, float efficacy);
 Extended Intensity(Extended flux, float opening_angle);
 Extended Illuminance(Extended intensity, float distance_sq);

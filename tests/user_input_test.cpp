@@ -183,12 +183,89 @@ TEST_F(UserInput, ReturnAndSpaceOnTheFocusedButtonPressIt) {
   EXPECT_TRUE(messages.empty());
 }
 
+// The fields of every text field, in order.
+std::vector<std::string> AllFields(TForm1& f) {
+  std::vector<std::string> texts;
+  for (TEdit* edit :
+       {f.Edit1, f.Edit2, f.Edit3, f.Edit4, f.Edit5, f.Edit6, f.Edit7, f.Edit8, f.Edit9}) {
+    texts.push_back(edit->Text());
+  }
+  return texts;
+}
+
+// Return in the angle or distance field, against the slider moved there by
+// hand in a second window: the position worked out here from the rules.
+TEST_F(UserInput, ReturnInTheAngleOrDistanceFieldMovesItsSlider) {
+  const struct {
+    bool distance, one_metre;
+    const char* text;
+    int position;  // -1: not a number, nothing moves
+  } cases[] = {
+      {false, false, "90", 90},    {false, false, "90,5", 91},   {false, false, "90,4999", 90},
+      {false, false, "7", 7},      {false, false, "3", 7},       {false, false, "-12,5", 7},
+      {false, false, "1000", 180}, {false, false, "179,5", 180}, {false, false, "1E300", 180},
+      {false, false, "8", 8},      {false, true, "45", 45},      {false, false, "abc", -1},
+      {false, false, "20", 20},    {false, true, "20,2", 20},    {false, false, "", -1},
+      {false, false, "9 0", -1},   {true, false, "250", 8},      {true, false, "30", 4},
+      {true, false, "12,5", 1},    {true, false, "12,4", 0},     {true, false, "27", 3},
+      {true, false, "-3", 0},      {true, false, "50", 8},       {true, true, "250", 2},
+      {true, true, "149", 0},      {true, true, "151", 1},       {true, true, "5000", 8},
+      {true, true, "850", 8},      {true, true, "cent", -1},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(::testing::Message()
+                 << (c.distance ? "Edit4 " : "Edit1 ") << (c.one_metre ? "one-metre " : "fine ")
+                 << '"' << c.text << '"');
+    // The window moved by hand.
+    CreateForm(',');
+    TForm1& by_hand = form();
+    by_hand.Edit5->setText("60");
+    if (c.one_metre) by_hand.Button1->click();
+    by_hand.TrackBar1->setValue(20);
+    by_hand.TrackBar2->setValue(8);
+    TTrackBar& slider = c.distance ? *by_hand.TrackBar2 : *by_hand.TrackBar1;
+    if (c.position >= 0) {
+      if (slider.Position() == c.position) slider.setValue(c.position == 8 ? 7 : 8);
+      slider.setValue(c.position);
+    }
+    const std::vector<std::string> expected = AllFields(by_hand);
+    const std::vector<std::string> hand_messages = messages;
+
+    // The window typed into.
+    CreateForm(',');
+    TForm1& typed = form();
+    typed.Edit5->setText("60");
+    if (c.one_metre) typed.Button1->click();
+    typed.TrackBar1->setValue(20);
+    typed.TrackBar2->setValue(8);
+    TEdit* field = c.distance ? typed.Edit4 : typed.Edit1;
+    const std::vector<std::string> before = AllFields(typed);
+    field->setFocus();
+    field->setText(QString::fromUtf8(c.text));
+    QTest::keyClick(field, Qt::Key_Return);
+    if (c.position < 0) {
+      ASSERT_EQ(messages.size(), 1u);
+      EXPECT_EQ(messages[0].rfind(c.distance ? "Distance (cm)" : "Angle d'ouverture(°)", 0), 0u)
+          << messages[0];
+      std::vector<std::string> after = AllFields(typed);
+      after[c.distance ? 3 : 0] = before[c.distance ? 3 : 0];  // the typed text stays
+      EXPECT_EQ(after, before);
+      continue;
+    }
+    EXPECT_TRUE(messages.empty());
+    EXPECT_EQ((c.distance ? typed.TrackBar2 : typed.TrackBar1)->Position(), c.position);
+    EXPECT_EQ(AllFields(typed), expected);
+    EXPECT_TRUE(hand_messages.empty());
+  }
+}
+
 // The check box under the mouse and the space bar, as a user meets it.
 TEST_F(UserInput, TheConeBoxTakesTheMouseAndTheSpaceBar) {
   TForm1& f = form();
   f.TrackBar1->setValue(50);
   const std::string model_intensity = f.Edit8->Text();
-  QTest::mouseClick(f.CheckBox1, Qt::LeftButton, Qt::NoModifier, QPoint(6, f.CheckBox1->height() / 2));
+  QTest::mouseClick(f.CheckBox1, Qt::LeftButton, Qt::NoModifier,
+                    QPoint(6, f.CheckBox1->height() / 2));
   EXPECT_TRUE(f.CheckBox1->Checked());
   EXPECT_EQ(f.Edit2->Text(), "0,588685541751415");  // 2π(1 − cos 25°), as the oracle has it
   EXPECT_NE(f.Edit8->Text(), model_intensity);

@@ -4,9 +4,9 @@
 
 #include <algorithm>
 
-#include "numeric/format_settings.h"
 #include "calc/photometry.h"
 #include "forms/text.h"
+#include "numeric/format_settings.h"
 #include "ui/beam_sketch.h"
 
 TForm1* Form1 = nullptr;
@@ -39,6 +39,8 @@ TForm1::TForm1(QWidget* Owner) : TForm(Owner) {
   CheckBox1->OnClick = [this](QObject* sender) { CheckBox1Click(sender); };
   Edit5->OnReturnPressed = [this](QObject* sender) { InputFieldReturnPressed(sender); };
   Edit6->OnReturnPressed = [this](QObject* sender) { InputFieldReturnPressed(sender); };
+  Edit1->OnReturnPressed = [this](QObject* sender) { SliderFieldReturnPressed(sender); };
+  Edit4->OnReturnPressed = [this](QObject* sender) { SliderFieldReturnPressed(sender); };
   // A screen reader names each slider by the caption of what it sets, and
   // reads the distance in centimetres on the selected scale.
   TrackBar1->setAccessibleName(StaticText3->text());
@@ -69,6 +71,19 @@ void TForm1::CheckBox1Click(QObject* /*Sender*/) {
 }
 
 void TForm1::InputFieldReturnPressed(QObject* /*Sender*/) { Unit1State().TrackBar2Change(*this); }
+
+void TForm1::SliderFieldReturnPressed(QObject* Sender) {
+  const bool angle = Sender == Edit1;
+  TTrackBar& slider = angle ? *TrackBar1 : *TrackBar2;
+  const int position =
+      angle ? Unit1State().TypedAnglePosition(*this, slider.minimum(), slider.maximum())
+            : Unit1State().TypedDistancePosition(*this, slider.minimum(), slider.maximum());
+  if (slider.Position() == position) {
+    slider.OnChange(&slider);  // not moved: recalculated all the same
+  } else {
+    slider.SetPosition(position);
+  }
+}
 
 int TForm1::Position(lampe::Slider slider) const {
   return (slider == lampe::Slider::TrackBar1 ? TrackBar1 : TrackBar2)->Position();

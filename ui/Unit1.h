@@ -10,7 +10,8 @@
 // TrackBar1Change also clears the beam sketch before its recalculation and
 // draws it after (ui/beam_sketch.h), on the retained canvas of Form1.
 // Return in the power or efficacy field recalculates as a distance move does,
-// and so does a click on "cône exact", with the other solid angle.
+// and so does a click on "cône exact", with the other solid angle. Return in
+// the angle or distance field moves its slider to the typed value.
 // The calculator state is the unit's own: one per process, like the form.
 #pragma once
 
@@ -31,6 +32,9 @@ class TForm1 : public TForm, public Ui::TForm1, public lampe::WindowOperations {
   void CheckBox1Click(QObject* Sender);
   // Return or Enter in Edit5 or Edit6: the typed value takes effect at once.
   void InputFieldReturnPressed(QObject* Sender);
+  // Return or Enter in Edit1 or Edit4: the slider goes to the typed angle or
+  // distance and recalculates, moved or not, so the field shows its value.
+  void SliderFieldReturnPressed(QObject* Sender);
 
   // The window operations of the calculator.
   int Position(lampe::Slider slider) const override;

@@ -99,6 +99,15 @@ EMSCRIPTEN_KEEPALIVE const char* lampe_checkbox1_click(int checked) {
   return Run([checked] { calculator.CheckBox1Click(window, checked != 0); });
 }
 
+// The position that the text of the angle field (field 0) or the distance
+// field (field 3) asks of its slider, at out; "" or the message to show.
+EMSCRIPTEN_KEEPALIVE const char* lampe_typed_position(int field, int minimum, int maximum, int* out) {
+  return Run([=] {
+    *out = field == 0 ? calculator.TypedAnglePosition(window, minimum, maximum)
+                      : calculator.TypedDistancePosition(window, minimum, maximum);
+  });
+}
+
 // The sketch of the angle just stored: apex, lower end, upper end, as six
 // integers at out.
 EMSCRIPTEN_KEEPALIVE void lampe_sketch(int outer_width, int outer_height, int* out) {

@@ -188,6 +188,22 @@
     dispatch(core._lampe_button1_click);
     controls.TrackBar2.refreshAccessibleValue();  // the scale changed under it
   }
+  // Return in the angle or the distance field: its slider to the typed
+  // value, and recalculated, moved or not.
+  function SliderFieldReturnPressed(fieldName) {
+    const slider = fieldName === 'Edit1' ? controls.TrackBar1 : controls.TrackBar2;
+    const pointer = core._malloc(4);
+    const message = core.UTF8ToString(core._lampe_typed_position(fieldName === 'Edit1' ? 0 : 3, slider.min,
+                                                                  slider.max, pointer));
+    const position = core.HEAP32[pointer >> 2];
+    core._free(pointer);
+    if (message !== '') {
+      showMessage(message);
+      return;
+    }
+    slider.store(position);
+    slider.onChange();
+  }
   function CheckBox1Click() {
     dispatch(() => core._lampe_checkbox1_click(controls.CheckBox1.input.checked ? 1 : 0));
   }
@@ -211,12 +227,15 @@
       element.maxLength = MAX_TEXT;
       element.value = (design.text || '').replace(/,/g, separator);
       edits[Number(name.slice(4)) - 1] = element;
-      if (INPUTS.includes(name)) {
+      const readout = ARRANGEMENT.sliders.some((group) => group.readout === name);
+      if (INPUTS.includes(name) || readout) {
         element.enterKeyHint = 'go';
         element.addEventListener('keydown', (event) => {
           if (event.key !== 'Enter') return;
           event.preventDefault();
-          if (!event.repeat) TrackBar2Change();
+          if (event.repeat) return;
+          if (readout) SliderFieldReturnPressed(name);
+          else TrackBar2Change();
         });
       }
     } else if (design.kind === 'TStaticText') {

@@ -2,12 +2,12 @@
 // SPDX-License-Identifier: MIT
 #include "tests/support/stress_harness.h"
 
+#include <unistd.h>
 #include <QApplication>
 #include <QKeyEvent>
 #include <algorithm>
 #include <array>
 #include <fstream>
-#include <unistd.h>
 
 #include "numeric/exceptions.h"
 #include "ui/Unit1.h"
@@ -19,28 +19,53 @@ namespace {
 std::vector<std::string> TypedTexts() {
   const char s = DecimalSeparator();
   const char other = s == ',' ? '.' : ',';
-  return {"0" + std::string(1, s) + "3", "26" + std::string(1, s) + "666666", "100", "75",
-          "1" + std::string(1, s) + "5E3", "-40", "0", "", "   ", "abc",
-          "0" + std::string(1, other) + "3", "1E39", "-1E39", "3" + std::string(1, s) + "4E38",
-          "1E-50", "1E4932", "1E100000", " 12 ", "1 000", "5e", std::string(300, '9'),
-          "\x01" "7", "\xd9\xa3", "inf"};
+  return {"0" + std::string(1, s) + "3",
+          "26" + std::string(1, s) + "666666",
+          "100",
+          "75",
+          "1" + std::string(1, s) + "5E3",
+          "-40",
+          "0",
+          "",
+          "   ",
+          "abc",
+          "0" + std::string(1, other) + "3",
+          "1E39",
+          "-1E39",
+          "3" + std::string(1, s) + "4E38",
+          "1E-50",
+          "1E4932",
+          "1E100000",
+          " 12 ",
+          "1 000",
+          "5e",
+          std::string(300, '9'),
+          "\x01"
+          "7",
+          "\xd9\xa3",
+          "inf"};
 }
 
-const std::array<Qt::Key, 8> kKeys = {Qt::Key_Left,   Qt::Key_Right,    Qt::Key_Up,
-                                      Qt::Key_Down,   Qt::Key_PageUp,   Qt::Key_PageDown,
-                                      Qt::Key_Home,   Qt::Key_End};
+const std::array<Qt::Key, 8> kKeys = {Qt::Key_Left,   Qt::Key_Right,    Qt::Key_Up,   Qt::Key_Down,
+                                      Qt::Key_PageUp, Qt::Key_PageDown, Qt::Key_Home, Qt::Key_End};
 
 // Where a key takes a slider, as the program's sliders behave.
 int AfterKey(Qt::Key key, int position, int line, int low, int high) {
   switch (key) {
     case Qt::Key_Left:
-    case Qt::Key_Up: return position - line;
+    case Qt::Key_Up:
+      return position - line;
     case Qt::Key_Right:
-    case Qt::Key_Down: return position + line;
-    case Qt::Key_PageUp: return position - 2;
-    case Qt::Key_PageDown: return position + 2;
-    case Qt::Key_Home: return low;
-    default: return high;
+    case Qt::Key_Down:
+      return position + line;
+    case Qt::Key_PageUp:
+      return position - 2;
+    case Qt::Key_PageDown:
+      return position + 2;
+    case Qt::Key_Home:
+      return low;
+    default:
+      return high;
   }
 }
 
@@ -94,14 +119,37 @@ void StressHarness::Click() {
 }
 
 // Return in a field: in the power and efficacy fields, the distance slider's
-// recalculation; in the others, nothing.
+// recalculation; in the angle and distance fields, their slider to the typed
+// value and its recalculation, moved or not; in the others, nothing.
 void StressHarness::PressReturn(int field) {
   last_action_ = "enter Edit" + std::to_string(field + 1);
   TEdit* const edit = form_.EditOf(static_cast<Field>(field));
   edit->setFocus();
   QKeyEvent press(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
   QApplication::sendEvent(edit, &press);
-  if (field == 4 || field == 5) OnCore([&] { core_.calculator.TrackBar2Change(core_); });
+  Calculator& core = core_.calculator;
+  if (field == 4 || field == 5) OnCore([&] { core.TrackBar2Change(core_); });
+  if (field == 0) {
+    OnCore([&] {
+      const int position = core.TypedAnglePosition(core_, 7, 180);
+      if (position == core_.trackbar1) core.TrackBar1Change(core_);
+      core_.MoveTrackBar1(position);
+    });
+  }
+  if (field == 3) {
+    OnCore([&] {
+      const int position = core.TypedDistancePosition(core_, 0, 8);
+      if (position == core_.trackbar2) core.TrackBar2Change(core_);
+      core_.MoveTrackBar2(position);
+    });
+  }
+}
+
+void StressHarness::ToggleCone() {
+  last_action_ = "cone toggled";
+  form_.CheckBox1->click();
+  cone_ = !cone_;
+  OnCore([&] { core_.calculator.CheckBox1Click(core_, cone_); });
 }
 
 void StressHarness::Type(int field, const std::string& text) {
@@ -138,6 +186,8 @@ std::string StressHarness::Step() {
     Type(pick(0, 8), texts[pick(0, static_cast<int>(texts.size()) - 1)]);
   } else if (choice < 98) {
     PressReturn(pick(0, 8));
+  } else if (choice < 99) {
+    ToggleCone();
   } else {
     Resize(pick(200, 1200), pick(200, 900));
   }

@@ -45,6 +45,7 @@ class StressHarness {
   void PressKey(bool angle_slider, int key);
   void Click();
   void PressReturn(int field);
+  void ToggleCone();
   void Type(int field, const std::string& text);
   void Resize(int width, int height);
   // Runs one action on the core side, collecting its failure as the window would.
@@ -58,6 +59,7 @@ class StressHarness {
   MessageLog core_messages_;
   std::mt19937_64 random_;
   long actions_ = 0;
+  bool cone_ = false;  // "cône exact" checked
   std::string last_action_;
 };
 

@@ -29,6 +29,21 @@ function everyState() {
   return lines.join('\n') + '\n';
 }
 
+// Texts typed into the angle and distance fields on both scales, Return after each.
+function typedPositions() {
+  const lines = ['type Edit5 60'];
+  for (const scale of ['fine', 'one-metre']) {
+    if (scale === 'one-metre') lines.push('click');
+    for (const text of ['90', '90,5', '90,4999', '3', '1000', '1E300', '-12,5', '20', 'abc', '', '179,5']) {
+      lines.push('type Edit1 ' + text, 'enter Edit1', 'print');
+    }
+    for (const text of ['250', '30', '12,5', '12,4', '149', '151', '-3', '5000', 'cent', '850']) {
+      lines.push('type Edit4 ' + text, 'enter Edit4', 'print');
+    }
+  }
+  return lines.join('\n') + '\n';
+}
+
 // The desktop's bad-input table, typed into the power and the efficacy.
 function badInput(separator) {
   const other = separator === ',' ? '.' : ',';
@@ -53,6 +68,7 @@ for (const locale of LOCALES) {
       tour: fs.readFileSync(path.join(root, 'examples', 'tour.txt'), 'utf8'),
       'every slider state': everyState(),
       'every slider state with the exact cone': 'cone on\n' + everyState() + 'cone off\nprint\n',
+      'typed angles and distances': typedPositions(),
       'bad input': badInput(locale.separator),
       'keys, enter and clamps': ['key TrackBar1 Down', 'key TrackBar1 PageDown', 'key TrackBar1 End',
         'key TrackBar1 PageUp', 'key TrackBar1 Up', 'key TrackBar1 Left', 'key TrackBar1 Right',
