@@ -9,12 +9,13 @@ TCanvas::TCanvas(QWidget& owner)
     : Brush(owner.palette().color(QPalette::Window)),
       Pen(owner.palette().color(QPalette::WindowText), 1),
       owner_(owner) {
-  Resize();
+  Resize(owner.size());
 }
 
-void TCanvas::Resize() {
+void TCanvas::Resize(QSize client) {
+  client_ = client;
   const qreal ratio = owner_.devicePixelRatioF();
-  const QSize pixels = (QSizeF(owner_.size()) * ratio).toSize().expandedTo(QSize(1, 1));
+  const QSize pixels = (QSizeF(client) * ratio).toSize().expandedTo(QSize(1, 1));
   if (surface_.size() == pixels && surface_.devicePixelRatio() == ratio) return;
   surface_ = QImage(pixels, QImage::Format_ARGB32_Premultiplied);
   surface_.setDevicePixelRatio(ratio);
@@ -33,11 +34,12 @@ void TCanvas::Render(const Operation& operation) {
 }
 
 void TCanvas::Record(Operation operation) {
-  Resize();
-  if (operation.fill && operation.rect.contains(owner_.rect())) {
+  Resize(client_);  // a move to a screen of another pixel ratio
+  if (operation.fill && operation.rect.contains(QRect(QPoint(0, 0), client_))) {
     drawn_.clear();  // nothing drawn before can show again
   } else if (operation.fill) {
-    std::erase_if(drawn_, [&](const Operation& earlier) { return operation.rect.contains(earlier.rect); });
+    std::erase_if(drawn_,
+                  [&](const Operation& earlier) { return operation.rect.contains(earlier.rect); });
   }
   Render(operation);
   drawn_.push_back(std::move(operation));
@@ -45,7 +47,7 @@ void TCanvas::Record(Operation operation) {
 
 void TCanvas::FillRect(const QRect& rect) {
   Record({true, rect, {}, {}, Brush, {}});
-  owner_.update(rect);
+  owner_.update(rect.translated(-origin_));
 }
 
 void TCanvas::MoveTo(int x, int y) { pen_position_ = QPoint(x, y); }

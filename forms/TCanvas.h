@@ -15,7 +15,8 @@ class QWidget;
 // being covered, minimised and restored, and it is kept whole: a line that
 // ran past the edge of the client area shows to its end when the form is
 // enlarged. Filling the whole client area starts the surface anew.
-// Coordinates are the form's client pixels; the image holds device pixels.
+// Coordinates are the form's client pixels, those of its whole client area
+// when the window shows a scrolled part of it; the image holds device pixels.
 class TCanvas {
  public:
   explicit TCanvas(QWidget& owner);
@@ -31,8 +32,10 @@ class TCanvas {
   // checks of the sketch.
   const QImage& Surface() const { return surface_; }
 
-  // Follows the form's size and pixel ratio, showing all that was drawn.
-  void Resize();
+  // Follows the form's client size and pixel ratio, showing all that was drawn.
+  void Resize(QSize client);
+  // Where the window's top left corner lies on the client area, when scrolled.
+  void SetOrigin(QPoint origin) { origin_ = origin; }
 
  private:
   struct Operation {
@@ -46,6 +49,8 @@ class TCanvas {
   void Render(const Operation& operation);
 
   QWidget& owner_;
+  QSize client_;
+  QPoint origin_;
   QImage surface_;
   QPoint pen_position_;
   std::vector<Operation> drawn_;  // since the client area was last filled whole

@@ -2,9 +2,12 @@
 // SPDX-License-Identifier: MIT
 #include "forms/TForm.h"
 
-#include <QGuiApplication>
+#include <QApplication>
 #include <QPainter>
 #include <QScreen>
+#include <QScrollBar>
+#include <QStyle>
+#include <QWheelEvent>
 #include <algorithm>
 
 namespace forms {
@@ -20,7 +23,18 @@ QPoint PositionWithin(const QRect& frame, const QRect& area) {
 
 }  // namespace forms
 
-TForm::TForm(QWidget* owner) : QWidget(owner), canvas_(*this) {}
+TForm::TForm(QWidget* owner) : QWidget(owner), canvas_(*this) {
+  // A control that takes the focus out of view is scrolled into it.
+  connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) {
+    if (now == nullptr || now == this || !isAncestorOf(now) || now == across_ || now == down_)
+      return;
+    EnsureVisible(QRect(now->mapTo(this, QPoint(0, 0)) + scroll_, now->size()));
+  });
+}
+
+QSize TForm::ClientSize() const {
+  return designed_.isValid() ? designed_.expandedTo(size()) : size();
+}
 
 void TForm::setFontName(const QString& family) {
   QFont chosen = font();
@@ -36,16 +50,94 @@ void TForm::setFontHeight(int pixels) {
 }
 
 void TForm::KeepOnScreen() {
-  const QRect frame = frameGeometry();
+  QRect frame = frameGeometry();
   QScreen* screen = QGuiApplication::screenAt(frame.topLeft());
   if (screen == nullptr) screen = this->screen();
   if (screen == nullptr) return;
-  const QPoint position = forms::PositionWithin(frame, screen->availableGeometry());
+  const QRect area = screen->availableGeometry();
+  // Larger than the area: as large as it, the client area scrolling.
+  const QSize fits =
+      size().boundedTo(area.size() - (frame.size() - size())).expandedTo(QSize(1, 1));
+  if (fits != size()) {
+    resize(fits);
+    frame = frameGeometry();
+  }
+  const QPoint position = forms::PositionWithin(frame, area);
   if (position != frame.topLeft()) move(position);
+}
+
+void TForm::EnsureVisible(const QRect& rect) {
+  const auto bring = [](QScrollBar* bar, int start, int length, int view) {
+    if (bar == nullptr || !bar->isVisible()) return;
+    if (start < bar->value()) {
+      bar->setValue(start);
+    } else if (start + length > bar->value() + view) {
+      bar->setValue(std::min(start, start + length - view));
+    }
+  };
+  const QSize view = rect.isValid() && designed_.isValid() ? size() : QSize();
+  bring(across_, rect.x(), rect.width(),
+        view.width() - (down_ != nullptr && down_->isVisible() ? down_->width() : 0));
+  bring(down_, rect.y(), rect.height(),
+        view.height() - (across_ != nullptr && across_->isVisible() ? across_->height() : 0));
+}
+
+void TForm::UpdateScrollBars() {
+  if (!designed_.isValid()) return;
+  const int extent = style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, this);
+  bool across = width() < designed_.width(), down = height() < designed_.height();
+  if (across && !down) down = height() - extent < designed_.height();
+  if (down && !across) across = width() - extent < designed_.width();
+  if (!across && !down && across_ == nullptr) return;  // fits, as it mostly does
+  const QSize view(width() - (down ? extent : 0), height() - (across ? extent : 0));
+  const auto place = [this](QScrollBar*& bar, Qt::Orientation orientation, bool shown, int content,
+                            int seen, QRect geometry) {
+    if (bar == nullptr) {
+      bar = new QScrollBar(orientation, this);
+      connect(bar, &QScrollBar::valueChanged, this, [this, orientation](int value) {
+        ScrollTo(orientation == Qt::Horizontal ? QPoint(value, scroll_.y())
+                                               : QPoint(scroll_.x(), value));
+      });
+    }
+    bar->setRange(0, shown ? content - seen : 0);
+    bar->setPageStep(seen);
+    bar->setSingleStep(20);
+    bar->setGeometry(geometry);
+    bar->setVisible(shown);
+    bar->raise();
+  };
+  place(across_, Qt::Horizontal, across, designed_.width(), view.width(),
+        QRect(0, height() - extent, view.width(), extent));
+  place(down_, Qt::Vertical, down, designed_.height(), view.height(),
+        QRect(width() - extent, 0, extent, view.height()));
+  ScrollTo(QPoint(across_->value(), down_->value()));
+}
+
+void TForm::ScrollTo(QPoint position) {
+  const QPoint delta = position - scroll_;
+  if (delta.isNull()) return;
+  scroll_ = position;
+  for (QWidget* child : findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+    if (child != across_ && child != down_ && !child->isWindow()) child->move(child->pos() - delta);
+  }
+  canvas_.SetOrigin(scroll_);
+  update();
+}
+
+void TForm::wheelEvent(QWheelEvent* event) {
+  // Over the client area (a slider takes its own): the scroll bar of the
+  // wheel's direction, if it shows.
+  QScrollBar* bar = event->angleDelta().y() != 0 ? down_ : across_;
+  if (bar != nullptr && bar->isVisible()) {
+    QApplication::sendEvent(bar, event);
+    return;
+  }
+  QWidget::wheelEvent(event);
 }
 
 void TForm::showEvent(QShowEvent* event) {
   if (placement_ == Placement::kNotShown && isWindow()) {
+    designed_ = size();
     KeepOnScreen();
     placement_ = Placement::kAwaitingFrame;
   }
@@ -59,12 +151,13 @@ void TForm::paintEvent(QPaintEvent* /*event*/) {
     placement_ = Placement::kDone;
     KeepOnScreen();
   }
-  canvas_.Resize();  // a move to a screen of another pixel ratio
+  canvas_.Resize(ClientSize());  // a move to a screen of another pixel ratio
   QPainter painter(this);
-  painter.drawImage(QPointF(0, 0), canvas_.Surface());
+  painter.drawImage(QPointF(-scroll_), canvas_.Surface());
 }
 
 void TForm::resizeEvent(QResizeEvent* event) {
-  canvas_.Resize();
+  canvas_.Resize(ClientSize());
+  UpdateScrollBars();
   QWidget::resizeEvent(event);
 }

@@ -4,8 +4,11 @@
 
 #include <QPoint>
 #include <QRect>
+#include <QSize>
 #include <QString>
 #include <QWidget>
+
+class QScrollBar;
 
 #include "forms/TCanvas.h"
 
@@ -19,7 +22,9 @@ QPoint PositionWithin(const QRect& frame, const QRect& area);
 // A window built from a Designer layout. Besides Qt's geometry it takes the
 // layout's window position and pixel font, and it owns the drawing surface.
 // It opens at the designed position when the window fits on the screen there,
-// else as near to it as the screen's available area allows.
+// else as near to it as the screen's available area allows; a window larger
+// than that area opens at its size, and its client area scrolls, the controls
+// and the drawing keeping their places on it.
 class TForm : public QWidget {
   Q_OBJECT
   // Set by the layout (Designer calls these setters by name).
@@ -31,7 +36,8 @@ class TForm : public QWidget {
  public:
   explicit TForm(QWidget* owner = nullptr);
 
-  QRect ClientRect() const { return rect(); }
+  // The whole client area: the designed one, or the window's where larger.
+  QRect ClientRect() const { return QRect(QPoint(0, 0), ClientSize()); }
   int Width() const { return frameGeometry().width(); }    // outer, with the frame
   int Height() const { return frameGeometry().height(); }  // outer, with the caption
   TCanvas* Canvas() { return &canvas_; }
@@ -46,16 +52,31 @@ class TForm : public QWidget {
   void setFontName(const QString& family);
   void setFontHeight(int pixels);
 
-  // Moves the window, frame included, into its screen's available area.
+  // Moves the window, frame included, into its screen's available area,
+  // shrinking it first where it is larger.
   void KeepOnScreen();
+
+  // The part of the client area in view: where its top left corner lies.
+  QPoint ScrollPosition() const { return scroll_; }
+  // Scrolls so that a rectangle of the client area is in view, if it can.
+  void EnsureVisible(const QRect& rect);
 
  protected:
   void showEvent(QShowEvent* event) override;
   void paintEvent(QPaintEvent* event) override;
   void resizeEvent(QResizeEvent* event) override;
+  void wheelEvent(QWheelEvent* event) override;
 
  private:
+  QSize ClientSize() const;
+  void UpdateScrollBars();
+  void ScrollTo(QPoint position);
+
   TCanvas canvas_;
+  QSize designed_;                // the client size the layout gave, once shown
+  QPoint scroll_;                 // the client area's point at the window's top left
+  QScrollBar* across_ = nullptr;  // made when first needed
+  QScrollBar* down_ = nullptr;
   // Where the first placement on the screen stands.
   enum class Placement { kNotShown, kAwaitingFrame, kDone };
   Placement placement_ = Placement::kNotShown;

@@ -1,10 +1,12 @@
 // SPDX-FileCopyrightText: 2026 the lampe developers
 // SPDX-License-Identifier: MIT
-// The window at twice the pixel density (the test runs at QT_SCALE_FACTOR=2): the
-// layout keeps its proportions and the sketch is drawn at device resolution.
+// The window at twice the pixel density (the test runs at QT_SCALE_FACTOR=2, on a
+// screen large enough for it): the layout keeps its proportions and the sketch
+// is drawn at device resolution.
 #include <gtest/gtest.h>
 
 #include <QScreen>
+#include <QScrollBar>
 #include <QTemporaryDir>
 #include <sstream>
 
@@ -41,15 +43,11 @@ TEST_F(HighDensity, ScreenshotIsTwiceAsLargeWithTheApexAtTwiceItsPlace) {
   EXPECT_EQ(shot.pixel(2 * edit4.center().x(), 2 * edit4.center().y()), qRgb(255, 255, 255));
 }
 
-TEST_F(HighDensity, AWindowWiderThanTheScreenOpensOnIt) {
-  // 1394 device pixels and a frame are wider than the 1280x1024 screen: the
-  // window goes to its left side and, as it fits in height, just high enough.
-  const QRect area = form().screen()->availableGeometry();
-  const QRect frame = form().frameGeometry();
-  ASSERT_LT(area.width(), frame.width());
-  ASSERT_GE(area.height(), frame.height());
-  EXPECT_EQ(frame.left(), area.left());
-  EXPECT_EQ(frame.bottom(), area.bottom());  // moved up from 150 just enough
+TEST_F(HighDensity, OnAScreenLargeEnoughTheWindowIsAsDesigned) {
+  // 1394 x 1016 device pixels and a frame fit on the 2560x1600 screen.
+  EXPECT_EQ(form().size(), QSize(697, 508));
+  EXPECT_EQ(form().ScrollPosition(), QPoint(0, 0));
+  for (const QScrollBar* bar : form().findChildren<QScrollBar*>()) EXPECT_FALSE(bar->isVisible());
 }
 
 TEST_F(HighDensity, SketchIsSharpNotADoubledImage) {

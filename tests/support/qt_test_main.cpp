@@ -1,8 +1,8 @@
 // SPDX-FileCopyrightText: 2026 the lampe developers
 // SPDX-License-Identifier: MIT
 // Runs widget tests on Qt's offscreen platform, on one 1280x1024 screen (the
-// window's designed place fits there), with the program's own application
-// object.
+// window's designed place fits there) or the one the program names, with the
+// program's own application object.
 #include <gtest/gtest.h>
 
 #include <QByteArray>
@@ -12,7 +12,11 @@
 
 int main(int argc, char** argv) {
   ::testing::InitGoogleTest(&argc, argv);
-  qputenv("QT_QPA_PLATFORM", QByteArray("offscreen:configfile=" LAMPE_TEST_DATA "/screen_1280x1024.json"));
+#ifndef LAMPE_TEST_SCREEN
+#define LAMPE_TEST_SCREEN "screen_1280x1024.json"
+#endif
+  qputenv("QT_QPA_PLATFORM",
+          QByteArray("offscreen:configfile=" LAMPE_TEST_DATA "/" LAMPE_TEST_SCREEN));
 #ifdef LAMPE_TEST_SCALE_FACTOR
   qputenv("QT_SCALE_FACTOR", QByteArray(LAMPE_TEST_SCALE_FACTOR));
 #endif
