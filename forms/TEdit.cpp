@@ -55,7 +55,30 @@ bool TEdit::TextFits() {
 void TEdit::ShowWholeTextIfCut() {
   const QString whole = displayText().isEmpty() || TextFits() ? QString() : displayText();
   if (toolTip() != whole) setToolTip(whole);
-  if (accessibleDescription() != whole) setAccessibleDescription(whole);
+  UpdateDescription(whole);
+}
+
+void TEdit::UpdateDescription(const QString& whole) {
+  QStringList parts;
+  if (out_of_date_) parts << QStringLiteral("périmé");
+  if (!whole.isEmpty()) parts << whole;
+  const QString description = parts.join(QStringLiteral(" ; "));
+  if (accessibleDescription() != description) setAccessibleDescription(description);
+}
+
+void TEdit::SetOutOfDate(bool out_of_date) {
+  if (out_of_date == out_of_date_) return;
+  out_of_date_ = out_of_date;
+  if (out_of_date) {
+    QPalette dimmed = palette();
+    const QColor disabled = dimmed.color(QPalette::Disabled, QPalette::Text);
+    dimmed.setColor(QPalette::Active, QPalette::Text, disabled);
+    dimmed.setColor(QPalette::Inactive, QPalette::Text, disabled);
+    setPalette(dimmed);
+  } else {
+    setPalette(QPalette());  // the form's again
+  }
+  UpdateDescription(toolTip());
 }
 
 void TEdit::resizeEvent(QResizeEvent* event) {

@@ -11,7 +11,9 @@
 
 // A single-line edit field whose text is the program's UTF-8 text. A text
 // too long for the field is shown whole in its tool tip and accessible
-// description, so a cut-off exponent can still be read.
+// description, so a cut-off exponent can still be read. A field can be
+// marked out of date: its text in the palette's disabled colour, and
+// "périmé" in its accessible description.
 class TEdit : public QLineEdit {
   Q_OBJECT
 
@@ -27,6 +29,9 @@ class TEdit : public QLineEdit {
   // Whether the whole text fits in the field's visible width.
   bool TextFits();
 
+  void SetOutOfDate(bool out_of_date);
+  bool OutOfDate() const { return out_of_date_; }
+
  protected:
   void resizeEvent(QResizeEvent* event) override;
   void changeEvent(QEvent* event) override;
@@ -34,10 +39,12 @@ class TEdit : public QLineEdit {
  private:
   void ShowWholeTextIfCut();
   void MeasureAgain();
+  void UpdateDescription(const QString& whole);
 
   // Measured again when the size, font or style changes, as needed: the
   // width the text may take, and the advance of each ASCII character met, so
   // that a result needs no text layout unless it comes near the edge.
   int available_width_ = -1;
+  bool out_of_date_ = false;
   std::array<int, 128> ascii_advance_;  // -1 where not measured yet
 };

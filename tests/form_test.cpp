@@ -94,10 +94,9 @@ TEST_F(Layout, StartsWithOnlyTheInputsFilled) {
 
 TEST_F(Layout, TabOrderAndLabelledFields) {
   TForm1& f = form();
-  const std::vector<QWidget*> expected = {f.TrackBar1, f.Edit1, f.Edit2, f.Edit3,
-                                          f.TrackBar2, f.Edit4, f.Edit5, f.Edit7,
-                                          f.Edit8,     f.Edit6, f.Edit9, f.Button1,
-                                          f.CheckBox1};
+  const std::vector<QWidget*> expected = {f.TrackBar1, f.Edit1,   f.Edit2,    f.Edit3, f.TrackBar2,
+                                          f.Edit4,     f.Edit5,   f.Edit7,    f.Edit8, f.Edit6,
+                                          f.Edit9,     f.Button1, f.CheckBox1};
   std::vector<QWidget*> chain;
   QWidget* w = f.TrackBar1;
   do {
@@ -132,8 +131,7 @@ TEST_F(Layout, TabOrderAndLabelledFields) {
 // ---------------------------------------------------------------------------
 // The handlers through real slider moves, against the reference texts.
 
-class ReferenceThroughTheWindow : public FormFixture,
-                                  public ::testing::WithParamInterface<char> {
+class ReferenceThroughTheWindow : public FormFixture, public ::testing::WithParamInterface<char> {
  protected:
   void SetUp() override { CreateForm(GetParam()); }
 
@@ -148,7 +146,8 @@ class ReferenceThroughTheWindow : public FormFixture,
     TTrackBar* other = row.angle_moved ? f.TrackBar2 : f.TrackBar1;
     other->setValue(row.angle_moved ? row.trackbar2 : row.trackbar1);
     const int target = row.angle_moved ? row.trackbar1 : row.trackbar2;
-    if (last->Position() == target) last->setValue(target == last->minimum() ? target + 1 : target - 1);
+    if (last->Position() == target)
+      last->setValue(target == last->minimum() ? target + 1 : target - 1);
     last->setValue(target);
   }
 
@@ -202,17 +201,27 @@ class Wiring : public FormFixture {
 
 TEST_F(Wiring, KeysMoveTheDistanceSliderByItsSizes) {
   ExpectSteps(form().TrackBar2, form().Edit4,
-              {{Qt::Key_Left, "25"}, {Qt::Key_Left, "10"}, {Qt::Key_Left, "10"},  // 8 -> 3 -> 0
-               {Qt::Key_Right, "35"}, {Qt::Key_Down, "50"}, {Qt::Key_Up, "25"},
-               {Qt::Key_PageUp, "15"}, {Qt::Key_PageDown, "25"}, {Qt::Key_Home, "10"},
+              {{Qt::Key_Left, "25"},
+               {Qt::Key_Left, "10"},
+               {Qt::Key_Left, "10"},  // 8 -> 3 -> 0
+               {Qt::Key_Right, "35"},
+               {Qt::Key_Down, "50"},
+               {Qt::Key_Up, "25"},
+               {Qt::Key_PageUp, "15"},
+               {Qt::Key_PageDown, "25"},
+               {Qt::Key_Home, "10"},
                {Qt::Key_End, "50"}});
 }
 
 TEST_F(Wiring, KeysMoveTheAngleSliderWithItsMinimumAtTheTop) {
   ExpectSteps(form().TrackBar1, form().Edit1,
               {{Qt::Key_Up, ""},  // already at the top: nothing happens
-               {Qt::Key_Down, "8"}, {Qt::Key_Right, "9"}, {Qt::Key_PageDown, "11"},
-               {Qt::Key_Up, "10"}, {Qt::Key_End, "180"}, {Qt::Key_PageUp, "178"},
+               {Qt::Key_Down, "8"},
+               {Qt::Key_Right, "9"},
+               {Qt::Key_PageDown, "11"},
+               {Qt::Key_Up, "10"},
+               {Qt::Key_End, "180"},
+               {Qt::Key_PageUp, "178"},
                {Qt::Key_Home, "7"}});
 }
 
@@ -277,7 +286,8 @@ TEST_F(Wiring, OverflowingPowerIsAMessageNotInfinity) {
 // The fields of every text field, in order.
 std::vector<std::string> Fields(TForm1& f) {
   std::vector<std::string> texts;
-  for (TEdit* edit : {f.Edit1, f.Edit2, f.Edit3, f.Edit4, f.Edit5, f.Edit6, f.Edit7, f.Edit8, f.Edit9}) {
+  for (TEdit* edit :
+       {f.Edit1, f.Edit2, f.Edit3, f.Edit4, f.Edit5, f.Edit6, f.Edit7, f.Edit8, f.Edit9}) {
     texts.push_back(edit->Text());
   }
   return texts;
@@ -320,9 +330,52 @@ TEST_F(Wiring, AConeClickAfterAFailureFailsAsADistanceMove) {
   EXPECT_EQ(messages[1], messages[0]);
   std::vector<std::string> after = Fields(f);
   EXPECT_EQ(after[1], "0,228516581307927");  // the cone's, written before the efficacy failed
-  EXPECT_EQ(after[6], before[6]);           // the flux and what follows it kept
+  EXPECT_EQ(after[6], before[6]);            // the flux and what follows it kept
   EXPECT_EQ(after[7], before[7]);
-  EXPECT_EQ(after[3], "50");                // as a distance move writes it
+  EXPECT_EQ(after[3], "50");  // as a distance move writes it
+}
+
+// Out of date: dimmed as the palette dims disabled text, and said so.
+bool ShownOutOfDate(const TEdit* edit) {
+  const QPalette& p = edit->palette();
+  return p.color(QPalette::Active, QPalette::Text) == p.color(QPalette::Disabled, QPalette::Text) &&
+         edit->accessibleDescription().contains(QStringLiteral("périmé"));
+}
+
+TEST_F(Wiring, ResultsLeftByAFailureAreMarkedOutOfDateUntilWrittenAgain) {
+  TForm1& f = form();
+  f.TrackBar1->setValue(30);
+  const QColor normal = f.Edit7->palette().color(QPalette::Active, QPalette::Text);
+  ASSERT_NE(normal, f.Edit7->palette().color(QPalette::Disabled, QPalette::Text));
+  for (TEdit* edit : {f.Edit1, f.Edit7, f.Edit8, f.Edit9}) EXPECT_FALSE(ShownOutOfDate(edit));
+  f.Edit5->setText("abc");
+  f.TrackBar1->setValue(40);  // the angle, solid angle and surface written, then the power fails
+  ASSERT_EQ(messages.size(), 1u);
+  for (TEdit* edit : {f.Edit1, f.Edit2, f.Edit3, f.Edit5})
+    EXPECT_FALSE(ShownOutOfDate(edit)) << edit->objectName().toStdString();
+  for (TEdit* edit : {f.Edit7, f.Edit8, f.Edit9}) {
+    EXPECT_TRUE(ShownOutOfDate(edit)) << edit->objectName().toStdString();
+    EXPECT_TRUE(edit->OutOfDate());
+  }
+  // The texts themselves are those of before, and print shows them as they are.
+  f.Edit5->setText("0,3");
+  f.TrackBar2->setValue(3);
+  EXPECT_EQ(messages.size(), 1u);
+  for (TEdit* edit : {f.Edit7, f.Edit8, f.Edit9}) {
+    EXPECT_FALSE(ShownOutOfDate(edit)) << edit->objectName().toStdString();
+    EXPECT_EQ(edit->palette().color(QPalette::Active, QPalette::Text), normal);
+    EXPECT_EQ(edit->accessibleDescription(), QString());
+  }
+}
+
+TEST_F(Wiring, AFailureInsideTheClickMarksWhatTheNestedRecalculationLeft) {
+  TForm1& f = form();
+  f.TrackBar1->setValue(30);
+  f.Edit6->setText("");
+  f.Button1->click();  // fails at the efficacy: the flux and what follows it are left
+  ASSERT_EQ(messages.size(), 1u);
+  EXPECT_FALSE(ShownOutOfDate(f.Edit4));
+  for (TEdit* edit : {f.Edit7, f.Edit8, f.Edit9}) EXPECT_TRUE(ShownOutOfDate(edit));
 }
 
 TEST_F(Wiring, MessageBoxTitledWithTheApplicationName) {

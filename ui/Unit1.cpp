@@ -53,24 +53,46 @@ TForm1::TForm1(QWidget* Owner) : TForm(Owner) {
   Unit1State().SelectDefaultScale();
 }
 
+template <class Recalculation>
+void TForm1::Recalculating(Recalculation&& recalculation) {
+  if (handlers_running_++ == 0) written_.reset();
+  struct Leaving {
+    int& running;
+    ~Leaving() { --running; }
+  } leaving{handlers_running_};
+  try {
+    recalculation();
+  } catch (...) {
+    for (const lampe::Field result :
+         {lampe::Field::Edit7, lampe::Field::Edit8, lampe::Field::Edit9}) {
+      if (!written_[static_cast<std::size_t>(result)]) EditOf(result)->SetOutOfDate(true);
+    }
+    throw;
+  }
+}
+
 void TForm1::TrackBar1Change(QObject* /*Sender*/) {
   beam_sketch::Clear(*Form1);
-  Unit1State().TrackBar1Change(*this);
+  Recalculating([this] { Unit1State().TrackBar1Change(*this); });
   beam_sketch::Draw(*Form1, Unit1State().State().OpeningAngle);
 }
 
-void TForm1::TrackBar2Change(QObject* /*Sender*/) { Unit1State().TrackBar2Change(*this); }
+void TForm1::TrackBar2Change(QObject* /*Sender*/) {
+  Recalculating([this] { Unit1State().TrackBar2Change(*this); });
+}
 
 void TForm1::Button1Click(QObject* /*Sender*/) {
-  Unit1State().Button1Click(*this);
+  Recalculating([this] { Unit1State().Button1Click(*this); });
   TrackBar2->NotifyAccessibleValue();  // the scale changed under it
 }
 
 void TForm1::CheckBox1Click(QObject* /*Sender*/) {
-  Unit1State().CheckBox1Click(*this, CheckBox1->Checked());
+  Recalculating([this] { Unit1State().CheckBox1Click(*this, CheckBox1->Checked()); });
 }
 
-void TForm1::InputFieldReturnPressed(QObject* /*Sender*/) { Unit1State().TrackBar2Change(*this); }
+void TForm1::InputFieldReturnPressed(QObject* /*Sender*/) {
+  Recalculating([this] { Unit1State().TrackBar2Change(*this); });
+}
 
 void TForm1::SliderFieldReturnPressed(QObject* Sender) {
   const bool angle = Sender == Edit1;
@@ -93,7 +115,11 @@ void TForm1::SetTrackBar2Position(int position) { TrackBar2->SetPosition(positio
 
 std::string TForm1::Text(lampe::Field field) const { return EditOf(field)->Text(); }
 
-void TForm1::SetText(lampe::Field field, std::string_view text) { EditOf(field)->SetText(text); }
+void TForm1::SetText(lampe::Field field, std::string_view text) {
+  written_.set(static_cast<std::size_t>(field));
+  EditOf(field)->SetText(text);
+  EditOf(field)->SetOutOfDate(false);
+}
 
 std::string TForm1::Caption(lampe::Field field) const {
   const TEdit* const edit = EditOf(field);

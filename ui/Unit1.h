@@ -11,9 +11,13 @@
 // draws it after (ui/beam_sketch.h), on the retained canvas of Form1.
 // Return in the power or efficacy field recalculates as a distance move does,
 // and so does a click on "cône exact", with the other solid angle. Return in
-// the angle or distance field moves its slider to the typed value.
+// the angle or distance field moves its slider to the typed value. When a
+// recalculation stops at a failed conversion, the results it did not write
+// keep their text and are marked out of date until one writes them again.
 // The calculator state is the unit's own: one per process, like the form.
 #pragma once
+
+#include <bitset>
 
 #include "calc/calculator.h"
 #include "calc/window_operations.h"
@@ -45,6 +49,15 @@ class TForm1 : public TForm, public Ui::TForm1, public lampe::WindowOperations {
 
   // Edit1 ... Edit9 by the field they hold.
   TEdit* EditOf(lampe::Field field) const;
+
+ private:
+  // Runs a handler's recalculation; when it fails, marks the results it did
+  // not write out of date, then lets the failure go on to its message.
+  template <class Recalculation>
+  void Recalculating(Recalculation&& recalculation);
+
+  std::bitset<9> written_;  // the fields written since the outermost handler began
+  int handlers_running_ = 0;
 };
 
 // The single form, set when the application creates it.

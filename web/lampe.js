@@ -71,11 +71,22 @@
     cut.add(edit);
   }
 
+  // A result that a failed recalculation left: dimmed, and "périmé" said of it.
+  const RESULTS = ['Edit7', 'Edit8', 'Edit9'];
+  const written = new Set();  // the fields written by the handler running
+  function setOutOfDate(edit, outOfDate) {
+    edit.classList.toggle('out-of-date', outOfDate);
+    if (outOfDate) edit.setAttribute('aria-describedby', 'out-of-date');
+    else edit.removeAttribute('aria-describedby');
+  }
+
   const pageWindow = {
     position: (slider) => (slider === 0 ? controls.TrackBar1 : controls.TrackBar2).value,
     setTrackBar2: (position) => controls.TrackBar2.store(position),
     text: (field) => edits[field].value,
     setText: (field, text) => {
+      written.add(field);
+      setOutOfDate(edits[field], false);
       edits[field].value = text.slice(0, MAX_TEXT);
       edits[field].setSelectionRange(0, 0);  // the start of a long number stays in view
       showWholeTextIfCut(edits[field]);
@@ -141,9 +152,16 @@
 
   // Runs one handler of the core; at most one message for the action.
   function dispatch(handler) {
+    written.clear();
     const message = core.UTF8ToString(handler());
-    if (message !== '') showMessage(message);
-    else announcer.resultsChanged();
+    if (message !== '') {
+      for (const name of RESULTS) {
+        if (!written.has(FIELDS.indexOf(name))) setOutOfDate(controls[name].element, true);
+      }
+      showMessage(message);
+    } else {
+      announcer.resultsChanged();
+    }
     return message === '';
   }
 

@@ -40,7 +40,8 @@
 
   function start({ layout, arrangement, form, controls, sketches }) {
     const title = document.getElementById('title');
-    const announcer = document.getElementById('announcer');
+    // Heard, never seen: the live region and the words that describe a field.
+    const unseen = [document.getElementById('announcer'), document.getElementById('out-of-date')];
     const designs = Object.fromEntries(layout.controls.map((c) => [c.name, c]));
     const element = (name) => controls[name].element;
     const sliders = arrangement.sliders.map((group) => controls[group.slider]);
@@ -56,7 +57,7 @@
       form.style.width = layout.client.width + 'px';
       form.style.height = layout.client.height + 'px';
       keepingFocus(() => form.replaceChildren(title, sketches.designed.canvas,
-                                              ...designedOrder.map(element), announcer));
+                                              ...designedOrder.map(element), ...unseen));
       for (const name of designedOrder) place(element(name), designs[name].geometry);
       for (const slider of sliders) slider.setVertical(slider.designedVertical);
       const canvas = sketches.designed.canvas;
@@ -84,7 +85,7 @@
         div('panel', arrangement.results.map(row)),
         sketchPanel,
         sketches.designed.canvas,
-        announcer));
+        ...unseen));
       for (const name of designedOrder) unplace(element(name));
       for (const slider of sliders) slider.setVertical(false);
       sketches.designed.show(false);

@@ -176,6 +176,27 @@ test('a failure is one modal alert, OK focused, Enter or Escape dismisses it', a
   expect(ink.ink.some((v) => v === 1)).toBe(false);
 });
 
+test('results a failure left are dimmed and said to be out of date until written again', async ({ page }) => {
+  await openPage(page, 'fr-FR');
+  const looks = (name) => page.evaluate((n) => getComputedStyle(document.getElementById(n)).color, name);
+  await page.evaluate(() => window.lampe.run('angle 30\n'));
+  const normal = await looks('Edit7');
+  await page.evaluate(() => window.lampe.run('type Edit5 abc\nangle 40\n'));
+  for (const name of ['Edit7', 'Edit8', 'Edit9']) {
+    await expect(page.locator('#' + name)).toHaveAccessibleDescription('périmé');
+    expect(await looks(name)).not.toBe(normal);
+  }
+  for (const name of ['Edit1', 'Edit2', 'Edit3']) {
+    await expect(page.locator('#' + name)).toHaveAccessibleDescription('');
+    expect(await looks(name)).toBe(normal);
+  }
+  await page.evaluate(() => window.lampe.run('type Edit5 0,3\ndistance 3\n'));
+  for (const name of ['Edit7', 'Edit8', 'Edit9']) {
+    await expect(page.locator('#' + name)).toHaveAccessibleDescription('');
+    expect(await looks(name)).toBe(normal);
+  }
+});
+
 test('every field and slider is named by its caption', async ({ page }) => {
   await openPage(page, 'fr-FR');
   for (const name of ['Surface(m²)', 'Angle solide(sr)', "Angle d'ouverture(°)", 'Puissance(w)',
