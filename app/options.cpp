@@ -120,6 +120,8 @@ Script lines:
   screenshot FILE      save the window's client area in the image format that
                        FILE's suffix names (png, jpg, bmp, ...)
   print                write Edit1 ... Edit9, one NAME<TAB>TEXT line each
+  copy                 write what "Copier les résultats" copies: each field's
+                       caption and text, then the scale and the model in use
   # ...                a comment; blank lines are skipped too
 A message the window would show goes to standard error as "error: MESSAGE" and
 the script goes on; a move beyond a slider's range is clamped and said as

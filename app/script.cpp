@@ -74,6 +74,7 @@ ParsedLine ParseScriptLine(std::string_view line) {
     return {SetCone{words[1] == "on"}, {}};
   }
   if (verb == "print") return Expect(words, 1, "print", Print{});
+  if (verb == "copy") return Expect(words, 1, "copy", Copy{});
   if (verb == "type") {
     // TEXT is everything after the single space that follows FIELD, untrimmed.
     if (line.substr(0, 5) != "type " || words.size() < 2) return Fail("expected 'type FIELD TEXT'");

@@ -22,11 +22,12 @@ struct PressEnter { std::string control; };  // Return, with the control focused
 struct Resize { int width; int height; };
 struct Screenshot { std::string file; };
 struct Print {};
+struct Copy {};  // writes what "Copier les résultats" puts on the clipboard
 struct Skip {};  // a blank line or a comment
 
 using ScriptCommand =
     std::variant<Skip, MoveAngle, MoveDistance, Click, SetCone, TypeText, PressKey, PressEnter,
-                 Resize, Screenshot, Print>;
+                 Resize, Screenshot, Print, Copy>;
 
 inline constexpr int kMaxClientSide = 10000;
 

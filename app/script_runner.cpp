@@ -114,6 +114,12 @@ class Applier {
     return true;
   }
 
+  bool operator()(const Copy&) {
+    output_ << form_.ResultsText();
+    output_.flush();
+    return true;
+  }
+
   std::string failure;
   int line = 0;
 

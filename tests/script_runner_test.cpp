@@ -120,6 +120,16 @@ TEST_F(Script, ConeOnAndOffClickTheBoxOnlyToChangeIt) {
   EXPECT_TRUE(messages.empty());
 }
 
+TEST_F(Script, CopyWritesWhatTheClipboardWouldHold) {
+  EXPECT_EQ(Run("angle 30\ncopy\n"), app::kScriptOk);
+  EXPECT_EQ(output.str(),
+            "Angle d'ouverture(°)\t30\nAngle solide(sr)\t1,04719758033752\nSurface(m²)\t0,261799395084381\n"
+            "Distance (cm)\t\nPuissance(w)\t0,3\nEfficacité lumineuse(lm/W)\t26,666666\n"
+            "Flux lumineux(lm)\t8,00000012715657\nIntensité lumineux(cd)\t7,63943717724985\n"
+            "Eclairement (lux)\t30,5577487089994\nÉchelle\t10 à 50 cm\ncône exact\tnon\n");
+  EXPECT_EQ(form().TrackBar1->Position(), 30);  // copying moves nothing
+}
+
 TEST_F(Script, KeysClicksAndTypedTexts) {
   EXPECT_EQ(Run("key TrackBar2 Left\nclick\ntype Edit5  2 \nkey TrackBar2 End\n"), app::kScriptOk);
   EXPECT_EQ(form().Edit5->Text(), " 2 ");

@@ -20,6 +20,7 @@ TEST(ScriptLine, ReadsEveryCommand) {
   EXPECT_TRUE(std::get<SetCone>(ParseScriptLine("cone on").command).on);
   EXPECT_FALSE(std::get<SetCone>(ParseScriptLine("cone  off\r").command).on);
   EXPECT_TRUE(std::holds_alternative<Print>(ParseScriptLine("print").command));
+  EXPECT_TRUE(std::holds_alternative<Copy>(ParseScriptLine("copy").command));
   const auto key = std::get<PressKey>(ParseScriptLine("key TrackBar2 PageUp").command);
   EXPECT_EQ(key.control, "TrackBar2");
   EXPECT_EQ(key.key, ScriptKey::PageUp);
@@ -64,6 +65,7 @@ TEST(ScriptLine, MalformedLinesSayWhatIsWrong) {
       {"cone yes", "expected 'cone on' or 'cone off'"},
       {"cone on off", "expected 'cone on' or 'cone off'"},
       {"print 2", "expected 'print'"},
+      {"copy all", "expected 'copy'"},
       {"type Edit0 1", "unknown field 'Edit0'"},
       {"type TrackBar1 1", "unknown field 'TrackBar1'"},
       {"type", "expected 'type FIELD TEXT'"},

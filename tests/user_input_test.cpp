@@ -4,7 +4,9 @@
 // the wheel, Return in the input fields and on the button.
 #include <gtest/gtest.h>
 
+#include <QAction>
 #include <QApplication>
+#include <QClipboard>
 #include <QElapsedTimer>
 #include <QMessageBox>
 #include <QPointer>
@@ -14,6 +16,7 @@
 #include <QTimer>
 #include <QWheelEvent>
 
+#include "app/version.h"
 #include "tests/support/form_fixture.h"
 
 namespace lampe::testing {
@@ -257,6 +260,79 @@ TEST_F(UserInput, ReturnInTheAngleOrDistanceFieldMovesItsSlider) {
     EXPECT_EQ(AllFields(typed), expected);
     EXPECT_TRUE(hand_messages.empty());
   }
+}
+
+// What the clipboard should hold, worked out here from the window itself.
+std::string ExpectedCopy(TForm1& f, const char* scale, const char* cone) {
+  const std::pair<TStaticText*, TEdit*> rows[] = {
+      {f.StaticText3, f.Edit1}, {f.StaticText2, f.Edit2}, {f.StaticText1, f.Edit3},
+      {f.StaticText8, f.Edit4}, {f.StaticText4, f.Edit5}, {f.StaticText5, f.Edit6},
+      {f.StaticText6, f.Edit7}, {f.StaticText7, f.Edit8}, {f.StaticText9, f.Edit9}};
+  std::string text;
+  for (const auto& [label, edit] : rows)
+    text += label->text().toStdString() + '\t' + edit->Text() + '\n';
+  return text + "Échelle\t" + scale + "\ncône exact\t" + cone + "\n";
+}
+
+TEST_F(UserInput, CtrlShiftCAndTheMenuCopyTheResultsOnBothScales) {
+  TForm1& f = form();
+  f.activateWindow();
+  QApplication::processEvents();
+  f.Edit5->setText("60");
+  f.TrackBar1->setValue(50);
+  f.TrackBar2->setValue(4);
+  QGuiApplication::clipboard()->clear();
+  QTest::keyClick(&f, Qt::Key_C, Qt::ControlModifier | Qt::ShiftModifier);
+  EXPECT_EQ(QGuiApplication::clipboard()->text().toStdString(),
+            ExpectedCopy(f, "10 à 50 cm", "non"));
+  EXPECT_NE(QGuiApplication::clipboard()->text().indexOf("Eclairement (lux)\t"), -1);
+
+  f.Button1->click();
+  f.CheckBox1->click();
+  QGuiApplication::clipboard()->clear();
+  ASSERT_EQ(f.contextMenuPolicy(), Qt::ActionsContextMenu);
+  QAction* copy = nullptr;
+  for (QAction* action : f.actions()) {
+    if (action->text() == QStringLiteral("Copier les résultats")) copy = action;
+  }
+  ASSERT_NE(copy, nullptr);
+  copy->trigger();
+  EXPECT_EQ(QGuiApplication::clipboard()->text().toStdString(),
+            ExpectedCopy(f, "100 à 900 cm", "oui"));
+  EXPECT_TRUE(messages.empty());
+}
+
+TEST_F(UserInput, F1OpensAboutWithTheVersionAndTheFormulasInUse) {
+  TForm1& f = form();
+  f.activateWindow();
+  QApplication::processEvents();
+  QString title, text;
+  QTimer::singleShot(100, [&] {
+    if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+      title = box->windowTitle();
+      text = box->text();
+      box->accept();
+    }
+  });
+  QTest::keyClick(&f, Qt::Key_F1);
+  EXPECT_EQ(title, QStringLiteral("À propos de lampe"));
+  EXPECT_TRUE(text.startsWith(QStringLiteral("lampe ") + QString::fromLatin1(app::kVersion)))
+      << text.toStdString();
+  EXPECT_TRUE(text.contains(QStringLiteral("Licence MIT")));
+  EXPECT_TRUE(text.contains(QStringLiteral("Angle solide(sr) = 2 × θ")));
+  EXPECT_TRUE(text.contains(QStringLiteral("man lampe")));
+  f.CheckBox1->click();
+  f.activateWindow();  // back from the box
+  QApplication::processEvents();
+  text.clear();
+  QTimer::singleShot(100, [&] {
+    if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+      text = box->text();
+      box->accept();
+    }
+  });
+  QTest::keyClick(&f, Qt::Key_F1);
+  EXPECT_TRUE(text.contains(QStringLiteral("2π(1 − cos(θ/2))"))) << text.toStdString();
 }
 
 // The check box under the mouse and the space bar, as a user meets it.

@@ -2,9 +2,14 @@
 // SPDX-License-Identifier: MIT
 #include "ui/Unit1.h"
 
+#include <QAction>
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QMessageBox>
 #include <algorithm>
 
 #include "calc/photometry.h"
+#include "calc/report.h"
 #include "forms/text.h"
 #include "numeric/format_settings.h"
 #include "ui/beam_sketch.h"
@@ -49,6 +54,15 @@ TForm1::TForm1(QWidget* Owner) : TForm(Owner) {
     const lampe::CalculatorState& state = Unit1State().State();
     return lampe::photometry::Centimetres(position, state.DistanceStep, state.DistanceOffset);
   };
+  // The form's own menu, on a right click where no control has one of its own.
+  auto* copy = new QAction(QStringLiteral("Copier les résultats"), this);
+  copy->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C));
+  connect(copy, &QAction::triggered, this, &TForm1::CopyResults);
+  auto* about = new QAction(QStringLiteral("À propos de lampe"), this);
+  about->setShortcut(QKeySequence(Qt::Key_F1));
+  connect(about, &QAction::triggered, this, &TForm1::ShowAbout);
+  addActions({copy, about});
+  setContextMenuPolicy(Qt::ActionsContextMenu);
   TrackBar1->setFocus();
   Unit1State().SelectDefaultScale();
 }
@@ -105,6 +119,19 @@ void TForm1::SliderFieldReturnPressed(QObject* Sender) {
   } else {
     slider.SetPosition(position);
   }
+}
+
+std::string TForm1::ResultsText() const {
+  return lampe::ResultsText(*this, Unit1State().State(), TrackBar2->maximum());
+}
+
+void TForm1::CopyResults() {
+  QGuiApplication::clipboard()->setText(forms::ToQString(ResultsText()));
+}
+
+void TForm1::ShowAbout() {
+  QMessageBox::about(this, QStringLiteral("À propos de lampe"),
+                     forms::ToQString(lampe::AboutText(*this, Unit1State().State())));
 }
 
 int TForm1::Position(lampe::Slider slider) const {

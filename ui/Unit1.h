@@ -40,6 +40,12 @@ class TForm1 : public TForm, public Ui::TForm1, public lampe::WindowOperations {
   // distance and recalculates, moved or not, so the field shows its value.
   void SliderFieldReturnPressed(QObject* Sender);
 
+  // Ctrl+Shift+C and the form's context menu: the results, as text, on the
+  // clipboard. F1 and the menu: "À propos de lampe".
+  void CopyResults();
+  void ShowAbout();
+  std::string ResultsText() const;
+
   // The window operations of the calculator.
   int Position(lampe::Slider slider) const override;
   void SetTrackBar2Position(int position) override;

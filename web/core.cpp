@@ -14,6 +14,7 @@
 #include "calc/beam_geometry.h"
 #include "calc/calculator.h"
 #include "calc/photometry.h"
+#include "calc/report.h"
 #include "numeric/exceptions.h"
 #include "numeric/format_settings.h"
 
@@ -156,8 +157,19 @@ EMSCRIPTEN_KEEPALIVE const char* lampe_parse_script_line(const char* line) {
     }
     std::string operator()(const app::Screenshot& s) const { return "screenshot\t" + s.file; }
     std::string operator()(const app::Print&) const { return "print"; }
+    std::string operator()(const app::Copy&) const { return "copy"; }
   };
   result = std::visit(Describe{}, parsed.command);
+  return result.c_str();
+}
+
+// What "Copier les résultats" copies, and "À propos de lampe" says.
+EMSCRIPTEN_KEEPALIVE const char* lampe_results_text(int last_distance_position) {
+  result = lampe::ResultsText(window, calculator.State(), last_distance_position);
+  return result.c_str();
+}
+EMSCRIPTEN_KEEPALIVE const char* lampe_about_text() {
+  result = lampe::AboutText(window, calculator.State());
   return result.c_str();
 }
 

@@ -302,11 +302,58 @@
     controls.TrackBar2.valueText = (position) => String(core._lampe_distance_centimetres(position));
     controls.TrackBar2.refreshAccessibleValue();
     window.LampeLayouts.start({ layout: LAYOUT, arrangement: ARRANGEMENT, form: formElement, controls, sketches });
+    bindCommands();
     // The focus starts on the first control in tab order, without scrolling
     // the page; given at the first frame, whose style it needs anyway.
     requestAnimationFrame(() => {
       if (document.activeElement === document.body) controls.TrackBar1.element.focus({ preventScroll: true });
     });
+  }
+
+  // ------------------------------------------------------------------------
+  // The results as text and "À propos de lampe": Ctrl+Shift+C, F1 and the
+  // form's context menu, as on the desktop.
+
+  function resultsText() {
+    return core.UTF8ToString(core._lampe_results_text(controls.TrackBar2.max));
+  }
+
+  async function copyResults() {
+    const text = resultsText();
+    try {
+      await navigator.clipboard.writeText(text);
+    } catch (error) {
+      // Without the Clipboard API (a page over plain HTTP): a selection, copied.
+      const area = document.createElement('textarea');
+      area.value = text;
+      document.body.append(area);
+      area.select();
+      document.execCommand('copy');
+      area.remove();
+    }
+  }
+
+  const about = document.getElementById('about');
+  function showAbout() {
+    document.getElementById('about-text').textContent = core.UTF8ToString(core._lampe_about_text());
+    if (!about.open) about.showModal();
+    document.getElementById('about-ok').focus();
+  }
+
+  function bindCommands() {
+    document.addEventListener('keydown', (event) => {
+      if (event.key === 'F1') {
+        event.preventDefault();
+        if (!event.repeat && !dialog.open) showAbout();
+      } else if (event.ctrlKey && event.shiftKey && event.code === 'KeyC') {
+        event.preventDefault();
+        copyResults();
+      }
+    });
+    new window.LampeContextMenu(formElement, [
+      { label: 'Copier les résultats', act: copyResults },
+      { label: 'À propos de lampe', act: showAbout },
+    ]);
   }
 
   // ------------------------------------------------------------------------
@@ -352,6 +399,8 @@
           const key = verb === 'key' ? KEYS[words[2]] : 'Enter';
           element.dispatchEvent(new KeyboardEvent('keydown', { key, bubbles: true, cancelable: true }));
           element.dispatchEvent(new KeyboardEvent('keyup', { key, bubbles: true, cancelable: true }));
+        } else if (verb === 'copy') {
+          stdout += resultsText();
         } else if (verb === 'print') {
           FIELDS.forEach((name, i) => { stdout += name + '\t' + edits[i].value + '\n'; });
         } else if (verb === 'resize' || verb === 'screenshot') {

@@ -69,6 +69,8 @@ for (const locale of LOCALES) {
       'every slider state': everyState(),
       'every slider state with the exact cone': 'cone on\n' + everyState() + 'cone off\nprint\n',
       'typed angles and distances': typedPositions(),
+      'copy on both scales, both models': 'type Edit5 60\nangle 50\ndistance 4\ncopy\nclick\ncone on\ncopy\n' +
+        'type Edit6 abc\nangle 60\ncopy\n',
       'bad input': badInput(locale.separator),
       'keys, enter and clamps': ['key TrackBar1 Down', 'key TrackBar1 PageDown', 'key TrackBar1 End',
         'key TrackBar1 PageUp', 'key TrackBar1 Up', 'key TrackBar1 Left', 'key TrackBar1 Right',

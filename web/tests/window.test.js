@@ -228,3 +228,41 @@ test('a result too long for its field is shown whole in its tool tip', async ({ 
   await page.evaluate(() => window.lampe.run('type Edit5 2\nangle 9\n'));
   await expect(page.locator('#Edit7')).toHaveAttribute('title', '');
 });
+
+test('Ctrl+Shift+C and the context menu copy the results; F1 and the menu say what lampe is', async ({ browser }) => {
+  const context = await browser.newContext({ viewport: { width: 900, height: 700 }, locale: 'fr-FR' });
+  await context.grantPermissions(['clipboard-read', 'clipboard-write']);
+  const page = await context.newPage();
+  await openPage(page, 'fr-FR');
+  const moves = 'type Edit5 60\nangle 50\ndistance 4\n';
+  await page.evaluate((text) => window.lampe.run(text), moves);
+  const want = runDesktop(moves + 'copy\n', 'fr_FR.UTF-8').stdout;
+  expect(want).toContain('Échelle\t10 à 50 cm\n');
+  const clipboard = () => page.evaluate(() => navigator.clipboard.readText());
+  await page.keyboard.press('Control+Shift+C');
+  await expect.poll(clipboard).toBe(want);
+
+  await page.evaluate(() => navigator.clipboard.writeText(''));
+  await page.mouse.click(600, 300, { button: 'right' });
+  const menu = page.getByRole('menu');
+  await expect(menu).toBeVisible();
+  await expect(page.getByRole('menuitem')).toHaveText(['Copier les résultats', 'À propos de lampe']);
+  await page.getByRole('menuitem', { name: 'Copier les résultats' }).click();
+  await expect(menu).toBeHidden();
+  await expect.poll(clipboard).toBe(want);
+
+  const version = fs.readFileSync(path.join(root, 'CMakeLists.txt'), 'utf8').match(/project\(lampe VERSION ([\d.]+)/)[1];
+  await page.keyboard.press('F1');
+  const about = page.getByRole('dialog', { name: 'À propos de lampe' });
+  await expect(about).toBeVisible();
+  await expect(about).toContainText('lampe ' + version);
+  await expect(about).toContainText('Licence MIT');
+  await expect(about).toContainText('Angle solide(sr) = 2 × θ');
+  await page.keyboard.press('Escape');
+  await expect(about).toBeHidden();
+  await page.mouse.click(600, 300, { button: 'right' });
+  await page.keyboard.press('ArrowDown');
+  await page.keyboard.press('Enter');
+  await expect(about).toBeVisible();
+  await context.close();
+});
