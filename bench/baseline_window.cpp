@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: MIT
 #include "bench/baseline_window.h"
 
+#include <QCheckBox>
 #include <QLabel>
 #include <QPainter>
 #include <QPushButton>
@@ -9,7 +10,9 @@
 #include <cmath>
 
 BaselineWindow::BaselineWindow() {
-  setWindowTitle("baseline");
+  // The window's own title, font, captions and start texts, so that the
+  // comparison is of the program's work and not of the texts it lays out.
+  setWindowTitle(QStringLiteral("modéle lampe QLV204"));
   resize(697, 508);
   QFont font("Tahoma");
   font.setPixelSize(11);
@@ -32,8 +35,18 @@ BaselineWindow::BaselineWindow() {
   const QRect label_places[9] = {{40, 8, 62, 17},   {24, 58, 78, 17},   {24, 110, 103, 17},
                                  {168, 8, 67, 17},  {279, 8, 130, 17},  {431, 8, 87, 17},
                                  {562, 8, 111, 17}, {312, 110, 69, 17}, {312, 449, 84, 17}};
-  for (const QRect& place : label_places) (new QLabel("Surface(m²)", this))->setGeometry(place);
+  const char* const captions[9] = {"Surface(m²)",          "Angle solide(sr)",
+                                   "Angle d'ouverture(°)", "Puissance(w)",
+                                   "Efficacité lumineuse(lm/W)", "Flux lumineux(lm)",
+                                   "Intensité lumineux(cd)", "Distance (cm)",
+                                   "Eclairement (lux)"};
+  for (int i = 0; i < 9; ++i) {
+    (new QLabel(QString::fromUtf8(captions[i]), this))->setGeometry(label_places[i]);
+  }
+  edits_[4]->setText(QStringLiteral("0,3"));
+  edits_[5]->setText(QStringLiteral("26,666666"));
   (new QPushButton("change l'echelle", this))->setGeometry(280, 69, 121, 35);
+  (new QCheckBox(QStringLiteral("cône exact"), this))->setGeometry(560, 472, 113, 21);
   surface_ = QImage(size(), QImage::Format_ARGB32_Premultiplied);
 }
 

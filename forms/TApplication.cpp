@@ -31,9 +31,11 @@ TApplication::~TApplication() {
 namespace {
 
 // Where the system has no Tahoma, a compatible font may still be on disk
-// (Debian's fonts-wine keeps one outside fontconfig's paths).
+// (Debian's fonts-wine keeps one outside fontconfig's paths). The families
+// are asked as the system lists them: hasFamily() would first resolve the
+// name through fontconfig's aliases, a large part of the start-up.
 void MakeTahomaAvailable() {
-  if (QFontDatabase::hasFamily("Tahoma")) return;
+  if (QFontDatabase::families().contains(QStringLiteral("Tahoma"))) return;
   for (const char* path : {"/usr/share/wine/fonts/tahoma.ttf", "/usr/share/fonts/truetype/wine/tahoma.ttf"}) {
     if (QFile::exists(path) && QFontDatabase::addApplicationFont(path) >= 0) return;
   }

@@ -8,19 +8,33 @@
 TCanvas::TCanvas(QWidget& owner)
     : Brush(owner.palette().color(QPalette::Window)),
       Pen(owner.palette().color(QPalette::WindowText), 1),
-      owner_(owner) {
-  Resize(owner.size());
-}
+      owner_(owner),
+      client_(owner.size()) {}
 
 void TCanvas::Resize(QSize client) {
   client_ = client;
+  if (!surface_.isNull()) Make();
+}
+
+void TCanvas::Make() {
   const qreal ratio = owner_.devicePixelRatioF();
-  const QSize pixels = (QSizeF(client) * ratio).toSize().expandedTo(QSize(1, 1));
+  const QSize pixels = (QSizeF(client_) * ratio).toSize().expandedTo(QSize(1, 1));
   if (surface_.size() == pixels && surface_.devicePixelRatio() == ratio) return;
-  surface_ = QImage(pixels, QImage::Format_ARGB32_Premultiplied);
+  surface_ = QImage(pixels, QImage::Format_RGB32);
   surface_.setDevicePixelRatio(ratio);
   surface_.fill(owner_.palette().color(QPalette::Window));
   for (const Operation& operation : drawn_) Render(operation);
+}
+
+const QImage& TCanvas::Surface() {
+  Make();
+  return surface_;
+}
+
+void TCanvas::PaintOn(QPainter& painter, QPointF at) {
+  if (surface_.isNull()) return;
+  Make();  // a move to a screen of another pixel ratio
+  painter.drawImage(at, surface_);
 }
 
 void TCanvas::Render(const Operation& operation) {
@@ -34,7 +48,7 @@ void TCanvas::Render(const Operation& operation) {
 }
 
 void TCanvas::Record(Operation operation) {
-  Resize(client_);  // a move to a screen of another pixel ratio
+  Make();
   if (operation.fill && operation.rect.contains(QRect(QPoint(0, 0), client_))) {
     drawn_.clear();  // nothing drawn before can show again
   } else if (operation.fill) {

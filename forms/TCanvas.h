@@ -9,6 +9,7 @@
 #include <QRect>
 #include <vector>
 
+class QPainter;
 class QWidget;
 
 // A form's drawing surface. What is drawn is retained, so a sketch survives
@@ -17,6 +18,8 @@ class QWidget;
 // enlarged. Filling the whole client area starts the surface anew.
 // Coordinates are the form's client pixels, those of its whole client area
 // when the window shows a scrolled part of it; the image holds device pixels.
+// The image is made when something is first drawn, opaque, as it is filled
+// with the background before anything else.
 class TCanvas {
  public:
   explicit TCanvas(QWidget& owner);
@@ -28,9 +31,11 @@ class TCanvas {
   QBrush Brush;  // the owner's background colour unless changed
   QPen Pen;      // one black pixel wide unless changed
 
-  // The client area's view of the surface, for painting the form and for
-  // checks of the sketch.
-  const QImage& Surface() const { return surface_; }
+  // The client area's view of the surface, for checks of the sketch.
+  const QImage& Surface();
+  // Paints what was drawn, if anything: before the first drawing the
+  // surface is the form's background and is not even made.
+  void PaintOn(QPainter& painter, QPointF at);
 
   // Follows the form's client size and pixel ratio, showing all that was drawn.
   void Resize(QSize client);
@@ -47,6 +52,7 @@ class TCanvas {
   };
   void Record(Operation operation);
   void Render(const Operation& operation);
+  void Make();  // the surface at the client size and pixel ratio, all drawn on it
 
   QWidget& owner_;
   QSize client_;

@@ -151,9 +151,8 @@ void TForm::paintEvent(QPaintEvent* /*event*/) {
     placement_ = Placement::kDone;
     KeepOnScreen();
   }
-  canvas_.Resize(ClientSize());  // a move to a screen of another pixel ratio
   QPainter painter(this);
-  painter.drawImage(QPointF(-scroll_), canvas_.Surface());
+  canvas_.PaintOn(painter, QPointF(-scroll_));
 }
 
 void TForm::resizeEvent(QResizeEvent* event) {
