@@ -25,9 +25,9 @@ BaselineWindow::BaselineWindow() {
   distance->setGeometry(110, 160, 491, 45);
   distance->setRange(0, 8);
   distance->setTickPosition(QSlider::TicksBelow);
-  const QRect edit_places[9] = {{8, 133, 121, 21},  {8, 81, 121, 21},   {8, 31, 121, 21},
+  const QRect edit_places[9] = {{8, 133, 121, 21},   {8, 81, 121, 21},   {8, 31, 121, 21},
                                 {272, 133, 137, 21}, {143, 31, 121, 21}, {280, 31, 121, 21},
-                                {415, 31, 121, 21}, {552, 31, 121, 21}, {288, 472, 121, 21}};
+                                {415, 31, 121, 21},  {552, 31, 121, 21}, {288, 472, 121, 21}};
   for (int i = 0; i < 9; ++i) {
     edits_[i] = new QLineEdit(this);
     edits_[i]->setGeometry(edit_places[i]);
@@ -35,10 +35,14 @@ BaselineWindow::BaselineWindow() {
   const QRect label_places[9] = {{40, 8, 62, 17},   {24, 58, 78, 17},   {24, 110, 103, 17},
                                  {168, 8, 67, 17},  {279, 8, 130, 17},  {431, 8, 87, 17},
                                  {562, 8, 111, 17}, {312, 110, 69, 17}, {312, 449, 84, 17}};
-  const char* const captions[9] = {"Surface(m²)",          "Angle solide(sr)",
-                                   "Angle d'ouverture(°)", "Puissance(w)",
-                                   "Efficacité lumineuse(lm/W)", "Flux lumineux(lm)",
-                                   "Intensité lumineux(cd)", "Distance (cm)",
+  const char* const captions[9] = {"Surface(m²)",
+                                   "Angle solide(sr)",
+                                   "Angle d'ouverture(°)",
+                                   "Puissance(w)",
+                                   "Efficacité lumineuse(lm/W)",
+                                   "Flux lumineux(lm)",
+                                   "Intensité lumineux(cd)",
+                                   "Distance (cm)",
                                    "Eclairement (lux)"};
   for (int i = 0; i < 9; ++i) {
     (new QLabel(QString::fromUtf8(captions[i]), this))->setGeometry(label_places[i]);

@@ -9,12 +9,12 @@
 #include <QMessageBox>
 #include <QWidget>
 
-#include "numeric/exceptions.h"
-#include "numeric/format_settings.h"
 #include "forms/accessibility.h"
 #include "forms/locale_settings.h"
 #include "forms/png_image.h"
 #include "forms/text.h"
+#include "numeric/exceptions.h"
+#include "numeric/format_settings.h"
 
 TApplication* Application = nullptr;
 
@@ -36,7 +36,8 @@ namespace {
 // name through fontconfig's aliases, a large part of the start-up.
 void MakeTahomaAvailable() {
   if (QFontDatabase::families().contains(QStringLiteral("Tahoma"))) return;
-  for (const char* path : {"/usr/share/wine/fonts/tahoma.ttf", "/usr/share/fonts/truetype/wine/tahoma.ttf"}) {
+  for (const char* path :
+       {"/usr/share/wine/fonts/tahoma.ttf", "/usr/share/fonts/truetype/wine/tahoma.ttf"}) {
     if (QFile::exists(path) && QFontDatabase::addApplicationFont(path) >= 0) return;
   }
 }

@@ -110,6 +110,13 @@ void TForm::UpdateScrollBars() {
         QRect(0, height() - extent, view.width(), extent));
   place(down_, Qt::Vertical, down, designed_.height(), view.height(),
         QRect(width() - extent, 0, extent, view.height()));
+  if (corner_ == nullptr) {
+    corner_ = new QWidget(this);
+    corner_->setAutoFillBackground(true);
+  }
+  corner_->setGeometry(view.width(), view.height(), extent, extent);
+  corner_->setVisible(across && down);
+  corner_->raise();
   ScrollTo(QPoint(across_->value(), down_->value()));
 }
 
@@ -118,7 +125,9 @@ void TForm::ScrollTo(QPoint position) {
   if (delta.isNull()) return;
   scroll_ = position;
   for (QWidget* child : findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
-    if (child != across_ && child != down_ && !child->isWindow()) child->move(child->pos() - delta);
+    if (child != across_ && child != down_ && child != corner_ && !child->isWindow()) {
+      child->move(child->pos() - delta);
+    }
   }
   canvas_.SetOrigin(scroll_);
   update();

@@ -77,6 +77,7 @@ class TForm : public QWidget {
   QPoint scroll_;                 // the client area's point at the window's top left
   QScrollBar* across_ = nullptr;  // made when first needed
   QScrollBar* down_ = nullptr;
+  QWidget* corner_ = nullptr;  // between the two bars, over the client area
   // Where the first placement on the screen stands.
   enum class Placement { kNotShown, kAwaitingFrame, kDone };
   Placement placement_ = Placement::kNotShown;
