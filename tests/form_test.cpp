@@ -283,16 +283,6 @@ TEST_F(Wiring, OverflowingPowerIsAMessageNotInfinity) {
   EXPECT_EQ(f.Edit7->Text(), "");
 }
 
-// The fields of every text field, in order.
-std::vector<std::string> Fields(TForm1& f) {
-  std::vector<std::string> texts;
-  for (TEdit* edit :
-       {f.Edit1, f.Edit2, f.Edit3, f.Edit4, f.Edit5, f.Edit6, f.Edit7, f.Edit8, f.Edit9}) {
-    texts.push_back(edit->Text());
-  }
-  return texts;
-}
-
 TEST_F(Wiring, TheConeOnThenOffGivesBackTheModelsFieldsAsADistanceMove) {
   TForm1& f = form();
   f.Edit5->setText("60");
@@ -302,19 +292,19 @@ TEST_F(Wiring, TheConeOnThenOffGivesBackTheModelsFieldsAsADistanceMove) {
   f.TrackBar2->setValue(3);
   f.TrackBar1->setValue(51);  // the angle last: a distance move may differ in the last digit
   f.TrackBar1->setValue(50);
-  const std::vector<std::string> model = Fields(f);
+  const std::vector<std::string> model = FieldTexts(f);
   f.CheckBox1->click();
-  const std::vector<std::string> cone = Fields(f);
+  const std::vector<std::string> cone = FieldTexts(f);
   EXPECT_EQ(cone[0], model[0]);
   EXPECT_EQ(cone[1], "0,588685541751415");  // 2π(1 − cos 25°), as the oracle has it
   EXPECT_NE(cone[2], model[2]);
   EXPECT_EQ(cone[6], model[6]);  // the flux has no solid angle in it
   EXPECT_NE(cone[7], model[7]);
   f.CheckBox1->click();
-  const std::vector<std::string> back = Fields(f);
+  const std::vector<std::string> back = FieldTexts(f);
   f.TrackBar2->setValue(2);
   f.TrackBar2->setValue(3);
-  EXPECT_EQ(back, Fields(f));
+  EXPECT_EQ(back, FieldTexts(f));
   EXPECT_TRUE(messages.empty());
 }
 
@@ -324,11 +314,11 @@ TEST_F(Wiring, AConeClickAfterAFailureFailsAsADistanceMove) {
   f.Edit6->setText("lm");
   f.TrackBar1->setValue(31);
   ASSERT_EQ(messages.size(), 1u);
-  const std::vector<std::string> before = Fields(f);
+  const std::vector<std::string> before = FieldTexts(f);
   f.CheckBox1->click();
   ASSERT_EQ(messages.size(), 2u);
   EXPECT_EQ(messages[1], messages[0]);
-  std::vector<std::string> after = Fields(f);
+  std::vector<std::string> after = FieldTexts(f);
   EXPECT_EQ(after[1], "0,228516581307927");  // the cone's, written before the efficacy failed
   EXPECT_EQ(after[6], before[6]);            // the flux and what follows it kept
   EXPECT_EQ(after[7], before[7]);

@@ -186,16 +186,6 @@ TEST_F(UserInput, ReturnAndSpaceOnTheFocusedButtonPressIt) {
   EXPECT_TRUE(messages.empty());
 }
 
-// The fields of every text field, in order.
-std::vector<std::string> AllFields(TForm1& f) {
-  std::vector<std::string> texts;
-  for (TEdit* edit :
-       {f.Edit1, f.Edit2, f.Edit3, f.Edit4, f.Edit5, f.Edit6, f.Edit7, f.Edit8, f.Edit9}) {
-    texts.push_back(edit->Text());
-  }
-  return texts;
-}
-
 // Return in the angle or distance field, against the slider moved there by
 // hand in a second window: the position worked out here from the rules.
 TEST_F(UserInput, ReturnInTheAngleOrDistanceFieldMovesItsSlider) {
@@ -231,7 +221,7 @@ TEST_F(UserInput, ReturnInTheAngleOrDistanceFieldMovesItsSlider) {
       if (slider.Position() == c.position) slider.setValue(c.position == 8 ? 7 : 8);
       slider.setValue(c.position);
     }
-    const std::vector<std::string> expected = AllFields(by_hand);
+    const std::vector<std::string> expected = FieldTexts(by_hand);
     const std::vector<std::string> hand_messages = messages;
 
     // The window typed into.
@@ -242,7 +232,7 @@ TEST_F(UserInput, ReturnInTheAngleOrDistanceFieldMovesItsSlider) {
     typed.TrackBar1->setValue(20);
     typed.TrackBar2->setValue(8);
     TEdit* field = c.distance ? typed.Edit4 : typed.Edit1;
-    const std::vector<std::string> before = AllFields(typed);
+    const std::vector<std::string> before = FieldTexts(typed);
     field->setFocus();
     field->setText(QString::fromUtf8(c.text));
     QTest::keyClick(field, Qt::Key_Return);
@@ -250,14 +240,14 @@ TEST_F(UserInput, ReturnInTheAngleOrDistanceFieldMovesItsSlider) {
       ASSERT_EQ(messages.size(), 1u);
       EXPECT_EQ(messages[0].rfind(c.distance ? "Distance (cm)" : "Angle d'ouverture(°)", 0), 0u)
           << messages[0];
-      std::vector<std::string> after = AllFields(typed);
+      std::vector<std::string> after = FieldTexts(typed);
       after[c.distance ? 3 : 0] = before[c.distance ? 3 : 0];  // the typed text stays
       EXPECT_EQ(after, before);
       continue;
     }
     EXPECT_TRUE(messages.empty());
     EXPECT_EQ((c.distance ? typed.TrackBar2 : typed.TrackBar1)->Position(), c.position);
-    EXPECT_EQ(AllFields(typed), expected);
+    EXPECT_EQ(FieldTexts(typed), expected);
     EXPECT_TRUE(hand_messages.empty());
   }
 }

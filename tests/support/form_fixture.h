@@ -9,11 +9,21 @@
 #include <string>
 #include <vector>
 
-#include "numeric/format_settings.h"
 #include "forms/TApplication.h"
+#include "numeric/format_settings.h"
 #include "ui/Unit1.h"
 
 namespace lampe::testing {
+
+// The texts of Edit1 ... Edit9, in order.
+inline std::vector<std::string> FieldTexts(const TForm1& f) {
+  std::vector<std::string> texts;
+  for (const TEdit* edit :
+       {f.Edit1, f.Edit2, f.Edit3, f.Edit4, f.Edit5, f.Edit6, f.Edit7, f.Edit8, f.Edit9}) {
+    texts.push_back(edit->Text());
+  }
+  return texts;
+}
 
 // A fresh Form1, shown offscreen, under a chosen separator, with the
 // application's messages collected instead of shown in a box.
