@@ -70,7 +70,9 @@ ParsedLine ParseScriptLine(std::string_view line) {
   }
   if (verb == "click") return Expect(words, 1, "click", Click{});
   if (verb == "cone") {
-    if (words.size() != 2 || (words[1] != "on" && words[1] != "off")) return Fail("expected 'cone on' or 'cone off'");
+    if (words.size() != 2 || (words[1] != "on" && words[1] != "off")) {
+      return Fail("expected 'cone on' or 'cone off'");
+    }
     return {SetCone{words[1] == "on"}, {}};
   }
   if (verb == "print") return Expect(words, 1, "print", Print{});

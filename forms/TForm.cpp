@@ -26,8 +26,7 @@ QPoint PositionWithin(const QRect& frame, const QRect& area) {
 TForm::TForm(QWidget* owner) : QWidget(owner), canvas_(*this) {
   // A control that takes the focus out of view is scrolled into it.
   connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) {
-    if (now == nullptr || now == this || !isAncestorOf(now) || now == across_ || now == down_)
-      return;
+    if (now == nullptr || now == this || !isAncestorOf(now) || IsScrollPart(now)) return;
     EnsureVisible(QRect(now->mapTo(this, QPoint(0, 0)) + scroll_, now->size()));
   });
 }
@@ -66,6 +65,16 @@ void TForm::KeepOnScreen() {
   if (position != frame.topLeft()) move(position);
 }
 
+bool TForm::IsScrollPart(const QWidget* widget) const {
+  return widget == across_ || widget == down_ || widget == corner_;
+}
+
+QSize TForm::ViewSize() const {
+  const auto shown = [](const QScrollBar* bar) { return bar != nullptr && bar->isVisible(); };
+  return {width() - (shown(down_) ? down_->width() : 0),
+          height() - (shown(across_) ? across_->height() : 0)};
+}
+
 void TForm::EnsureVisible(const QRect& rect) {
   const auto bring = [](QScrollBar* bar, int start, int length, int view) {
     if (bar == nullptr || !bar->isVisible()) return;
@@ -75,11 +84,9 @@ void TForm::EnsureVisible(const QRect& rect) {
       bar->setValue(std::min(start, start + length - view));
     }
   };
-  const QSize view = rect.isValid() && designed_.isValid() ? size() : QSize();
-  bring(across_, rect.x(), rect.width(),
-        view.width() - (down_ != nullptr && down_->isVisible() ? down_->width() : 0));
-  bring(down_, rect.y(), rect.height(),
-        view.height() - (across_ != nullptr && across_->isVisible() ? across_->height() : 0));
+  const QSize view = ViewSize();
+  bring(across_, rect.x(), rect.width(), view.width());
+  bring(down_, rect.y(), rect.height(), view.height());
 }
 
 void TForm::UpdateScrollBars() {
@@ -125,9 +132,7 @@ void TForm::ScrollTo(QPoint position) {
   if (delta.isNull()) return;
   scroll_ = position;
   for (QWidget* child : findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
-    if (child != across_ && child != down_ && child != corner_ && !child->isWindow()) {
-      child->move(child->pos() - delta);
-    }
+    if (!IsScrollPart(child) && !child->isWindow()) child->move(child->pos() - delta);
   }
   canvas_.SetOrigin(scroll_);
   update();

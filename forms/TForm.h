@@ -69,6 +69,8 @@ class TForm : public QWidget {
 
  private:
   QSize ClientSize() const;
+  QSize ViewSize() const;                          // of the client area's part in view
+  bool IsScrollPart(const QWidget* widget) const;  // a scroll bar or their corner
   void UpdateScrollBars();
   void ScrollTo(QPoint position);
 
