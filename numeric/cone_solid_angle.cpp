@@ -173,13 +173,14 @@ const Fixed& Pi(int fraction) {
   return table[fraction];
 }
 
-// The number of bits of a fixed-point number's limbs up to its leading one.
-int Length(const Fixed& x) {
-  for (int i = x.Size() - 1; i >= 0; --i) {
-    if (x.limb[i] != 0) return i * kLimbBits + kLimbBits - std::countl_zero(x.limb[i]);
+// The number of bits up to the leading one of limbs, least significant first.
+int Length(const std::uint32_t* limbs, int count) {
+  for (int i = count - 1; i >= 0; --i) {
+    if (limbs[i] != 0) return i * kLimbBits + kLimbBits - std::countl_zero(limbs[i]);
   }
   return 0;
 }
+int Length(const Fixed& x) { return Length(x.limb.data(), x.Size()); }
 
 // 1/(2k+1)! for k = 0, 1, ... down to the first that vanishes (and that one),
 // each within 2 units: every one is the one before divided by (2k)(2k+1).
@@ -211,12 +212,7 @@ class Bits {
   explicit Bits(const std::array<std::uint32_t, N>& limbs) : limbs_(limbs) {}
 
   // The number of bits up to the leading one.
-  int Length() const {
-    for (int i = static_cast<int>(N) - 1; i >= 0; --i) {
-      if (limbs_[i] != 0) return i * kLimbBits + kLimbBits - std::countl_zero(limbs_[i]);
-    }
-    return 0;
-  }
+  int Length() const { return lampe::Length(limbs_.data(), static_cast<int>(N)); }
   // The 64 bits from bit `low` up.
   std::uint64_t Word(int low) const {
     const int i = low / kLimbBits, skip = low % kLimbBits;
