@@ -39,10 +39,10 @@ std::string AboutText(const WindowOperations& window, const CalculatorState& sta
          "Copyright © 2026 the lampe developers. Licence MIT.\n\n"
          "Formules en usage :\n" +
          solid_angle + "\n" + caption(Field::Edit3) + " = " + caption(Field::Edit2) +
-         " × d², d la " + caption(Field::Edit4) + " en mètres\n" + caption(Field::Edit7) + " = " +
-         caption(Field::Edit5) + " × " + caption(Field::Edit6) + "\n" + caption(Field::Edit8) +
-         " = " + caption(Field::Edit7) + " ÷ " + caption(Field::Edit2) + "\n" +
-         caption(Field::Edit9) + " = " + caption(Field::Edit8) +
+         " × d², d la distance au plan en mètres (" + caption(Field::Edit4) + " ÷ 100)\n" +
+         caption(Field::Edit7) + " = " + caption(Field::Edit5) + " × " + caption(Field::Edit6) +
+         "\n" + caption(Field::Edit8) + " = " + caption(Field::Edit7) + " ÷ " +
+         caption(Field::Edit2) + "\n" + caption(Field::Edit9) + " = " + caption(Field::Edit8) +
          " ÷ d²\n\n"
          "Manuel : man lampe, ou man -L fr lampe ; exemples dans /usr/share/doc/lampe/examples.\n";
 }
