@@ -22,7 +22,8 @@ constexpr double kSingleOverflow = 0x1.ffffffp127;
 
 // "Puissance(w) : « 60 W » n'est pas un nombre valide."
 std::string AboutField(const WindowOperations& window, Field field, const std::string& message) {
-  return window.Caption(field) + kNoBreakSpace + ": " + message;
+  return Fill(window.Translate(LAMPE_TRANSLATABLE("Calculator", "%1\u00A0: %2")),
+              {window.Caption(field), message});
 }
 
 // A field's text as a number; a refused text names the field.
@@ -30,7 +31,7 @@ Extended NumberOf(const WindowOperations& window, Field field, const std::string
   Extended value;
   if (!TryStrToFloat(text, DecimalSeparator(), value)) {
     throw EConvertError(
-        AboutField(window, field, ConversionFailureMessage(text, DecimalSeparator())));
+        AboutField(window, field, ConversionFailureMessage(text, DecimalSeparator(), window)));
   }
   return value;
 }
@@ -46,12 +47,13 @@ float ReadSingle(const WindowOperations& window, Field field) {
   const Extended value = NumberOf(window, field, text);
   if (Abs(value) >= Widen(kSingleOverflow)) {
     const Extended limit = Widen(std::numeric_limits<float>::max());
-    const std::string quoted = QuoteForMessage(text);
-    throw EOverflow(AboutField(window, field,
-                               value > 0 ? quoted + " est trop grand" + kNoBreakSpace +
-                                               ": au plus " + FloatToStr(limit) + "."
-                                         : quoted + " est trop petit" + kNoBreakSpace +
-                                               ": au moins " + FloatToStr(-limit) + "."));
+    const SourceText message =
+        value > 0 ? LAMPE_TRANSLATABLE("Calculator", "%1 est trop grand\u00A0: au plus %2.")
+                  : LAMPE_TRANSLATABLE("Calculator", "%1 est trop petit\u00A0: au moins %2.");
+    throw EOverflow(AboutField(
+        window, field,
+        Fill(window.Translate(message),
+             {QuoteForMessage(text, window), FloatToStr(value > 0 ? limit : -limit)})));
   }
   return static_cast<float>(value);
 }

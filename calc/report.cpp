@@ -8,7 +8,8 @@
 namespace lampe {
 
 namespace {
-constexpr const char* kConeCaption = "cône exact";  // the check box's
+// The check box's caption, as the window shows it.
+constexpr SourceText kConeCaption = LAMPE_TRANSLATABLE("TForm1", "cône exact");
 }  // namespace
 
 std::string ResultsText(const WindowOperations& window, const CalculatorState& state,
@@ -22,29 +23,47 @@ std::string ResultsText(const WindowOperations& window, const CalculatorState& s
     return std::to_string(
         photometry::Centimetres(position, state.DistanceStep, state.DistanceOffset));
   };
-  text += "Échelle\t" + centimetres(0) + " à " + centimetres(last_distance_position) + " cm\n";
-  text += std::string(kConeCaption) + '\t' + (state.ExactCone ? "oui" : "non") + '\n';
+  text += window.Translate(LAMPE_TRANSLATABLE("Report", "Échelle")) + '\t' +
+          Fill(window.Translate(LAMPE_TRANSLATABLE("Report", "%1 à %2 cm")),
+               {centimetres(0), centimetres(last_distance_position)}) +
+          '\n';
+  text += window.Translate(kConeCaption) + '\t' +
+          window.Translate(state.ExactCone ? LAMPE_TRANSLATABLE("Report", "oui")
+                                           : LAMPE_TRANSLATABLE("Report", "non")) +
+          '\n';
   return text;
 }
 
 std::string AboutText(const WindowOperations& window, const CalculatorState& state) {
   const auto caption = [&](Field field) { return window.Caption(field); };
+  const auto says = [&](SourceText source, std::initializer_list<std::string_view> arguments) {
+    return Fill(window.Translate(source), arguments);
+  };
   const std::string solid_angle =
       state.ExactCone
-          ? caption(Field::Edit2) + " = 2π(1 − cos(θ/2)), θ l'" + caption(Field::Edit1) +
-                " en radians (" + kConeCaption + ")"
-          : caption(Field::Edit2) + " = 2 × θ, θ l'" + caption(Field::Edit1) + " en radians";
-  return std::string("lampe ") + app::kVersion +
-         "\nPhotométrie d'une lampe dont la lumière sort en cône.\n"
-         "Copyright © 2026 the lampe developers. Licence MIT.\n\n"
-         "Formules en usage :\n" +
-         solid_angle + "\n" + caption(Field::Edit3) + " = " + caption(Field::Edit2) +
-         " × d², d la distance au plan en mètres (" + caption(Field::Edit4) + " ÷ 100)\n" +
-         caption(Field::Edit7) + " = " + caption(Field::Edit5) + " × " + caption(Field::Edit6) +
-         "\n" + caption(Field::Edit8) + " = " + caption(Field::Edit7) + " ÷ " +
-         caption(Field::Edit2) + "\n" + caption(Field::Edit9) + " = " + caption(Field::Edit8) +
-         " ÷ d²\n\n"
-         "Manuel : man lampe, ou man -L fr lampe ; exemples dans /usr/share/doc/lampe/examples.\n";
+          ? says(LAMPE_TRANSLATABLE("Report", "%1 = 2π(1 − cos(θ/2)), θ l'%2 en radians (%3)"),
+                 {caption(Field::Edit2), caption(Field::Edit1), window.Translate(kConeCaption)})
+          : says(LAMPE_TRANSLATABLE("Report", "%1 = 2 × θ, θ l'%2 en radians"),
+                 {caption(Field::Edit2), caption(Field::Edit1)});
+  return std::string("lampe ") + app::kVersion + "\n" +
+         window.Translate(
+             LAMPE_TRANSLATABLE("Report", "Photométrie d'une lampe dont la lumière sort en cône.")) +
+         "\n" +
+         window.Translate(
+             LAMPE_TRANSLATABLE("Report", "Copyright © 2026 the lampe developers. Licence MIT.")) +
+         "\n\n" + window.Translate(LAMPE_TRANSLATABLE("Report", "Formules en usage :")) + "\n" +
+         solid_angle + "\n" +
+         says(LAMPE_TRANSLATABLE("Report",
+                                 "%1 = %2 × d², d la distance au plan en mètres (%3 ÷ 100)"),
+              {caption(Field::Edit3), caption(Field::Edit2), caption(Field::Edit4)}) +
+         "\n" + caption(Field::Edit7) + " = " + caption(Field::Edit5) + " × " +
+         caption(Field::Edit6) + "\n" + caption(Field::Edit8) + " = " + caption(Field::Edit7) +
+         " ÷ " + caption(Field::Edit2) + "\n" + caption(Field::Edit9) + " = " +
+         caption(Field::Edit8) + " ÷ d²\n\n" +
+         window.Translate(LAMPE_TRANSLATABLE(
+             "Report",
+             "Manuel : man lampe, ou man -L fr lampe ; exemples dans /usr/share/doc/lampe/examples.")) +
+         "\n";
 }
 
 }  // namespace lampe

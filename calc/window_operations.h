@@ -5,6 +5,8 @@
 #include <string>
 #include <string_view>
 
+#include "numeric/translatable.h"
+
 namespace lampe {
 
 enum class Slider { TrackBar1, TrackBar2 };
@@ -12,8 +14,9 @@ enum class Slider { TrackBar1, TrackBar2 };
 enum class Field { Edit1, Edit2, Edit3, Edit4, Edit5, Edit6, Edit7, Edit8, Edit9 };
 
 // All the calculator needs of the window. The form implements it; the tests
-// implement it with a fake.
-class WindowOperations {
+// implement it with a fake. The window also says its messages' words in the
+// language it shows: by default the French source texts.
+class WindowOperations : public Translator {
  public:
   virtual ~WindowOperations() = default;
 

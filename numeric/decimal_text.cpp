@@ -397,18 +397,24 @@ bool TryStrToFloat(std::string_view text, char separator, Extended& value) {
   return ConvertText(text, separator, value) == TextConversion::kNumber;
 }
 
-std::string ConversionFailureMessage(std::string_view text, char separator) {
-  const std::string quoted = QuoteForMessage(std::string(text));
+std::string ConversionFailureMessage(std::string_view text, char separator,
+                                     const Translator& translator) {
+  const std::string quoted = QuoteForMessage(std::string(text), translator);
   Extended ignored;
   if (ConvertText(text, separator, ignored) == TextConversion::kOutOfRange) {
-    return quoted + " est hors de la plage des nombres.";
+    return Fill(translator.Translate(
+                    LAMPE_TRANSLATABLE("Conversion", "%1 est hors de la plage des nombres.")),
+                {quoted});
   }
   const char other = separator == ',' ? '.' : ',';
   if (TryStrToFloat(text, other, ignored)) {
-    return quoted + " n'est pas un nombre valide" + kNoBreakSpace + "; le séparateur décimal est " +
-           QuoteForMessage(std::string(1, separator)) + ".";
+    return Fill(translator.Translate(LAMPE_TRANSLATABLE(
+                    "Conversion",
+                    "%1 n'est pas un nombre valide\u00A0; le séparateur décimal est %2.")),
+                {quoted, QuoteForMessage(std::string(1, separator), translator)});
   }
-  return quoted + " n'est pas un nombre valide.";
+  return Fill(translator.Translate(LAMPE_TRANSLATABLE("Conversion", "%1 n'est pas un nombre valide.")),
+              {quoted});
 }
 
 Extended StrToFloat(std::string_view text, char separator) {

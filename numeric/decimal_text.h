@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "numeric/extended.h"
+#include "numeric/translatable.h"
 
 namespace lampe {
 
@@ -43,8 +44,10 @@ bool TryStrToFloat(std::string_view text, char separator, Extended& value);
 
 // Says in one line why StrToFloat refuses a text, for instance
 // "« 0.3 » n'est pas un nombre valide ; le séparateur décimal est « , »." (the
-// separator named only when the text is a number with the other one).
-std::string ConversionFailureMessage(std::string_view text, char separator);
+// separator named only when the text is a number with the other one), in the
+// translator's language.
+std::string ConversionFailureMessage(std::string_view text, char separator,
+                                     const Translator& translator = Untranslated());
 
 Extended StrToFloat(std::string_view text, char separator);
 Extended StrToFloat(std::string_view text);  // with DecimalSeparator()

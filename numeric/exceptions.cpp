@@ -4,7 +4,7 @@
 
 namespace lampe {
 
-std::string QuoteForMessage(const std::string& text) {
+std::string QuoteForMessage(const std::string& text, const Translator& translator) {
   constexpr std::size_t kMaxShown = 40;
   std::string shown;
   std::size_t characters = 0;
@@ -17,8 +17,8 @@ std::string QuoteForMessage(const std::string& text) {
     }
     shown += (byte < 0x20 || byte == 0x7F) ? '?' : text[i];
   }
-  if (shown.empty()) return std::string("«") + kNoBreakSpace + "»";
-  return std::string("«") + kNoBreakSpace + shown + kNoBreakSpace + "»";
+  if (shown.empty()) return translator.Translate(LAMPE_TRANSLATABLE("Conversion", "«\u00A0»"));
+  return Fill(translator.Translate(LAMPE_TRANSLATABLE("Conversion", "«\u00A0%1\u00A0»")), {shown});
 }
 
 }  // namespace lampe

@@ -5,6 +5,8 @@
 #include <stdexcept>
 #include <string>
 
+#include "numeric/translatable.h"
+
 namespace lampe {
 
 // Root of the program's failures. Its message is shown to the user as it stands.
@@ -31,8 +33,9 @@ class EOverflow : public Exception {
 inline constexpr char kNoBreakSpace[] = "\u00A0";
 
 // Quotes a user's text for a one-line message, « text » with no-break spaces
-// (an empty text reads « »): control characters become '?' and anything past
-// 40 characters is cut with an ellipsis.
-std::string QuoteForMessage(const std::string& text);
+// in French and as the language in use quotes otherwise (an empty text reads
+// « »): control characters become '?' and anything past 40 characters is cut
+// with an ellipsis.
+std::string QuoteForMessage(const std::string& text, const Translator& translator = Untranslated());
 
 }  // namespace lampe
