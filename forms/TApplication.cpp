@@ -6,6 +6,7 @@
 #include <QFile>
 #include <QFontDatabase>
 #include <QIcon>
+#include <QLocale>
 #include <QMessageBox>
 #include <QWidget>
 
@@ -13,6 +14,7 @@
 #include "forms/locale_settings.h"
 #include "forms/png_image.h"
 #include "forms/text.h"
+#include "forms/translations.h"
 #include "numeric/exceptions.h"
 #include "numeric/format_settings.h"
 
@@ -50,6 +52,7 @@ void TApplication::Initialize() {
   if (qt_) return;
   qt_ = std::make_unique<QApplication>(argc_, argv_);
   lampe::SetDecimalSeparator(forms::SystemDecimalSeparator());
+  forms::UseLanguage(forms::ChooseLanguage(QLocale::system().uiLanguages()));
   MakeTahomaAvailable();
   forms::InstallAccessibility();
   // The program's main icon, when the executable carries one.

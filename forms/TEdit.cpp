@@ -60,9 +60,10 @@ void TEdit::ShowWholeTextIfCut() {
 
 void TEdit::UpdateDescription(const QString& whole) {
   QStringList parts;
-  if (out_of_date_) parts << QStringLiteral("périmé");
+  if (out_of_date_) parts << tr("périmé");
   if (!whole.isEmpty()) parts << whole;
-  const QString description = parts.join(QStringLiteral(" ; "));
+  const QString description =
+      parts.size() == 2 ? tr("%1 ; %2").arg(parts[0], parts[1]) : parts.join(QString());
   if (accessibleDescription() != description) setAccessibleDescription(description);
 }
 

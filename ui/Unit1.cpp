@@ -55,10 +55,10 @@ TForm1::TForm1(QWidget* Owner) : TForm(Owner) {
     return lampe::photometry::Centimetres(position, state.DistanceStep, state.DistanceOffset);
   };
   // The form's own menu, on a right click where no control has one of its own.
-  auto* copy = new QAction(QStringLiteral("Copier les résultats"), this);
+  auto* copy = new QAction(tr("Copier les résultats"), this);
   copy->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C));
   connect(copy, &QAction::triggered, this, &TForm1::CopyResults);
-  auto* about = new QAction(QStringLiteral("À propos de lampe"), this);
+  auto* about = new QAction(tr("À propos de lampe"), this);
   about->setShortcut(QKeySequence(Qt::Key_F1));
   connect(about, &QAction::triggered, this, &TForm1::ShowAbout);
   addActions({copy, about});
@@ -130,7 +130,7 @@ void TForm1::CopyResults() {
 }
 
 void TForm1::ShowAbout() {
-  QMessageBox::about(this, QStringLiteral("À propos de lampe"),
+  QMessageBox::about(this, tr("À propos de lampe"),
                      forms::ToQString(lampe::AboutText(*this, Unit1State().State())));
 }
 
@@ -146,6 +146,10 @@ void TForm1::SetText(lampe::Field field, std::string_view text) {
   written_.set(static_cast<std::size_t>(field));
   EditOf(field)->SetText(text);
   EditOf(field)->SetOutOfDate(false);
+}
+
+std::string TForm1::Translate(lampe::SourceText source) const {
+  return forms::ToStdString(QCoreApplication::translate(source.context, source.text));
 }
 
 std::string TForm1::Caption(lampe::Field field) const {

@@ -52,6 +52,8 @@ class TForm1 : public TForm, public Ui::TForm1, public lampe::WindowOperations {
   std::string Text(lampe::Field field) const override;
   void SetText(lampe::Field field, std::string_view text) override;
   std::string Caption(lampe::Field field) const override;
+  // In the language the program's texts are in.
+  std::string Translate(lampe::SourceText source) const override;
 
   // Edit1 ... Edit9 by the field they hold.
   TEdit* EditOf(lampe::Field field) const;

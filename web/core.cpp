@@ -26,6 +26,9 @@ EM_JS(char*, js_text, (int field), { return allocateUTF8(Module.lampeWindow.text
 EM_JS(void, js_set_text, (int field, const char* text),
       { Module.lampeWindow.setText(field, UTF8ToString(text)); });
 EM_JS(char*, js_caption, (int field), { return allocateUTF8(Module.lampeWindow.caption(field)); });
+EM_JS(char*, js_translate, (const char* context, const char* text), {
+  return allocateUTF8(Module.lampeWindow.translate(UTF8ToString(context), UTF8ToString(text)));
+});
 
 namespace {
 
@@ -55,6 +58,10 @@ class PageWindow : public lampe::WindowOperations {
   }
   std::string Caption(lampe::Field field) const override {
     return TakeString(js_caption(static_cast<int>(field)));
+  }
+  // The page's language, from the same translations as the desktop's.
+  std::string Translate(lampe::SourceText source) const override {
+    return TakeString(js_translate(source.context, source.text));
   }
 
  private:

@@ -18,7 +18,8 @@
   const MAX_TEXT = 32767;
 
   // ------------------------------------------------------------------------
-  // The decimal separator: the browser's language, or ?lang=fr-FR.
+  // The decimal separator: the browser's language, or ?lang=fr-FR (i18n.js,
+  // which also chose the language of the texts).
 
   function separatorOf(language) {
     let decimal = '.';
@@ -32,8 +33,10 @@
     const code = decimal.length === 1 ? decimal.charCodeAt(0) : 0;
     return code > 0x20 && code < 0x7f ? decimal : '.';
   }
-  const language = new URLSearchParams(window.location.search).get('lang') || navigator.language;
-  const separator = separatorOf(language);
+  const separator = separatorOf(window.LampeLanguage.locale);
+  const fill = window.lampeFill;
+  // A text of the Designer layout, in the language in use.
+  const layoutText = (text) => qsTranslate('TForm1', text);
 
   // ------------------------------------------------------------------------
   // The controls, built from the layout's table and placed by the
@@ -92,6 +95,7 @@
       showWholeTextIfCut(edits[field]);
     },
     caption: (field) => captionOf(FIELDS[field]),
+    translate: (context, source) => qsTranslate(context, source),
   };
 
   // ------------------------------------------------------------------------
@@ -124,8 +128,8 @@
     announce() {
       this.pending = false;
       const said = ['Edit9', 'Edit8'].filter((name) => controls[name].element.value !== '')
-        .map((name) => captionOf(name) + '\u00a0: ' + controls[name].element.value);
-      if (said.length) this.element.textContent = said.join(' ; ');
+        .map((name) => fill(qsTranslate('Calculator', '%1\u00a0: %2'), captionOf(name), controls[name].element.value));
+      if (said.length) this.element.textContent = said.reduce((list, item) => fill(qsTranslate('Page', '%1 ; %2'), list, item));
     },
   };
 
@@ -179,8 +183,8 @@
     return ends;
   }
   const describeSketch = (drawn) => (drawn
-    ? 'Faisceau de la lampe, ouverture ' + controls.TrackBar1.value + ' °'
-    : 'Faisceau de la lampe, effacé');
+    ? fill(qsTranslate('Page', 'Faisceau de la lampe, ouverture %1 °'), controls.TrackBar1.value)
+    : qsTranslate('Page', 'Faisceau de la lampe, effacé'));
   // The desktop window's frame at the design size: the sketch's apex sits at
   // half the outer height and the rays are as long as the outer width, so the
   // designed form's canvas takes the same outer size to put them on the same
@@ -259,7 +263,7 @@
     } else if (design.kind === 'TStaticText') {
       element = document.createElement('label');
       element.id = name;
-      element.textContent = design.text;
+      element.textContent = layoutText(design.text);
       if (design.buddy) element.htmlFor = design.buddy;
     } else if (design.kind === 'TCheckBox') {
       // The box inside its caption, so that the whole caption takes a click.
@@ -270,14 +274,14 @@
       input.type = 'checkbox';
       input.id = name + '-box';
       input.addEventListener('change', CheckBox1Click);
-      element.append(input, document.createTextNode(design.text));
+      element.append(input, document.createTextNode(layoutText(design.text)));
       controls[name] = { element, input };
       return;
     } else if (design.kind === 'TButton') {
       element = document.createElement('button');
       element.type = 'button';
       element.id = name;
-      element.textContent = design.text;
+      element.textContent = layoutText(design.text);
       element.addEventListener('click', Button1Click);
       element.addEventListener('keydown', (event) => {
         if (event.key !== 'Enter') return;  // Space clicks on its own
@@ -289,8 +293,8 @@
   }
 
   function build() {
-    document.title = LAYOUT.caption;
-    document.getElementById('title').textContent = LAYOUT.caption;
+    document.title = layoutText(LAYOUT.caption);
+    document.getElementById('title').textContent = document.title;
     for (const design of LAYOUT.controls) makeControl(design);
     // The sliders are named by the captions of their readouts, and say their
     // value with its unit.
@@ -318,11 +322,11 @@
     return core.UTF8ToString(core._lampe_results_text(controls.TrackBar2.max));
   }
 
-  async function copyResults() {
+  // Promises, not async: lupdate reads this file for its texts, and its
+  // parser knows no async functions.
+  function copyResults() {
     const text = resultsText();
-    try {
-      await navigator.clipboard.writeText(text);
-    } catch (error) {
+    const copyBySelection = () => {
       // Without the Clipboard API (a page over plain HTTP): a selection, copied.
       const area = document.createElement('textarea');
       area.value = text;
@@ -330,6 +334,12 @@
       area.select();
       document.execCommand('copy');
       area.remove();
+    };
+    try {
+      return navigator.clipboard.writeText(text).catch(copyBySelection);
+    } catch (error) {
+      copyBySelection();
+      return Promise.resolve();
     }
   }
 
@@ -351,8 +361,8 @@
       }
     });
     new window.LampeContextMenu(formElement, [
-      { label: 'Copier les résultats', act: copyResults },
-      { label: 'À propos de lampe', act: showAbout },
+      { label: qsTranslate('TForm1', 'Copier les résultats'), act: copyResults },
+      { label: qsTranslate('TForm1', 'À propos de lampe'), act: showAbout },
     ]);
   }
 

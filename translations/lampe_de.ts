@@ -1,0 +1,200 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="de_DE" sourcelanguage="fr">
+<context>
+    <name>Calculator</name>
+    <message>
+        <source>%1&#xa0;: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>%1 est trop grand&#xa0;: au plus %2.</source>
+        <translation>%1 ist zu groß: höchstens %2.</translation>
+    </message>
+    <message>
+        <source>%1 est trop petit&#xa0;: au moins %2.</source>
+        <translation>%1 ist zu klein: mindestens %2.</translation>
+    </message>
+</context>
+<context>
+    <name>Conversion</name>
+    <message>
+        <source>%1 est hors de la plage des nombres.</source>
+        <translation>%1 liegt außerhalb des Zahlenbereichs.</translation>
+    </message>
+    <message>
+        <source>%1 n&apos;est pas un nombre valide&#xa0;; le séparateur décimal est %2.</source>
+        <translation>%1 ist keine gültige Zahl; das Dezimaltrennzeichen ist %2.</translation>
+    </message>
+    <message>
+        <source>%1 n&apos;est pas un nombre valide.</source>
+        <translation>%1 ist keine gültige Zahl.</translation>
+    </message>
+    <message>
+        <source>«&#xa0;»</source>
+        <translation>„“</translation>
+    </message>
+    <message>
+        <source>«&#xa0;%1&#xa0;»</source>
+        <translation>„%1“</translation>
+    </message>
+</context>
+<context>
+    <name>Manifest</name>
+    <message>
+        <source>lampe — modéle lampe QLV204</source>
+        <translation>lampe — Lampenmodell QLV204</translation>
+    </message>
+    <message>
+        <source>Photométrie d&apos;une lampe dont la lumière sort en cône : angle solide, surface éclairée, flux, intensité et éclairement, aux chiffres exacts.</source>
+        <translation>Photometrie einer Lampe, deren Licht als Kegel austritt: Raumwinkel, beleuchtete Fläche, Lichtstrom, Lichtstärke und Beleuchtungsstärke, auf die Ziffer genau.</translation>
+    </message>
+    <message>
+        <source>lampe sur un téléphone</source>
+        <translation>lampe auf einem Smartphone</translation>
+    </message>
+    <message>
+        <source>lampe dans un navigateur de bureau</source>
+        <translation>lampe in einem Desktop-Browser</translation>
+    </message>
+</context>
+<context>
+    <name>Page</name>
+    <message>
+        <source>%1 ; %2</source>
+        <translation>%1; %2</translation>
+    </message>
+    <message>
+        <source>Faisceau de la lampe, ouverture %1 °</source>
+        <translation>Lichtkegel der Lampe, Öffnung %1°</translation>
+    </message>
+    <message>
+        <source>Faisceau de la lampe, effacé</source>
+        <translation>Lichtkegel der Lampe, gelöscht</translation>
+    </message>
+</context>
+<context>
+    <name>QPlatformTheme</name>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>Report</name>
+    <message>
+        <source>Échelle</source>
+        <translation>Skala</translation>
+    </message>
+    <message>
+        <source>%1 à %2 cm</source>
+        <translation>%1 bis %2 cm</translation>
+    </message>
+    <message>
+        <source>oui</source>
+        <translation>ja</translation>
+    </message>
+    <message>
+        <source>non</source>
+        <translation>nein</translation>
+    </message>
+    <message>
+        <source>%1 = 2π(1 − cos(θ/2)), θ l&apos;%2 en radians (%3)</source>
+        <translation>%1 = 2π(1 − cos(θ/2)), wobei θ der %2 in Radiant ist (%3)</translation>
+    </message>
+    <message>
+        <source>%1 = 2 × θ, θ l&apos;%2 en radians</source>
+        <translation>%1 = 2 × θ, wobei θ der %2 in Radiant ist</translation>
+    </message>
+    <message>
+        <source>Photométrie d&apos;une lampe dont la lumière sort en cône.</source>
+        <translation>Photometrie einer Lampe, deren Licht als Kegel austritt.</translation>
+    </message>
+    <message>
+        <source>Copyright © 2026 the lampe developers. Licence MIT.</source>
+        <translation>Copyright © 2026 the lampe developers. MIT-Lizenz.</translation>
+    </message>
+    <message>
+        <source>Formules en usage :</source>
+        <translation>Verwendete Formeln:</translation>
+    </message>
+    <message>
+        <source>%1 = %2 × d², d la distance au plan en mètres (%3 ÷ 100)</source>
+        <translation>%1 = %2 × d², wobei d der Abstand zur Ebene in Metern ist (%3 ÷ 100)</translation>
+    </message>
+    <message>
+        <source>Manuel : man lampe, ou man -L fr lampe ; exemples dans /usr/share/doc/lampe/examples.</source>
+        <translation>Handbuch: man lampe (englisch) oder man -L fr lampe (französisch); Beispiele in /usr/share/doc/lampe/examples.</translation>
+    </message>
+</context>
+<context>
+    <name>TEdit</name>
+    <message>
+        <source>périmé</source>
+        <translation>veraltet</translation>
+    </message>
+    <message>
+        <source>%1 ; %2</source>
+        <translation>%1; %2</translation>
+    </message>
+</context>
+<context>
+    <name>TForm1</name>
+    <message>
+        <source>modéle lampe QLV204</source>
+        <translation>Lampenmodell QLV204</translation>
+    </message>
+    <message>
+        <source>Surface(m²)</source>
+        <translation>Fläche (m²)</translation>
+    </message>
+    <message>
+        <source>Angle solide(sr)</source>
+        <translation>Raumwinkel&#x2009;(sr)</translation>
+    </message>
+    <message>
+        <source>Angle d&apos;ouverture(°)</source>
+        <translation>Öffnungswinkel (°)</translation>
+    </message>
+    <message>
+        <source>Puissance(w)</source>
+        <translation>Leistung (W)</translation>
+    </message>
+    <message>
+        <source>Efficacité lumineuse(lm/W)</source>
+        <translation>Lichtausbeute (lm/W)</translation>
+    </message>
+    <message>
+        <source>Flux lumineux(lm)</source>
+        <translation>Lichtstrom (lm)</translation>
+    </message>
+    <message>
+        <source>Intensité lumineux(cd)</source>
+        <translation>Lichtstärke (cd)</translation>
+    </message>
+    <message>
+        <source>Distance (cm)</source>
+        <translation>Abstand (cm)</translation>
+    </message>
+    <message>
+        <source>Eclairement (lux)</source>
+        <translation>Beleuchtung (lx)</translation>
+    </message>
+    <message>
+        <source>change l&apos;echelle</source>
+        <translation>Skala wechseln</translation>
+    </message>
+    <message>
+        <source>cône exact</source>
+        <translation>Exakter Kegel</translation>
+    </message>
+    <message>
+        <source>Copier les résultats</source>
+        <translation>Ergebnisse kopieren</translation>
+    </message>
+    <message>
+        <source>À propos de lampe</source>
+        <translation>Über lampe</translation>
+    </message>
+</context>
+</TS>
