@@ -126,12 +126,43 @@ TEST(Cli, LocaleDecidesTheSeparator) {
             std::string::npos);
 }
 
+// A script's messages are in the language in use; its field names and its
+// own diagnostics are not translated. French, and any language the program
+// has no translation for, give the program's French texts.
+TEST(Cli, ScriptMessagesFollowTheLanguage) {
+  const std::string script =
+      "printf 'type Edit6 x\\nangle 9\\ncopy\\nfly\\n' | env -u LC_ALL -u LC_MESSAGES -u LC_NUMERIC ";
+  const std::string french =
+      "error: Efficacité lumineuse(lm/W)\u00A0: «\u00A0x\u00A0» n'est pas un nombre valide.\n"
+      "script:4: unknown command 'fly'\n";
+  for (const char* environment : {"LANGUAGE=fr LANG=C.UTF-8", "LANGUAGE=pt LANG=C.UTF-8",
+                                  "LANGUAGE= LANG=fr_FR.UTF-8", "LANGUAGE= LANG=C"}) {
+    SCOPED_TRACE(environment);
+    const Outcome run = Shell(script + environment + " $LAMPE --script - 2>&1");
+    EXPECT_EQ(run.output.substr(0, run.output.find('\n') + 1) + run.output.substr(run.output.rfind("script:")),
+              french);
+    EXPECT_NE(run.output.find("Flux lumineux(lm)\t\n"), std::string::npos) << run.output;
+    EXPECT_NE(run.output.find("Échelle\t10 à 50 cm\ncône exact\tnon\n"), std::string::npos) << run.output;
+  }
+  const Outcome german = Shell(script + "LANGUAGE=de LANG=C.UTF-8 $LAMPE --script - 2>&1");
+  EXPECT_EQ(german.output.rfind("error: Lichtausbeute (lm/W): „x“ ist keine gültige Zahl.\n", 0), 0u)
+      << german.output;
+  EXPECT_NE(german.output.find("Skala\t10 bis 50 cm\nExakter Kegel\tnein\n"), std::string::npos);
+  EXPECT_NE(german.output.find("script:4: unknown command 'fly'\n"), std::string::npos);
+  // The language follows LANGUAGE, the separator LC_NUMERIC.
+  const Outcome english_with_comma =
+      Shell("printf 'angle 30\\ncopy\\n' | env -u LC_ALL LANGUAGE=en LANG=de_DE.UTF-8 "
+            "LC_NUMERIC=fr_FR.UTF-8 $LAMPE --script -");
+  EXPECT_NE(english_with_comma.output.find("Solid angle (sr)\t1,04719758033752\n"), std::string::npos)
+      << english_with_comma.output;
+}
+
 TEST(Cli, ScriptExitCodes) {
   EXPECT_EQ(Shell("$LAMPE --script /nonexistent/script.txt 2>/dev/null").status, 1);
   const Outcome malformed = Shell("printf 'angle 9\\nfly\\n' | $LAMPE --script - 2>&1 >/dev/null");
   EXPECT_EQ(malformed.status, 2);
   EXPECT_EQ(malformed.output, "script:2: unknown command 'fly'\n");
-  const Outcome failing = Shell("printf 'type Edit6 x\\nangle 9\\n' | $LAMPE --script - 2>&1");
+  const Outcome failing = Shell("printf 'type Edit6 x\\nangle 9\\n' | LANGUAGE=fr $LAMPE --script - 2>&1");
   EXPECT_EQ(failing.status, 0);
   EXPECT_EQ(Lines(failing.output, 'e'), 1) << failing.output;
   EXPECT_EQ(failing.output.rfind("error: Efficacité lumineuse(lm/W)\u00A0: «\u00A0x\u00A0»", 0), 0u) << failing.output;

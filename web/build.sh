@@ -3,7 +3,8 @@
 # SPDX-License-Identifier: MIT
 # Builds the web page into build-web/site/: the core in WebAssembly (Debian's
 # emscripten, on the software Extended), the control table generated from
-# ui/Unit1.ui, and the page's own files.
+# ui/Unit1.ui, the translation tables and manifests generated from
+# translations/*.ts, and the page's own files.
 #   web/build.sh            builds
 #   web/build.sh --serve    builds, then serves the site on 127.0.0.1 and prints the address
 set -euo pipefail
@@ -20,10 +21,11 @@ cmake --build "$out/wasm" --target lampe_core
 
 rm -rf "$site"
 mkdir -p "$site"
-cp web/index.html web/style.css web/arrangement.js web/slider.js web/sketch.js web/layouts.js web/menu.js web/lampe.js \
-  web/sw.js web/manifest.webmanifest "$site/"
+cp web/index.html web/style.css web/i18n.js web/arrangement.js web/slider.js web/sketch.js web/layouts.js web/menu.js \
+  web/lampe.js web/sw.js web/manifest.webmanifest "$site/"
 cp "$out/wasm/web/core.js" "$site/core.js"
 python3 web/generate_layout.py ui/Unit1.ui >"$site/layout.js"
+python3 web/generate_translations.py "$site" translations/lampe_*.ts
 
 # The page's font: Wine's Tahoma from Debian's fonts-wine, as WOFF2, with its
 # licence beside it.

@@ -31,7 +31,8 @@ function measureControls(page) {
                                        right: box(e).right, top: box(e).top })),
       captions: [...document.querySelectorAll('#form label:not(.check)')].map((e) => ({
         id: e.id, size: parseFloat(getComputedStyle(e).fontSize), whole: e.scrollWidth <= e.clientWidth,
-        right: box(e).right })),
+        right: box(e).right, top: box(e).top })),
+      title: { height: box(document.getElementById('title')).height, bottom: box(document.getElementById('title')).bottom },
       inputSizes: [...document.querySelectorAll('#form input, #form label.check')]
         .map((e) => parseFloat(getComputedStyle(e).fontSize)),
       sketch: (() => {
@@ -71,6 +72,9 @@ for (const [name, screen] of Object.entries(COLUMNS)) {
       expect(c.right, c.id).toBeLessThanOrEqual(m.viewport);
     }
     for (const size of m.inputSizes) expect(size).toBeGreaterThanOrEqual(16);
+    // The title heads the column, above every caption.
+    expect(m.title.height).toBeGreaterThanOrEqual(20);
+    for (const c of m.captions) expect(c.top, c.id).toBeGreaterThanOrEqual(m.title.bottom);
     expect(m.sketch.width).toBe(Math.round(m.sketch.cssWidth * (screen.deviceScaleFactor || 1)));
     expect(m.sketch.height).toBe(Math.round(m.sketch.cssHeight * (screen.deviceScaleFactor || 1)));
     // On a phone the column reads top to bottom in that order.

@@ -1,15 +1,17 @@
 // SPDX-FileCopyrightText: 2026 the lampe developers
 // SPDX-License-Identifier: MIT
 // The same scripts through the page and through the desktop program: the
-// outputs, messages included, must be identical under both separators.
+// outputs, messages included, must be identical under both separators and in
+// each language, which the copied results show.
 const { test, expect } = require('@playwright/test');
 const fs = require('fs');
 const path = require('path');
 const { root, runDesktop, openPage } = require('./support');
 
 const LOCALES = [
-  { lang: 'fr-FR', desktop: 'fr_FR.UTF-8', separator: ',' },
-  { lang: 'en-US', desktop: 'en_US.UTF-8', separator: '.' },
+  { lang: 'fr-FR', desktop: 'fr_FR.UTF-8', separator: ',', scale: 'Échelle\t10 à 50 cm' },
+  { lang: 'en-US', desktop: 'en_US.UTF-8', separator: '.', scale: 'Scale\t10 to 50 cm' },
+  { lang: 'de-DE', desktop: 'de_DE.UTF-8', separator: ',', scale: 'Skala\t10 bis 50 cm' },
 ];
 
 // Every slider state on both scales, reached by a move of each slider.
@@ -92,6 +94,7 @@ for (const locale of LOCALES) {
         expect(first === -1 ? null : { line: first + 1, page: gotLines[first], desktop: wantLines[first] }).toBeNull();
         expect(gotLines.length).toBe(wantLines.length);
         expect(got.stdout.length).toBeGreaterThan(0);
+        if (name.startsWith('copy')) expect(got.stdout).toContain(locale.scale + '\n');
       });
     }
   });

@@ -11,11 +11,11 @@ const root = path.resolve(__dirname, '..', '..');
 const site = path.join(root, 'build-web', 'site');
 const desktop = process.env.LAMPE_BINARY || path.join(root, 'build', 'app', 'lampe');
 
-// The desktop program's answer to a script, under a locale.
+// The desktop program's answer to a script, under a locale and in its
+// language (LANGUAGE too, which would otherwise choose before the locale).
 function runDesktop(script, locale) {
-  const result = spawnSync(desktop, ['--script', '-'], {
-    input: script, env: { ...process.env, LC_ALL: locale, LANG: locale }, encoding: 'utf8', maxBuffer: 1 << 28,
-  });
+  const env = { ...process.env, LC_ALL: locale, LANG: locale, LANGUAGE: locale.split('_')[0] };
+  const result = spawnSync(desktop, ['--script', '-'], { input: script, env, encoding: 'utf8', maxBuffer: 1 << 28 });
   if (result.error) throw result.error;
   return { stdout: result.stdout, stderr: result.stderr, status: result.status };
 }

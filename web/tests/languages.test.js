@@ -1,0 +1,144 @@
+// SPDX-FileCopyrightText: 2026 the lampe developers
+// SPDX-License-Identifier: MIT
+// The page in each of the program's languages, from the desktop's translation
+// files: the texts through their accessible names, every kind of message as
+// the desktop says it, whole captions in both layouts, the language from the
+// browser's list or ?lang=, <html lang> and the manifest.
+const { test, expect } = require('@playwright/test');
+const fs = require('fs');
+const path = require('path');
+const { site, runDesktop, openPage, SCREENS } = require('./support');
+
+const LANGUAGES = [
+  { lang: 'fr-FR', code: 'fr', desktop: 'fr_FR.UTF-8', title: 'modéle lampe QLV204',
+    captions: ['Surface(m²)', 'Angle solide(sr)', "Angle d'ouverture(°)", 'Puissance(w)', 'Efficacité lumineuse(lm/W)',
+      'Flux lumineux(lm)', 'Intensité lumineux(cd)', 'Distance (cm)', 'Eclairement (lux)'],
+    button: "change l'echelle", checkBox: 'cône exact', menu: ['Copier les résultats', 'À propos de lampe'],
+    outOfDate: 'périmé', beam: 'Faisceau de la lampe, ouverture 8 °',
+    cleared: 'Faisceau de la lampe, effacé', manifest: 'manifest.webmanifest' },
+  { lang: 'en-US', code: 'en', desktop: 'en_US.UTF-8', title: 'Lamp model QLV204',
+    captions: ['Surface\u2009(m²)', 'Solid angle (sr)', 'Opening angle (°)', 'Power (W)', 'Luminous efficacy (lm/W)',
+      'Flux (lm)', 'Intensity (cd)', 'Distance (cm)', 'Illuminance (lx)'],
+    button: 'Change scale', checkBox: 'Exact cone', menu: ['Copy results', 'About lampe'],
+    outOfDate: 'out of date', beam: 'Lamp beam, opening 8°', cleared: 'Lamp beam, cleared',
+    manifest: 'manifest.en.webmanifest' },
+  { lang: 'de-DE', code: 'de', desktop: 'de_DE.UTF-8', title: 'Lampenmodell QLV204',
+    captions: ['Fläche (m²)', 'Raumwinkel\u2009(sr)', 'Öffnungswinkel (°)', 'Leistung (W)', 'Lichtausbeute (lm/W)',
+      'Lichtstrom (lm)', 'Lichtstärke (cd)', 'Abstand (cm)', 'Beleuchtung (lx)'],
+    button: 'Skala wechseln', checkBox: 'Exakter Kegel', menu: ['Ergebnisse kopieren', 'Über lampe'],
+    outOfDate: 'veraltet', beam: 'Lichtkegel der Lampe, Öffnung 8°',
+    cleared: 'Lichtkegel der Lampe, gelöscht', manifest: 'manifest.de.webmanifest' },
+];
+
+// Each kind of message: not a number, the other separator, out of range, too
+// large, too small; typed, then the angle moved.
+function failures(separator) {
+  const other = separator === ',' ? '.' : ',';
+  return [['Edit5', 'abc'], ['Edit5', '0' + other + '3'], ['Edit5', '1E5000'], ['Edit6', '1E39'], ['Edit6', '-1E39']];
+}
+
+// Every caption of the form whole in its box, the check box's and the button's included.
+function cutTexts(page) {
+  return page.evaluate(() => [...document.querySelectorAll('#form label, #form button')]
+    .filter((e) => e.scrollWidth > e.clientWidth)
+    .map((e) => e.id + ': ' + e.textContent + ' (' + e.scrollWidth + ' > ' + e.clientWidth + ')'));
+}
+
+for (const language of LANGUAGES) {
+  test.describe('in ' + language.code, () => {
+    test('the texts, through their accessible names', async ({ page }) => {
+      await openPage(page, language.lang);
+      expect(await page.evaluate(() => document.documentElement.lang)).toBe(language.code);
+      await expect(page).toHaveTitle(language.title);
+      await expect(page.getByRole('heading', { level: 1 })).toHaveText(language.title);
+      for (const name of language.captions) {
+        await expect(page.getByRole('textbox', { name, exact: true })).toHaveCount(1);
+      }
+      await expect(page.getByRole('slider', { name: language.captions[2], exact: true })).toHaveCount(1);
+      await expect(page.getByRole('slider', { name: language.captions[7], exact: true })).toHaveCount(1);
+      await expect(page.getByRole('button', { name: language.button, exact: true })).toBeVisible();
+      await expect(page.getByRole('checkbox', { name: language.checkBox, exact: true })).toHaveCount(1);
+      await page.evaluate(() => window.lampe.run('angle 8\n'));
+      await expect(page.locator('#sketch')).toHaveAccessibleName(language.beam);
+      await page.evaluate(() => window.lampe.run('type Edit5 abc\nangle 9\n'));
+      await expect(page.locator('#Edit7')).toHaveAccessibleDescription(language.outOfDate);
+      await expect(page.locator('#sketch')).toHaveAccessibleName(language.cleared);
+      await page.mouse.click(600, 300, { button: 'right' });
+      await expect(page.getByRole('menuitem')).toHaveText(language.menu);
+      await page.keyboard.press('Escape');
+      await page.keyboard.press('F1');
+      await expect(page.getByRole('dialog', { name: language.menu[1] })).toBeVisible();
+      await expect(page.locator('link[rel="manifest"]')).toHaveAttribute('href', language.manifest);
+      const manifest = JSON.parse(fs.readFileSync(path.join(site, language.manifest), 'utf8'));
+      expect(manifest.lang).toBe(language.code);
+      expect(manifest.name).toBe('lampe — ' + language.title);
+      expect(await page.locator('meta[name="description"]').getAttribute('content')).toBe(manifest.description);
+    });
+
+    test('every kind of message, as the desktop says it', async ({ page }) => {
+      await openPage(page, language.lang);
+      const separator = await page.evaluate(() => window.lampe.separator);
+      for (const [field, text] of failures(separator)) {
+        await openPage(page, language.lang);
+        const script = 'type ' + field + ' ' + text + '\nangle 30\n';
+        const want = runDesktop(script, language.desktop).stderr;
+        expect(want).toMatch(/^error: /);
+        expect(await page.evaluate((s) => window.lampe.run(s).stderr, script)).toBe(want);
+        // The same message in the page's own dialog, with OK in the language.
+        await page.locator('#' + field).fill(text);
+        await page.locator('#TrackBar1').focus();
+        await page.keyboard.press('ArrowDown');
+        const dialog = page.getByRole('alertdialog');
+        await expect(dialog).toContainText(want.slice('error: '.length, -1));
+        await expect(page.locator('#message-ok')).toHaveText('OK');
+        await page.keyboard.press('Escape');
+        await expect(dialog).toBeHidden();
+      }
+    });
+
+    for (const screen of ['desktop', 'phone']) {
+      test('whole captions on the ' + screen, async ({ browser }) => {
+        const context = await browser.newContext({ ...SCREENS[screen], locale: language.lang });
+        const page = await context.newPage();
+        await openPage(page, language.lang);
+        expect(await page.evaluate(() => document.getElementById('form').classList.contains('column')))
+          .toBe(screen === 'phone');
+        expect(await cutTexts(page)).toEqual([]);
+        await page.screenshot({ path: test.info().outputPath(language.code + '-' + screen + '.png') });
+        await context.close();
+      });
+    }
+  });
+}
+
+test('the language comes from the browser\'s list: the first the program has, else French', async ({ browser }) => {
+  const cases = [
+    { languages: ['de-CH', 'en'], lang: 'de', value: '0.3' },  // Switzerland writes a point
+    { languages: ['pt-BR', 'en-GB'], lang: 'en', value: '0,3' },  // the separator stays the first language's
+    { languages: ['pt-BR'], lang: 'fr', value: '0,3' },
+    { languages: ['en-US', 'de'], lang: 'en', value: '0.3' },
+  ];
+  for (const c of cases) {
+    const context = await browser.newContext({ locale: c.languages[0] });
+    await context.addInitScript((list) => {
+      Object.defineProperty(navigator, 'languages', { get: () => list });
+    }, c.languages);
+    const page = await context.newPage();
+    await openPage(page);
+    expect(await page.evaluate(() => document.documentElement.lang), c.languages.join(',')).toBe(c.lang);
+    await expect(page.locator('#Edit5')).toHaveValue(c.value);
+    await context.close();
+  }
+});
+
+test('?lang= sets both the language and the separator, whatever the browser\'s', async ({ browser }) => {
+  const context = await browser.newContext({ locale: 'de-DE' });
+  const page = await context.newPage();
+  await openPage(page, 'en-US');
+  expect(await page.evaluate(() => document.documentElement.lang)).toBe('en');
+  await expect(page.locator('#Edit5')).toHaveValue('0.3');
+  await openPage(page, 'pt-PT');  // no Portuguese: French, with Portugal's comma
+  expect(await page.evaluate(() => document.documentElement.lang)).toBe('fr');
+  await expect(page.getByRole('button', { name: "change l'echelle" })).toBeVisible();
+  await context.close();
+});
