@@ -33,6 +33,10 @@ foreach(i RANGE ${last})
 endforeach()
 file(CONFIGURE OUTPUT ${PROJECT_BINARY_DIR}/translations/manifest_texts.js CONTENT "${manifest_texts}")
 list(APPEND LAMPE_TRANSLATABLE_SOURCES ${PROJECT_BINARY_DIR}/translations/manifest_texts.js)
+# The same list as a file lupdate reads (@FILE), for the test that the
+# translation files are up to date.
+list(JOIN LAMPE_TRANSLATABLE_SOURCES "\n" sources_lines)
+file(CONFIGURE OUTPUT ${PROJECT_BINARY_DIR}/translations/lupdate_sources.lst CONTENT "${sources_lines}\n")
 
 # The core marks its texts with LAMPE_TRANSLATABLE, as QT_TRANSLATE_NOOP; no
 # line numbers, so that a file stays as it is until a text changes.
