@@ -23,7 +23,7 @@ field() { sed -n "s/^ $1: //p" <<<"$info"; }
 [[ $(field Package) == lampe && $(field Section) == science && $(field Version) == 1.0.0-1 ]] ||
   { echo "$info"; exit 1; }
 [[ $(field Maintainer) == "lampe developers <developers@lampe.net>" ]] || { echo "$info"; exit 1; }
-[[ $(field Recommends) == fonts-wine ]] || { echo "Recommends: $(field Recommends)"; exit 1; }
+[[ $(field Recommends) == "fonts-wine, qt6-translations-l10n" ]] || { echo "Recommends: $(field Recommends)"; exit 1; }
 grep -Eq 'libqt6widgets6.*libstdc\+\+6|libstdc\+\+6.*libqt6widgets6' <<<"$(field Depends)" ||
   { echo "Depends not computed: $(field Depends)"; exit 1; }
 

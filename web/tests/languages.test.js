@@ -7,6 +7,7 @@
 const { test, expect } = require('@playwright/test');
 const fs = require('fs');
 const path = require('path');
+const { default: AxeBuilder } = require('@axe-core/playwright');
 const { site, runDesktop, openPage, SCREENS } = require('./support');
 
 const LANGUAGES = [
@@ -94,6 +95,21 @@ for (const language of LANGUAGES) {
         await page.keyboard.press('Escape');
         await expect(dialog).toBeHidden();
       }
+    });
+
+    test('audited, and the results announced in the language', async ({ page }) => {
+      await openPage(page, language.lang);
+      const violations = (await new AxeBuilder({ page }).analyze()).violations.map((v) => v.id);
+      expect(violations).toEqual([]);
+      await page.locator('#TrackBar1').focus();
+      await page.keyboard.press('ArrowDown');
+      const region = page.locator('[aria-live="polite"]');
+      const [illuminance, intensity] = await page.evaluate(() => ['Edit9', 'Edit8']
+        .map((n) => document.getElementById(n).value));
+      const said = language.code === 'fr'
+        ? `${language.captions[8]}\u00a0: ${illuminance} ; ${language.captions[6]}\u00a0: ${intensity}`
+        : `${language.captions[8]}: ${illuminance}; ${language.captions[6]}: ${intensity}`;
+      await expect(region).toHaveText(said);
     });
 
     for (const screen of ['desktop', 'phone']) {
