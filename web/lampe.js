@@ -95,7 +95,7 @@
       showWholeTextIfCut(edits[field]);
     },
     caption: (field) => captionOf(FIELDS[field]),
-    translate: (context, source) => qsTranslate(context, source),
+    translate: qsTranslate,
   };
 
   // ------------------------------------------------------------------------
@@ -128,8 +128,11 @@
     announce() {
       this.pending = false;
       const said = ['Edit9', 'Edit8'].filter((name) => controls[name].element.value !== '')
-        .map((name) => fill(qsTranslate('Calculator', '%1\u00a0: %2'), captionOf(name), controls[name].element.value));
-      if (said.length) this.element.textContent = said.reduce((list, item) => fill(qsTranslate('Page', '%1 ; %2'), list, item));
+        .map((name) => fill(qsTranslate('Calculator', '%1\u00a0: %2'), captionOf(name),
+          controls[name].element.value));
+      if (said.length) {
+        this.element.textContent = said.reduce((list, item) => fill(qsTranslate('Page', '%1 ; %2'), list, item));
+      }
     },
   };
 
