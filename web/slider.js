@@ -15,6 +15,11 @@
   const TAP_SLOP = 10;         // px a tap may wander and still be a tap
   const REPEAT_DELAY = 500;    // ms before a held press on the groove repeats
   const REPEAT_INTERVAL = 50;  // ms between its repeats
+  // A notch of the wheel in the event's unit (deltaMode pixels, lines,
+  // pages): Chromium's 100 pixels, Firefox's 3 lines, one page. Counted, as on
+  // the desktop, in 120ths of a notch.
+  const NOTCH = [100, 3, 1];
+  const NOTCH_UNITS = 120;
 
   class Slider {
     // `gestures` hears when a press starts and when it is over (settled).
@@ -31,6 +36,7 @@
       this.valueText = (position) => String(position);
       this.unit = '';  // said after the value, as in "50 °"
       this.press = null;  // the press in progress: {end()}
+      this.wheelRemainder = 0;  // 120ths of a notch not yet moved, towards the maximum when positive
       const element = document.createElement('div');
       element.id = design.name;
       element.className = 'slider';
@@ -94,11 +100,19 @@
       event.preventDefault();
     }
 
+    // One line a notch, up or left lowering, as the desktop's: smaller deltas
+    // add up to a notch, larger ones move several lines in one change, and a
+    // turn the other way starts again from nothing.
     wheel(event) {
       const delta = event.deltaY !== 0 ? event.deltaY : event.deltaX;
       if (delta === 0) return;
       event.preventDefault();
-      this.move(this.value + (delta < 0 ? -this.line : this.line));  // up or left lowers
+      const units = Math.round((delta * NOTCH_UNITS) / (NOTCH[event.deltaMode] || NOTCH[0]));
+      if (Math.sign(units) === -Math.sign(this.wheelRemainder)) this.wheelRemainder = 0;
+      this.wheelRemainder += units;
+      const notches = Math.trunc(this.wheelRemainder / NOTCH_UNITS);
+      this.wheelRemainder -= notches * NOTCH_UNITS;
+      if (notches !== 0) this.move(this.value + notches * this.line);
     }
 
     // ----------------------------------------------------------------------

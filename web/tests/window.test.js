@@ -153,6 +153,38 @@ test('keys, the wheel and Return as on the desktop', async ({ page }) => {
   await expect(page.locator('#Edit4')).toHaveValue('10');
 });
 
+// The desktop's wheel table, in the browser's units: a notch is 100 pixels,
+// 3 lines or a page (deltaMode 0, 1, 2); down and right are positive.
+test('the wheel as on the desktop: by notches, smaller deltas added up, sideways too', async ({ page }) => {
+  const turns = [
+    { slider: 'TrackBar1', from: 20, wheel: [{ deltaY: -100 }], to: 19 },  // up, as Up
+    { slider: 'TrackBar1', from: 20, wheel: [{ deltaY: 100 }], to: 21 },   // down, as Down
+    { slider: 'TrackBar1', from: 20, wheel: [{ deltaY: -300 }], to: 17 },  // three notches in one event
+    { slider: 'TrackBar1', from: 20, wheel: [{ deltaY: 3, deltaMode: 1 }], to: 21 },   // 3 lines
+    { slider: 'TrackBar1', from: 20, wheel: [{ deltaY: 6, deltaMode: 1 }], to: 22 },
+    { slider: 'TrackBar1', from: 20, wheel: [{ deltaY: -1, deltaMode: 2 }], to: 19 },  // a page
+    { slider: 'TrackBar1', from: 20, wheel: Array(7).fill({ deltaY: -25 }), to: 19 },  // 175 px: one notch
+    // Turned back: what was left over goes, and the way back needs a whole notch.
+    { slider: 'TrackBar1', from: 20, wheel: [...Array(7).fill({ deltaY: -25 }), { deltaY: 25 }, { deltaY: 75 }], to: 20 },
+    { slider: 'TrackBar1', from: 7, wheel: [{ deltaY: -100 }], to: 7 },    // already at the top
+    { slider: 'TrackBar2', from: 8, wheel: [{ deltaY: -100 }], to: 3 },    // one line of 5
+    { slider: 'TrackBar2', from: 3, wheel: [{ deltaX: -100 }], to: 0 },    // left, as Left
+    { slider: 'TrackBar2', from: 3, wheel: [{ deltaX: 100 }], to: 8 },     // right, as Right
+  ];
+  for (const turn of turns) {
+    await openPage(page, 'fr-FR');  // nothing left over from the turn before
+    const got = await page.evaluate(({ slider, from, wheel }) => {
+      window.lampe.run((slider === 'TrackBar1' ? 'angle ' : 'distance ') + from + '\n');
+      const element = document.getElementById(slider);
+      element.dispatchEvent(new WheelEvent('wheel', { deltaY: 0, bubbles: true }));  // no delta: nothing
+      for (const w of wheel) element.dispatchEvent(new WheelEvent('wheel', { bubbles: true, cancelable: true, ...w }));
+      return Number(element.getAttribute('aria-valuenow'));
+    }, turn);
+    const want = turn.slider === 'TrackBar1' ? turn.to : [10, 15, 20, 25, 30, 35, 40, 45, 50][turn.to];
+    expect(got, JSON.stringify(turn)).toBe(want);
+  }
+});
+
 test('a failure is one modal alert, OK focused, Enter or Escape dismisses it', async ({ page }) => {
   await openPage(page, 'fr-FR');
   await page.locator('#Edit5').fill('60 W');
