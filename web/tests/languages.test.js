@@ -133,6 +133,9 @@ test('the language comes from the browser\'s list: the first the program has, el
     { languages: ['pt-BR', 'en-GB'], lang: 'en', value: '0,3' },  // the separator stays the first language's
     { languages: ['pt-BR'], lang: 'fr', value: '0,3' },
     { languages: ['en-US', 'de'], lang: 'en', value: '0.3' },
+    // A decimal sign that is not a Latin character (Arabic's U+066B): the point, as on the desktop.
+    { languages: ['ar-EG'], lang: 'fr', value: '0.3' },
+    { languages: ['fa-IR', 'de'], lang: 'de', value: '0.3' },
   ];
   for (const c of cases) {
     const context = await browser.newContext({ locale: c.languages[0] });

@@ -185,6 +185,60 @@ test('the wheel as on the desktop: by notches, smaller deltas added up, sideways
   }
 });
 
+// A mouse press on the groove: a page towards the pointer at once and, held,
+// again every 50 ms until the thumb reaches the pointer's position; nothing
+// after the button is up.
+test('a press on a groove pages towards where it was pressed, and stops there', async ({ page }) => {
+  await openPage(page, 'fr-FR');
+  const value = (name) => page.evaluate((n) => Number(document.getElementById(n).getAttribute('aria-valuenow')), name);
+  const pointAt = (name, position, min, max) => page.evaluate(({ name, position, min, max }) => {
+    const slider = document.getElementById(name), box = slider.getBoundingClientRect();
+    const thumb = slider.querySelector('.thumb').getBoundingClientRect();
+    const vertical = slider.classList.contains('vertical');
+    const size = vertical ? thumb.height : thumb.width, length = vertical ? box.height : box.width;
+    const along = size / 2 + ((position - min) / (max - min)) * (length - size);
+    return vertical ? { x: box.left + box.width / 2, y: box.top + along } : { x: box.left + along, y: box.top + box.height / 2 };
+  }, { name, position, min, max });
+
+  // The angle slider, vertical with its minimum at the top: held at 50's place from 7.
+  let at = await pointAt('TrackBar1', 50, 7, 180);
+  await page.mouse.move(at.x, at.y);
+  await page.mouse.down();
+  await expect(page.locator('#Edit1')).toHaveValue('9');  // one page at once
+  await expect.poll(() => value('TrackBar1'), { timeout: 5000 }).toBe(51);  // 7 + 22 pages: the first at or past 50
+  await page.waitForTimeout(200);
+  expect(await value('TrackBar1')).toBe(51);
+  await page.mouse.up();
+  // Above the thumb, a click: one page up.
+  at = await pointAt('TrackBar1', 20, 7, 180);
+  await page.mouse.click(at.x, at.y);
+  expect(await value('TrackBar1')).toBe(49);
+  await page.waitForTimeout(700);
+  expect(await value('TrackBar1')).toBe(49);  // released: no repeat
+
+  // The distance slider, horizontal, from its last position: a click at the first one's place.
+  at = await pointAt('TrackBar2', 0, 0, 8);
+  await page.mouse.click(at.x, at.y);
+  expect(await value('TrackBar2')).toBe(40);  // 8 -> 6
+  await expect(page.locator('#Edit4')).toHaveValue('40');
+});
+
+// After each switch the distance slider says its position in centimetres on
+// the new scale, and its range.
+test('the distance slider\'s value and range follow each switch of the scale', async ({ page }) => {
+  await openPage(page, 'fr-FR');
+  const slider = page.locator('#TrackBar2');
+  const said = async () => [await slider.getAttribute('aria-valuenow'), await slider.getAttribute('aria-valuemin'),
+    await slider.getAttribute('aria-valuemax'), await slider.getAttribute('aria-valuetext')];
+  expect(await said()).toEqual(['50', '10', '50', '50 cm']);
+  await page.locator('#Button1').click();
+  expect(await said()).toEqual(['100', '100', '900', '100 cm']);
+  await page.locator('#Button1').click();
+  expect(await said()).toEqual(['10', '10', '50', '10 cm']);
+  await page.evaluate(() => window.lampe.run('distance 4\nclick\nclick\ndistance 2\n'));
+  expect(await said()).toEqual(['20', '10', '50', '20 cm']);
+});
+
 test('a failure is one modal alert, OK focused, Enter or Escape dismisses it', async ({ page }) => {
   await openPage(page, 'fr-FR');
   await page.locator('#Edit5').fill('60 W');
