@@ -40,16 +40,13 @@ ParsedOptions ParseOptions(const std::vector<std::string>& arguments) {
       options.version = true;
       continue;
     }
-    if (argument == "--script") {
-      if (i + 1 == arguments.size()) {
+    if (argument == "--script" || argument.rfind("--script=", 0) == 0) {
+      const bool joined = argument.size() > 8;
+      if (joined ? argument.size() == 9 : i + 1 == arguments.size()) {
         parsed.error = "option '--script' needs a FILE (or - for standard input); see 'lampe --help'";
         return parsed;
       }
-      options.script = arguments[++i];
-      continue;
-    }
-    if (argument.rfind("--script=", 0) == 0) {
-      options.script = argument.substr(9);
+      options.script = joined ? argument.substr(9) : arguments[++i];
       continue;
     }
 

@@ -11,11 +11,15 @@
 #include <ostream>
 #include <string>
 
-#include "app/script.h"
+#include "script/script.h"
 #include "forms/TApplication.h"
 #include "ui/Unit1.h"
 
 namespace app {
+
+// The language's commands, by their names.
+using namespace ::script;
+
 namespace {
 
 Qt::Key QtKey(ScriptKey key) {

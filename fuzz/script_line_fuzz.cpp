@@ -8,7 +8,7 @@
 #include <string_view>
 #include <variant>
 
-#include "app/script.h"
+#include "script/script.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   std::string_view input(reinterpret_cast<const char*>(data), size);
@@ -16,18 +16,18 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::size_t end = input.find('\n');
     const std::string_view line = input.substr(0, end);
     input = end == std::string_view::npos ? std::string_view() : input.substr(end + 1);
-    const app::ParsedLine parsed = app::ParseScriptLine(line);
+    const script::ParsedLine parsed = script::ParseScriptLine(line);
     if (!parsed.error.empty()) {
       if (parsed.error.find('\n') != std::string::npos) std::abort();
       continue;
     }
-    if (const auto* type = std::get_if<app::TypeText>(&parsed.command)) {
+    if (const auto* type = std::get_if<script::TypeText>(&parsed.command)) {
       if (type->field < 1 || type->field > 9) std::abort();
       if (type->text.find('\n') != std::string::npos) std::abort();
     }
-    if (const auto* resize = std::get_if<app::Resize>(&parsed.command)) {
-      if (resize->width < 1 || resize->height < 1 || resize->width > app::kMaxClientSide ||
-          resize->height > app::kMaxClientSide) {
+    if (const auto* resize = std::get_if<script::Resize>(&parsed.command)) {
+      if (resize->width < 1 || resize->height < 1 || resize->width > script::kMaxClientSide ||
+          resize->height > script::kMaxClientSide) {
         std::abort();
       }
     }

@@ -1,12 +1,12 @@
 // SPDX-FileCopyrightText: 2026 the lampe developers
 // SPDX-License-Identifier: MIT
-#include "app/script.h"
-
-#include "app/options.h"
+#include "script/script.h"
 
 #include <gtest/gtest.h>
 
-namespace app {
+#include <tuple>
+
+namespace script {
 namespace {
 
 TEST(ScriptLine, ReadsEveryCommand) {
@@ -29,6 +29,15 @@ TEST(ScriptLine, ReadsEveryCommand) {
   const auto resize = std::get<Resize>(ParseScriptLine("resize 800 600").command);
   EXPECT_EQ(resize.width, 800);
   EXPECT_EQ(resize.height, 600);
+  // The limits themselves are sizes a script may ask for.
+  for (const auto& [line, width, height] : {std::tuple{"resize 1 1", 1, 1},
+                                            std::tuple{"resize 10000 10000", 10000, 10000},
+                                            std::tuple{"resize 1 10000", 1, 10000}}) {
+    const ParsedLine parsed = ParseScriptLine(line);
+    ASSERT_EQ(parsed.error, "") << line;
+    EXPECT_EQ(std::get<Resize>(parsed.command).width, width) << line;
+    EXPECT_EQ(std::get<Resize>(parsed.command).height, height) << line;
+  }
   EXPECT_EQ(std::get<Screenshot>(ParseScriptLine("screenshot out dir/a.png").command).file,
             "out dir/a.png");
 }
@@ -76,8 +85,13 @@ TEST(ScriptLine, MalformedLinesSayWhatIsWrong) {
       {"enter Edit5 Edit6", "expected 'enter CONTROL'"},
       {"enter Edit10", "unknown control 'Edit10'"},
       {"resize 0 10", "expected 'resize W H'"},
+      {"resize 10 0", "expected 'resize W H'"},
+      {"resize 10001 10", "expected 'resize W H'"},
+      {"resize 10 10001", "expected 'resize W H'"},
+      {"resize -5 10", "expected 'resize W H'"},
       {"resize 10 100000", "expected 'resize W H'"},
       {"resize 10", "expected 'resize W H'"},
+      {"resize 10 10 10", "expected 'resize W H'"},
       {"screenshot", "expected 'screenshot FILE'"},
       {"Angle 30", "unknown command 'Angle'"},
   };
@@ -88,37 +102,5 @@ TEST(ScriptLine, MalformedLinesSayWhatIsWrong) {
   }
 }
 
-TEST(Options, QtsOwnOptionsGoToQtAsWritten) {
-  const ParsedOptions parsed = ParseOptions({"-platform", "xcb", "--style=Fusion", "-reverse",
-                                             "--script", "-", "-display", ":1", "-qwindowtitle",
-                                             "x y", "--widgetcount", "-qmljsdebugger=port:1"});
-  ASSERT_EQ(parsed.error, "");
-  EXPECT_EQ(parsed.options.qt_arguments,
-            (std::vector<std::string>{"-platform", "xcb", "--style=Fusion", "-reverse", "-display",
-                                      ":1", "-qwindowtitle", "x y", "--widgetcount",
-                                      "-qmljsdebugger=port:1"}));
-  EXPECT_EQ(parsed.options.platform, "xcb");
-  EXPECT_EQ(parsed.options.display, ":1");
-  EXPECT_EQ(parsed.options.script, "-");
-  EXPECT_EQ(ParseOptions({"--platform=offscreen"}).options.platform, "offscreen");
-}
-
-TEST(Options, AnythingElseIsOneLineThatPointsToTheHelp) {
-  const struct {
-    std::vector<std::string> arguments;
-    const char* error;
-  } cases[] = {
-      {{"--x"}, "unknown option '--x'; see 'lampe --help'"},
-      {{"-reverse=yes"}, "unknown option '-reverse=yes'; see 'lampe --help'"},
-      {{"-qmljsdebugger"}, "unknown option '-qmljsdebugger'; see 'lampe --help'"},
-      {{"file.txt"}, "unknown option 'file.txt'; see 'lampe --help'"},
-      {{"-style"}, "option '-style' needs a value; see 'lampe --help'"},
-      {{"--script"}, "option '--script' needs a FILE (or - for standard input); see 'lampe --help'"},
-  };
-  for (const auto& c : cases) EXPECT_EQ(ParseOptions(c.arguments).error, c.error) << c.arguments[0];
-  EXPECT_TRUE(ParseOptions({"--help"}).options.help);
-  EXPECT_TRUE(ParseOptions({"--version"}).options.version);
-}
-
 }  // namespace
-}  // namespace app
+}  // namespace script

@@ -10,7 +10,7 @@
 #include <cstdlib>
 #include <string>
 
-#include "app/script.h"
+#include "script/script.h"
 #include "calc/beam_geometry.h"
 #include "calc/calculator.h"
 #include "calc/photometry.h"
@@ -135,7 +135,7 @@ EMSCRIPTEN_KEEPALIVE int lampe_distance_centimetres(int position) {
 // One line of the script language, as the desktop reads it: "error\tWHAT",
 // "skip", or the command and its words separated by tabs.
 EMSCRIPTEN_KEEPALIVE const char* lampe_parse_script_line(const char* line) {
-  const app::ParsedLine parsed = app::ParseScriptLine(line);
+  const script::ParsedLine parsed = script::ParseScriptLine(line);
   if (!parsed.error.empty()) {
     result = "error\t" + parsed.error;
     return result.c_str();
@@ -143,28 +143,28 @@ EMSCRIPTEN_KEEPALIVE const char* lampe_parse_script_line(const char* line) {
   static const char* const kKeys[] = {"Left",   "Right",    "Up",   "Down",
                                       "PageUp", "PageDown", "Home", "End"};
   struct Describe {
-    std::string operator()(const app::Skip&) const { return "skip"; }
-    std::string operator()(const app::MoveAngle& m) const {
+    std::string operator()(const script::Skip&) const { return "skip"; }
+    std::string operator()(const script::MoveAngle& m) const {
       return "angle\t" + std::to_string(m.position);
     }
-    std::string operator()(const app::MoveDistance& m) const {
+    std::string operator()(const script::MoveDistance& m) const {
       return "distance\t" + std::to_string(m.position);
     }
-    std::string operator()(const app::Click&) const { return "click"; }
-    std::string operator()(const app::SetCone& c) const { return c.on ? "cone\ton" : "cone\toff"; }
-    std::string operator()(const app::TypeText& t) const {
+    std::string operator()(const script::Click&) const { return "click"; }
+    std::string operator()(const script::SetCone& c) const { return c.on ? "cone\ton" : "cone\toff"; }
+    std::string operator()(const script::TypeText& t) const {
       return "type\t" + std::to_string(t.field) + "\t" + t.text;
     }
-    std::string operator()(const app::PressKey& k) const {
+    std::string operator()(const script::PressKey& k) const {
       return "key\t" + k.control + "\t" + kKeys[static_cast<int>(k.key)];
     }
-    std::string operator()(const app::PressEnter& e) const { return "enter\t" + e.control; }
-    std::string operator()(const app::Resize& r) const {
+    std::string operator()(const script::PressEnter& e) const { return "enter\t" + e.control; }
+    std::string operator()(const script::Resize& r) const {
       return "resize\t" + std::to_string(r.width) + "\t" + std::to_string(r.height);
     }
-    std::string operator()(const app::Screenshot& s) const { return "screenshot\t" + s.file; }
-    std::string operator()(const app::Print&) const { return "print"; }
-    std::string operator()(const app::Copy&) const { return "copy"; }
+    std::string operator()(const script::Screenshot& s) const { return "screenshot\t" + s.file; }
+    std::string operator()(const script::Print&) const { return "print"; }
+    std::string operator()(const script::Copy&) const { return "copy"; }
   };
   result = std::visit(Describe{}, parsed.command);
   return result.c_str();
@@ -183,7 +183,7 @@ EMSCRIPTEN_KEEPALIVE const char* lampe_about_text() {
 // What a move beyond a slider's range says, as the desktop says it.
 EMSCRIPTEN_KEEPALIVE const char* lampe_clamp_note(const char* verb, int asked, int low, int high,
                                                   int moved_to) {
-  result = app::ClampNote(verb, asked, low, high, moved_to);
+  result = script::ClampNote(verb, asked, low, high, moved_to);
   return result.c_str();
 }
 

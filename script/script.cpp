@@ -1,12 +1,12 @@
 // SPDX-FileCopyrightText: 2026 the lampe developers
 // SPDX-License-Identifier: MIT
-#include "app/script.h"
+#include "script/script.h"
 
 #include <array>
 #include <charconv>
 #include <vector>
 
-namespace app {
+namespace script {
 namespace {
 
 // The line's words, split on single or repeated spaces.
@@ -125,4 +125,4 @@ std::string ClampNote(std::string_view verb, int asked, int low, int high, int m
          std::to_string(high) + "; moved to " + std::to_string(moved_to);
 }
 
-}  // namespace app
+}  // namespace script

@@ -8,7 +8,7 @@
 
 // The script language of `lampe --script`, one command per line. Parsing is
 // separate from running it, and knows nothing of the window.
-namespace app {
+namespace script {
 
 enum class ScriptKey { Left, Right, Up, Down, PageUp, PageDown, Home, End };
 
@@ -41,4 +41,4 @@ ParsedLine ParseScriptLine(std::string_view line);
 // What a move beyond a slider's range says: "distance 30 is beyond 0–8; moved to 8".
 std::string ClampNote(std::string_view verb, int asked, int low, int high, int moved_to);
 
-}  // namespace app
+}  // namespace script
