@@ -64,13 +64,19 @@ void ExpectRow(const ReferenceRow& row, char separator) {
 
 TEST_P(ReferenceDigits, EveryRowThroughItsHandler) {
   const std::vector<ReferenceRow> rows = LoadReferenceRows();
-  ASSERT_GE(rows.size(), 18u + 45u);
+  ASSERT_GE(rows.size(), 18u + 48u);
   for (const ReferenceRow& row : rows) ExpectRow(row, GetParam());
 }
 
 TEST_P(ReferenceDigits, EveryStateWithTheExactCone) {
   const std::vector<ReferenceRow> rows = LoadConeReferenceRows();
   ASSERT_EQ(rows.size(), 2u * 2u * 174u * 9u);
+  for (const ReferenceRow& row : rows) ExpectRow(row, GetParam());
+}
+
+TEST_P(ReferenceDigits, TheExactConeWithOtherPowersAndEfficacies) {
+  const std::vector<ReferenceRow> rows = testing::LoadConeOtherInputRows();
+  ASSERT_EQ(rows.size(), 6u * 7u + 4u);
   for (const ReferenceRow& row : rows) ExpectRow(row, GetParam());
 }
 

@@ -181,6 +181,7 @@ TEST_P(ReferenceThroughTheWindow, EveryRow) {
 TEST_P(ReferenceThroughTheWindow, ExactConeStates) {
   const std::vector<ReferenceRow> rows = LoadConeReferenceRows();
   for (std::size_t i = 0; i < rows.size(); i += 11) ExpectRow(rows[i]);
+  for (const ReferenceRow& row : LoadConeOtherInputRows()) ExpectRow(row);
 }
 INSTANTIATE_TEST_SUITE_P(BothLocales, ReferenceThroughTheWindow, ::testing::Values(',', '.'));
 

@@ -48,6 +48,12 @@ std::vector<ReferenceRow> LoadConeReferenceRows() {
   return rows;
 }
 
+std::vector<ReferenceRow> LoadConeOtherInputRows() {
+  std::vector<ReferenceRow> rows;
+  LoadRows(LAMPE_TEST_DATA "/cone_other_inputs.tsv", true, rows, true);
+  return rows;
+}
+
 std::string WithSeparator(std::string text, char separator) {
   for (char& c : text) {
     if (c == ',') c = separator;

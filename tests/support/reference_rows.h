@@ -27,6 +27,11 @@ std::vector<ReferenceRow> LoadReferenceRows();
 // cone, as the oracle worked them out.
 std::vector<ReferenceRow> LoadConeReferenceRows();
 
+// The exact cone with other powers and efficacies, at the states of the
+// other-inputs rows and at states where the flux or the intensity not read
+// back from its text would show other digits.
+std::vector<ReferenceRow> LoadConeOtherInputRows();
+
 // A reference text under another separator.
 std::string WithSeparator(std::string text, char separator);
 

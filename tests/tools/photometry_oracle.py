@@ -13,6 +13,7 @@ order of operations and the cone's digits.
 
     tests/tools/photometry_oracle.py [--check REFERENCE_TSV]
     tests/tools/photometry_oracle.py --cone-states > tests/data/cone_states.tsv
+    tests/tools/photometry_oracle.py --cone-other-inputs > tests/data/cone_other_inputs.tsv
     tests/tools/photometry_oracle.py --cone-angles > tests/data/cone_solid_angles.tsv
 """
 import functools
@@ -182,6 +183,18 @@ PINNING = [
     ("59295", "878", "fine", "angle", 126, 7),         # the intensity not read back from its text
     ("66564", "195,67096", "fine", "angle", 128, 2),   # the flux not read back from its text
     ("31649", "965,30828", "fine", "angle", 18, 6),    # flux * 0.01 / 0.02 / angle, one by one
+    # Beyond 30°:
+    ("79158", "486,82014", "fine", "distance", 91, 8),       # 0.02 * angle stored as a single
+    ("17584", "900,47909", "one-metre", "distance", 130, 6),  # flux / (2 * angle) in one step
+    ("82988", "969,55996", "fine", "angle", 146, 3),          # flux * (0.01 / 0.02) / angle
+]
+
+# The same for the exact cone, at angles beyond 30°.
+CONE_PINNING = [
+    ("63945", "30,51093", "fine", "angle", 151, 6),         # the flux not read back from its text
+    ("97406", "341,94566", "one-metre", "angle", 56, 2),    # the same
+    ("95139", "30,69157", "fine", "distance", 33, 6),       # the intensity not read back from its text
+    ("54550", "858,72935", "one-metre", "angle", 87, 7),    # the same
 ]
 
 HEADER = "scale\tmoved\tTrackBar1\tTrackBar2\tEdit5\tEdit6\tEdit1\tEdit2\tEdit3\tEdit4\tEdit7\tEdit8\tEdit9"
@@ -197,6 +210,14 @@ def cone_states():
                     f = recalculate(moved, scale == "one-metre", t1, t2, "0,3", "26,666666", cone=True)
                     print("\t".join([scale, moved, str(t1), str(t2), "0,3", "26,666666", f["Edit1"], f["Edit2"],
                                      f["Edit3"], f.get("Edit4", "-"), f["Edit7"], f["Edit8"], f["Edit9"]]))
+
+
+def print_rows(rows, cone=False):
+    print(HEADER)
+    for power, efficacy, (scale, moved, t1, t2) in rows:
+        f = recalculate(moved, scale == "one-metre", t1, t2, power, efficacy, cone)
+        print("\t".join([scale, moved, str(t1), str(t2), power, efficacy, f["Edit1"], f["Edit2"],
+                         f["Edit3"], f.get("Edit4", "-"), f["Edit7"], f["Edit8"], f["Edit9"]]))
 
 
 def single_after(x, steps):
@@ -234,10 +255,8 @@ if __name__ == "__main__":
         sys.exit(cone_states())
     if sys.argv[1:] == ["--cone-angles"]:
         sys.exit(cone_angles())
-    print(HEADER)
     rows = [(p, e, state) for p, e in INPUTS for state in STATES]
-    rows += [(p, e, (scale, moved, t1, t2)) for p, e, scale, moved, t1, t2 in PINNING]
-    for power, efficacy, (scale, moved, t1, t2) in rows:
-            f = recalculate(moved, scale == "one-metre", t1, t2, power, efficacy)
-            print("\t".join([scale, moved, str(t1), str(t2), power, efficacy, f["Edit1"], f["Edit2"],
-                             f["Edit3"], f.get("Edit4", "-"), f["Edit7"], f["Edit8"], f["Edit9"]]))
+    if sys.argv[1:] == ["--cone-other-inputs"]:
+        print_rows(rows + [(p, e, (scale, moved, t1, t2)) for p, e, scale, moved, t1, t2 in CONE_PINNING], cone=True)
+        sys.exit()
+    print_rows(rows + [(p, e, (scale, moved, t1, t2)) for p, e, scale, moved, t1, t2 in PINNING])
