@@ -315,6 +315,35 @@ TEST(StrToFloatExact, LongMantissasNearTheEndsOfTheRange) {
   EXPECT_EQ(StrToFloat(digits + "000000E-6", ','), StrToFloat(digits, ','));
 }
 
+// Two and a half times the smallest subnormal, 5 * 2^-16446, written out in
+// full, has 11,496 significant digits and sits exactly between the second and
+// third subnormals: alone it rounds to even, and a single non-zero digit
+// anywhere after it, however far, tips it up.
+TEST(StrToFloatExact, ADigitFarBeyondAHalfwayTextDecidesIt) {
+  const auto subnormal = [](std::uint64_t units) { return FromBits(ExtendedBits{units, 0}); };
+  const testing::ExactDecimal smallest = testing::ExpandExactly(subnormal(1));
+  // 25 times its digits, a decimal integer, is the tie times 10^(n + 1 - point).
+  std::string tie = "0" + smallest.digits;
+  int carry = 0;
+  for (std::size_t i = tie.size(); i-- > 0;) {
+    const int product = (tie[i] - '0') * 25 + carry;
+    tie[i] = static_cast<char>('0' + product % 10);
+    carry = product / 10;
+  }
+  tie.erase(0, tie.find_first_not_of('0'));
+  ASSERT_GT(tie.size(), 11400u);
+  const long exponent = smallest.point - static_cast<long>(smallest.digits.size()) - 1;
+  const auto text = [&](const std::string& more) {
+    return tie + more + "E" + std::to_string(exponent - static_cast<long>(more.size()));
+  };
+  EXPECT_EQ(StrToFloat(text(""), ','), subnormal(2));
+  for (const std::size_t length : {std::size_t{11500}, std::size_t{20000}, std::size_t{100000}}) {
+    const std::string zeros(length - tie.size(), '0');
+    EXPECT_EQ(StrToFloat(text(zeros), ','), subnormal(2)) << length << " digits, zeros after the tie";
+    EXPECT_EQ(StrToFloat(text(zeros + "1"), ','), subnormal(3)) << "a 1 at digit " << length + 1;
+  }
+}
+
 TEST(StrToFloatExact, HalfwayCasesRoundToEven) {
   // 2^64 + 1 and 2^64 + 3 sit exactly between two 80-bit neighbours.
   EXPECT_EQ(StrToFloat("18446744073709551617", ','), X87(18446744073709551616.0L));

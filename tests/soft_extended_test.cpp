@@ -242,6 +242,17 @@ TEST(Conversions, SpecialOperandsAsTheX87TreatsThem) {
       {{0x8000000000000001, 0x7FFF}, {0x8000000000000001, 0xFFFF}},  // signalling ones
       {{kIntegerBit, 0x7FFF}, {kIntegerBit, 0xFFFF}},                // inf and -inf
       {{0, 0x8000}, {0, 0x0000}},                                    // -0 and +0
+      // A NaN and an encoding the x87 refuses, in both orders: the refusal wins.
+      {{0xC000000000000001, 0x7FFF}, {0x4000000000000000, 0x3FFF}},  // quiet NaN, unnormal
+      {{0x4000000000000000, 0x3FFF}, {0xC000000000000001, 0x7FFF}},
+      {{0x8000000000000001, 0x7FFF}, {0, 0x7FFF}},                   // signalling NaN, pseudo-infinity
+      {{0, 0xFFFF}, {0x8000000000000001, 0x7FFF}},
+      {{0xC000000000000001, 0xFFFF}, {0x4000000000000001, 0x7FFF}},  // quiet NaN, pseudo-NaN
+      {{0x4000000000000001, 0x7FFF}, {0xC000000000000001, 0xFFFF}},
+      // A pseudo-denormal (integer bit set, exponent zero) is a number: with a NaN, the NaN.
+      {{kIntegerBit | 5, 0x0000}, {0xC000000000000001, 0x7FFF}},
+      {{0x8000000000000001, 0xFFFF}, {kIntegerBit | 5, 0x8000}},
+      {{kIntegerBit | 5, 0x0000}, one},
   };
   for (const auto& [a, b] : cases) {
     for (const Operation& operation : kOperations) {
@@ -249,6 +260,37 @@ TEST(Conversions, SpecialOperandsAsTheX87TreatsThem) {
                 BitsOf(operation.native(NativeOf(a), NativeOf(b))))
           << operation.name << std::hex << ' ' << a.sign_exponent << ':' << a.significand << ' '
           << b.sign_exponent << ':' << b.significand;
+    }
+  }
+}
+
+// Products whose exact value lies below the smallest subnormal, 2^-16445:
+// above half of it they round up to it, at half to even (zero), below to zero.
+TEST(Conversions, TinyProductsRoundToTheSmallestSubnormalOrToZero) {
+  constexpr std::uint64_t kOneAndAHalf = kIntegerBit | (kIntegerBit >> 1);
+  const struct {
+    std::uint64_t a_significand;  // times 2^-8000
+    std::uint64_t b_significand;  // times 2^b_exponent
+    int b_exponent;
+    std::uint64_t result;  // the significand of a result whose exponent field is 0
+  } cases[] = {
+      {kIntegerBit | 1, kIntegerBit, -8446, 1},  // 2^-16446 (1 + 2^-63): just above half
+      {kIntegerBit, kOneAndAHalf, -8446, 1},     // three quarters: up
+      {~std::uint64_t{0}, kIntegerBit, -8446, 1},  // just below a whole one: up
+      {kIntegerBit, kIntegerBit, -8446, 0},      // exactly half: to even, zero
+      {kIntegerBit, kOneAndAHalf, -8447, 0},     // three eighths: zero
+      {kOneAndAHalf, kIntegerBit, -8445, 2},     // one and a half: to even, two
+  };
+  for (const auto& c : cases) {
+    for (const bool negative : {false, true}) {
+      const ExtendedBits a{c.a_significand,
+                           static_cast<std::uint16_t>((negative ? 0x8000 : 0) | (kExtendedBias - 8000))};
+      const ExtendedBits b{c.b_significand, static_cast<std::uint16_t>(kExtendedBias + c.b_exponent)};
+      const ExtendedBits got = (SoftExtended::FromBits(a) * SoftExtended::FromBits(b)).Bits();
+      EXPECT_EQ(got, BitsOf(NativeOf(a) * NativeOf(b))) << std::hex << c.a_significand;
+      EXPECT_EQ(got, (ExtendedBits{c.result, static_cast<std::uint16_t>(negative ? 0x8000 : 0)}))
+          << std::hex << c.a_significand << " * " << c.b_significand << " at 2^" << std::dec
+          << c.b_exponent;
     }
   }
 }
