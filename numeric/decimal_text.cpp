@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <cmath>
 #include <cstdint>
 #include <cstring>
@@ -12,6 +13,8 @@
 #include "numeric/big_uint.h"
 #include "numeric/exceptions.h"
 #include "numeric/format_settings.h"
+#include "numeric/power_of_ten.h"
+#include "numeric/uint128.h"
 
 namespace lampe {
 namespace {
@@ -78,24 +81,78 @@ Scaled ScaleByPowerOf10(const BigUint& m, int e, int s) {
   return {quotient, tail};
 }
 
-Scaled ScaleByPowerOf10(std::uint64_t m, int e, int s) {
+// m (64 bits) times a 128-bit power of ten: the 192-bit product, high word first.
+struct Product192 {
+  std::uint64_t w2, w1, w0;
+};
+Product192 Multiply(std::uint64_t m, const PowerOfTen& power) {
+  const uint128::UInt128 low = uint128::Multiply(m, power.low);
+  const uint128::UInt128 high = uint128::Multiply(m, power.high);
+  const std::uint64_t w1 = low.high + high.low;
+  return {high.high + (w1 < low.high ? 1 : 0), w1, low.low};
+}
+
+// Where the 64 bits just below a result's last kept bit put it, when the
+// power's error (a few units of those bits, `slack`) cannot move it across
+// a half or into the next integer: +1 up, -1 down, 0 too close to call.
+int RoundingBy(std::uint64_t below, std::uint64_t slack) {
+  constexpr std::uint64_t kHalf = std::uint64_t{1} << 63;
+  if (below <= kHalf - slack) return -1;
+  if (below > kHalf && below <= ~std::uint64_t{0} - slack) return 1;
+  return 0;
+}
+
+// The 18 digits of m 2^e 10^s (m's top bit set) and whether they round up,
+// through the table of powers: false where the table's error could decide.
+bool ScaleByTable(std::uint64_t m, int e, int s, std::uint64_t& integer, bool& round_up) {
+  if (s < kMinPowerOfTen || s > kMaxPowerOfTen) return false;
+  const PowerOfTen power = ApproximatePowerOfTen(s);
+  // m 10^s 2^e lies in [X, X + 3m) * 2^(e + exponent), X = m * power.
+  const Product192 x = Multiply(m, power);
+  const int fraction_bits = -(e + power.exponent);
+  const int shift = fraction_bits - 128;  // the integer is w2 >> shift
+  if (shift < 1 || shift > 63) return false;
+  integer = x.w2 >> shift;
+  const std::uint64_t below = (x.w2 << (64 - shift)) | (x.w1 >> shift);
+  // 3m < 2^66 units of X: under 2^(2 - shift) + 1 units of `below`.
+  const int rounding = RoundingBy(below, 5);
+  if (rounding == 0) return false;
+  round_up = rounding > 0;
+  return true;
+}
+
+// The 18 digits of m 2^e 10^s and whether they round up (ties to even),
+// exactly: by 128-bit integers where they suffice, by the table where its
+// error cannot matter, by big integers otherwise.
+struct Digits {
+  std::uint64_t integer;
+  bool round_up;
+};
+Digits ScaleByPowerOf10(std::uint64_t m, int e, int s) {
+  const auto rounded = [](const Scaled& scaled) {
+    return Digits{scaled.integer, scaled.tail == Tail::kAboveHalf ||
+                                      (scaled.tail == Tail::kHalf && (scaled.integer & 1) != 0)};
+  };
 #if defined(__SIZEOF_INT128__)
   const int binary = e + s;
   if (s >= 0 && s <= 27 && binary <= 0 && binary > -128) {
-    // Fast path: m * 5^s fits in 128 bits and the divisor is a power of two.
+    // m * 5^s fits in 128 bits and the divisor is a power of two.
     const u128 product = u128{m} * PowerOf5(s);
     const int shift = -binary;
-    if (shift == 0) return {static_cast<std::uint64_t>(product), Tail::kZero};
+    if (shift == 0) return {static_cast<std::uint64_t>(product), false};
     const u128 remainder = product & ((u128{1} << shift) - 1);
     const u128 half = u128{1} << (shift - 1);
     const Tail tail = remainder == 0     ? Tail::kZero
                       : remainder < half ? Tail::kBelowHalf
                       : remainder == half ? Tail::kHalf
                                          : Tail::kAboveHalf;
-    return {static_cast<std::uint64_t>(product >> shift), tail};
+    return rounded({static_cast<std::uint64_t>(product >> shift), tail});
   }
 #endif
-  return ScaleByPowerOf10(BigUint(m), e, s);
+  const int normalise = std::countl_zero(m);
+  Digits digits;
+  if (ScaleByTable(m << normalise, e - normalise, s, digits.integer, digits.round_up)) return digits;
+  return rounded(ScaleByPowerOf10(BigUint(m), e, s));
 }
 
 // floor(log10(2^binary_exponent)), possibly one too low; the caller corrects.
@@ -109,7 +166,7 @@ int BitLength(std::uint64_t x) { return 64 - __builtin_clzll(x); }
 // decimal exponent of the first: |value| ~ digits18 * 10^(exponent - 17).
 void LeadingEighteenDigits(const Decoded& d, std::uint64_t& digits18, int& exponent) {
   exponent = EstimateDecimalExponent(d.exponent + BitLength(d.significand) - 1);
-  Scaled scaled = ScaleByPowerOf10(d.significand, d.exponent, 17 - exponent);
+  Digits scaled = ScaleByPowerOf10(d.significand, d.exponent, 17 - exponent);
   while (scaled.integer >= kTen18) {  // the estimate was one too low
     ++exponent;
     scaled = ScaleByPowerOf10(d.significand, d.exponent, 17 - exponent);
@@ -118,10 +175,8 @@ void LeadingEighteenDigits(const Decoded& d, std::uint64_t& digits18, int& expon
     --exponent;
     scaled = ScaleByPowerOf10(d.significand, d.exponent, 17 - exponent);
   }
-  digits18 = static_cast<std::uint64_t>(scaled.integer);
-  const bool round_up = scaled.tail == Tail::kAboveHalf ||
-                        (scaled.tail == Tail::kHalf && (digits18 & 1) != 0);
-  if (round_up && ++digits18 == kTen18) {
+  digits18 = scaled.integer;
+  if (scaled.round_up && ++digits18 == kTen18) {
     digits18 = kTen17;
     ++exponent;
   }
@@ -243,6 +298,7 @@ struct DecimalNumber {
   std::string_view digits;      // as written, with the separator if one fell inside
   std::int64_t significant = 0; // how many significant digits
   std::uint64_t leading = 0;    // the first 19 of them as an integer
+  bool nonzero_beyond = false;  // a digit other than 0 after those 19
   std::int64_t exponent = 0;    // value = significant digits * 10^exponent
 };
 
@@ -266,7 +322,11 @@ bool Parse(std::string_view text, char separator, DecimalNumber& number) {
       ++digit_count;
       if (seen_separator) ++fraction_digits;
       if (number.significant == 0 && c == '0') continue;
-      if (number.significant < 19) number.leading = number.leading * 10 + static_cast<unsigned>(c - '0');
+      if (number.significant < 19) {
+        number.leading = number.leading * 10 + static_cast<unsigned>(c - '0');
+      } else if (c != '0') {
+        number.nonzero_beyond = true;
+      }
       ++number.significant;
     } else if (c == separator && !seen_separator) {
       seen_separator = true;
@@ -301,6 +361,42 @@ constexpr int kMaxExactDigits = 11520;
 
 constexpr int kMinBinaryExponent = 1 - kExtendedBias;  // of the smallest normal number
 constexpr int kMaxBinaryExponent = kExtendedMaxBiased - 1 - kExtendedBias;
+
+// digits * 10^x correctly rounded to a normal 80-bit value through the table
+// of powers: false where the table's error could decide, or the result is
+// not a normal number (the exact conversion then knows).
+bool ReadByTable(std::uint64_t digits, std::int64_t x, ExtendedBits& bits) {
+  if (digits == 0 || x < kMinPowerOfTen || x > kMaxPowerOfTen) return false;
+  const int normalise = std::countl_zero(digits);
+  const PowerOfTen power = ApproximatePowerOfTen(static_cast<int>(x));
+  // The value lies in [X, X + 3 digits') * 2^(exponent - normalise), X in [2^190, 2^192).
+  const Product192 product = Multiply(digits << normalise, power);
+  const bool top = (product.w2 >> 63) != 0;
+  std::uint64_t significand = top ? product.w2 : (product.w2 << 1) | (product.w1 >> 63);
+  const std::uint64_t below = top ? product.w1 : (product.w1 << 1) | (product.w0 >> 63);
+  int exponent = (top ? 191 : 190) + power.exponent - normalise;
+  // 3 digits' < 2^66 units of X: under 9 units of `below`.
+  const int rounding = RoundingBy(below, 9);
+  if (rounding == 0) return false;
+  if (rounding > 0 && ++significand == 0) {
+    significand = std::uint64_t{1} << 63;
+    ++exponent;
+  }
+  if (exponent < kMinBinaryExponent || exponent > kMaxBinaryExponent) return false;
+  bits = {significand, static_cast<std::uint16_t>(exponent + kExtendedBias)};
+  return true;
+}
+
+// The first 19 significant digits and what follows them: exact when the rest
+// are zeros, else decided when the value's two neighbours at 19 digits round
+// alike (it lies strictly between them).
+bool ReadByTable(const DecimalNumber& number, ExtendedBits& bits) {
+  const std::int64_t x = number.exponent + std::max<std::int64_t>(number.significant - 19, 0);
+  if (!number.nonzero_beyond) return ReadByTable(number.leading, x, bits);
+  ExtendedBits above;
+  return ReadByTable(number.leading, x, bits) && ReadByTable(number.leading + 1, x, above) &&
+         above == bits;
+}
 
 // Correct rounding for what the fast path cannot do exactly, on integers
 // alone (no long double, so the same on every type and processor).
@@ -386,8 +482,13 @@ TextConversion ConvertText(std::string_view text, char separator, Extended& valu
     if (first_digit_exponent > kMaxDecimalExponent || first_digit_exponent < kMinDecimalExponent) {
       return TextConversion::kOutOfRange;
     }
-    const TextConversion converted = ConvertExactly(number, separator, magnitude);
-    if (converted != TextConversion::kNumber) return converted;
+    ExtendedBits bits;
+    if (ReadByTable(number, bits)) {
+      magnitude = FromBits(bits);
+    } else {
+      const TextConversion converted = ConvertExactly(number, separator, magnitude);
+      if (converted != TextConversion::kNumber) return converted;
+    }
   }
   value = number.negative ? -magnitude : magnitude;
   return TextConversion::kNumber;
