@@ -133,7 +133,7 @@ SoftExtended AddMagnitudes(Unpacked a, Unpacked b, bool subtract) {
   return RoundAndPack(a.negative, a.exponent - shift, uint128::ShiftLeft(difference, shift));
 }
 
-SoftExtended Add(SoftExtended x, SoftExtended y, bool subtract) {
+SoftExtended AddEncodings(SoftExtended x, SoftExtended y, bool subtract) {
   Unpacked a = Unpack(x.Bits());
   Unpacked b = Unpack(y.Bits());
   if (a.kind == Kind::kInvalid || b.kind == Kind::kInvalid) return DefaultNaN();
@@ -158,10 +158,13 @@ SoftExtended Add(SoftExtended x, SoftExtended y, bool subtract) {
 
 }  // namespace
 
-SoftExtended operator+(SoftExtended a, SoftExtended b) { return Add(a, b, false); }
-SoftExtended operator-(SoftExtended a, SoftExtended b) { return Add(a, b, true); }
+namespace soft_extended {
 
-SoftExtended operator*(SoftExtended x, SoftExtended y) {
+SoftExtended AddAny(SoftExtended a, SoftExtended b, bool subtract) {
+  return AddEncodings(a, b, subtract);
+}
+
+SoftExtended MultiplyAny(SoftExtended x, SoftExtended y) {
   const Unpacked a = Unpack(x.Bits());
   const Unpacked b = Unpack(y.Bits());
   if (a.kind == Kind::kInvalid || b.kind == Kind::kInvalid) return DefaultNaN();
@@ -181,7 +184,7 @@ SoftExtended operator*(SoftExtended x, SoftExtended y) {
   return RoundAndPack(negative, exponent, product);
 }
 
-SoftExtended operator/(SoftExtended x, SoftExtended y) {
+SoftExtended DivideAny(SoftExtended x, SoftExtended y) {
   const Unpacked a = Unpack(x.Bits());
   const Unpacked b = Unpack(y.Bits());
   if (a.kind == Kind::kInvalid || b.kind == Kind::kInvalid) return DefaultNaN();
@@ -213,6 +216,8 @@ SoftExtended operator/(SoftExtended x, SoftExtended y) {
   if (remainder != 0) wide.low |= 1;
   return RoundAndPack(negative, exponent, wide);
 }
+
+}  // namespace soft_extended
 
 namespace {
 

@@ -5,6 +5,9 @@
 #include <cstdint>
 #include <iosfwd>
 #include <type_traits>
+#include <utility>
+
+#include "numeric/uint128.h"
 
 // The x87 80-bit extended format in software, bit for bit: sign, 15-bit
 // exponent (bias 16383) and 64-bit significand with its explicit integer bit;
@@ -24,6 +27,14 @@ struct ExtendedBits {
 
 inline constexpr int kExtendedBias = 16383;
 inline constexpr int kExtendedMaxBiased = 0x7FFF;  // infinities and NaNs
+
+class SoftExtended;
+// Inline where both operands and the result are normal numbers (nearly every
+// operation the program does); the rest of the format out of line.
+inline SoftExtended operator+(SoftExtended a, SoftExtended b);
+inline SoftExtended operator-(SoftExtended a, SoftExtended b);
+inline SoftExtended operator*(SoftExtended a, SoftExtended b);
+inline SoftExtended operator/(SoftExtended a, SoftExtended b);
 
 class SoftExtended {
  public:
@@ -51,10 +62,6 @@ class SoftExtended {
   explicit operator std::int32_t() const;
   explicit operator std::int64_t() const;
 
-  friend SoftExtended operator+(SoftExtended a, SoftExtended b);
-  friend SoftExtended operator-(SoftExtended a, SoftExtended b);
-  friend SoftExtended operator*(SoftExtended a, SoftExtended b);
-  friend SoftExtended operator/(SoftExtended a, SoftExtended b);
   friend constexpr SoftExtended operator-(SoftExtended a) {
     a.bits_.sign_exponent ^= 0x8000;
     return a;
@@ -92,6 +99,142 @@ class SoftExtended {
 // Writes the encoding, as sign-and-exponent:significand in hexadecimal
 // (3fff:8000000000000000 is 1), for messages and test failures.
 std::ostream& operator<<(std::ostream& out, SoftExtended value);
+
+// Every operand and result, through the whole format.
+namespace soft_extended {
+SoftExtended AddAny(SoftExtended a, SoftExtended b, bool subtract);
+SoftExtended MultiplyAny(SoftExtended a, SoftExtended b);
+SoftExtended DivideAny(SoftExtended a, SoftExtended b);
+
+constexpr std::uint64_t kIntegerBit = std::uint64_t{1} << 63;
+
+// A normal number: exponent neither 0 nor all ones, integer bit set.
+constexpr bool IsNormal(ExtendedBits x) {
+  return static_cast<unsigned>((x.sign_exponent & 0x7FFF) - 1) < 0x7FFEu && (x.significand & kIntegerBit) != 0;
+}
+
+// significand with 64 more bits below it (`rest`), rounded to nearest even
+// and packed with its biased exponent, when that stays normal; false else.
+constexpr bool RoundNormal(std::uint16_t sign, int biased, std::uint64_t significand,
+                           std::uint64_t rest, ExtendedBits& out) {
+  if (rest > kIntegerBit || (rest == kIntegerBit && (significand & 1) != 0)) {
+    if (++significand == 0) {
+      significand = kIntegerBit;
+      ++biased;
+    }
+  }
+  if (biased < 1 || biased >= kExtendedMaxBiased) return false;
+  out = {significand, static_cast<std::uint16_t>(sign | biased)};
+  return true;
+}
+
+inline SoftExtended Add(SoftExtended x, SoftExtended y, bool subtract) {
+  ExtendedBits a = x.Bits(), b = y.Bits();
+  if (!IsNormal(a) || !IsNormal(b)) return AddAny(x, y, subtract);
+  if (subtract) b.sign_exponent ^= 0x8000;
+  int a_biased = a.sign_exponent & 0x7FFF, b_biased = b.sign_exponent & 0x7FFF;
+  if (a_biased < b_biased || (a_biased == b_biased && a.significand < b.significand)) {
+    std::swap(a, b);
+    std::swap(a_biased, b_biased);
+  }
+  // |a| >= |b|: b aligned to a's last place, with 64 bits below it; what
+  // falls past those is kept as a sticky bit.
+  const int distance = a_biased - b_biased;
+  std::uint64_t b_high, b_low;
+  if (distance == 0) {
+    b_high = b.significand;
+    b_low = 0;
+  } else if (distance < 64) {
+    b_high = b.significand >> distance;
+    b_low = b.significand << (64 - distance);
+  } else if (distance < 128) {
+    b_high = 0;
+    b_low = distance == 64 ? b.significand
+                           : (b.significand >> (distance - 64)) |
+                                 ((b.significand << (128 - distance)) != 0 ? 1 : 0);
+  } else {
+    b_high = 0;
+    b_low = 1;
+  }
+  const std::uint16_t sign = a.sign_exponent & 0x8000;
+  std::uint64_t high, low;
+  int biased = a_biased;
+  if (((a.sign_exponent ^ b.sign_exponent) & 0x8000) == 0) {
+    high = a.significand + b_high;
+    low = b_low;
+    if (high < a.significand) {  // carried out: one place down
+      low = (low >> 1) | (high << 63) | (low & 1);
+      high = (high >> 1) | kIntegerBit;
+      ++biased;
+    }
+  } else {
+    low = 0 - b_low;
+    high = a.significand - b_high - (b_low != 0 ? 1 : 0);
+    if (high == 0 && low == 0) return SoftExtended();  // x - x is +0
+    const int shift = high != 0 ? std::countl_zero(high) : 64 + std::countl_zero(low);
+    if (shift >= 64) {
+      high = low << (shift - 64);
+      low = 0;
+    } else if (shift > 0) {
+      high = (high << shift) | (low >> (64 - shift));
+      low <<= shift;
+    }
+    biased -= shift;
+  }
+  ExtendedBits out;
+  if (!RoundNormal(sign, biased, high, low, out)) return AddAny(x, y, subtract);
+  return SoftExtended::FromBits(out);
+}
+
+}  // namespace soft_extended
+
+inline SoftExtended operator+(SoftExtended a, SoftExtended b) { return soft_extended::Add(a, b, false); }
+inline SoftExtended operator-(SoftExtended a, SoftExtended b) { return soft_extended::Add(a, b, true); }
+
+inline SoftExtended operator*(SoftExtended x, SoftExtended y) {
+  using namespace soft_extended;
+  const ExtendedBits a = x.Bits(), b = y.Bits();
+  if (!IsNormal(a) || !IsNormal(b)) return MultiplyAny(x, y);
+  uint128::UInt128 product = uint128::Multiply(a.significand, b.significand);
+  int biased = (a.sign_exponent & 0x7FFF) + (b.sign_exponent & 0x7FFF) - kExtendedBias + 1;
+  if ((product.high & kIntegerBit) == 0) {
+    product = uint128::ShiftLeft(product, 1);
+    --biased;
+  }
+  ExtendedBits out;
+  if (!RoundNormal((a.sign_exponent ^ b.sign_exponent) & 0x8000, biased, product.high, product.low, out)) {
+    return MultiplyAny(x, y);
+  }
+  return SoftExtended::FromBits(out);
+}
+
+inline SoftExtended operator/(SoftExtended x, SoftExtended y) {
+  using namespace soft_extended;
+  const ExtendedBits a = x.Bits(), b = y.Bits();
+  if (!IsNormal(a) || !IsNormal(b)) return DivideAny(x, y);
+  // The quotient to 65 bits, with the remainder as its sticky bit.
+  int biased = (a.sign_exponent & 0x7FFF) - (b.sign_exponent & 0x7FFF) + kExtendedBias;
+  std::uint64_t remainder = 0, low = 0;
+  if (a.significand >= b.significand) {  // in [1, 2)
+    low = uint128::Divide(a.significand - b.significand, b.significand, remainder);
+  } else {  // in [1/2, 1): 64 bits, then one more
+    --biased;
+    const std::uint64_t leading = uint128::Divide(a.significand, b.significand, remainder);
+    const bool overflow = (remainder >> 63) != 0;
+    remainder <<= 1;
+    low = leading << 1;
+    if (overflow || remainder >= b.significand) {
+      remainder -= b.significand;
+      low |= 1;
+    }
+  }
+  ExtendedBits out;
+  if (!RoundNormal((a.sign_exponent ^ b.sign_exponent) & 0x8000, biased, kIntegerBit | (low >> 1),
+                   (low << 63) | (remainder != 0 ? 1 : 0), out)) {
+    return DivideAny(x, y);
+  }
+  return SoftExtended::FromBits(out);
+}
 
 bool IsNaN(SoftExtended value);
 bool IsInf(SoftExtended value);

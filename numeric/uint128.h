@@ -2,7 +2,9 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include <bit>
 #include <cstdint>
+#include <type_traits>
 
 // Unsigned 128-bit arithmetic for the software Extended: the compiler's
 // unsigned __int128 where it has one, the same operations on two 64-bit
@@ -22,15 +24,7 @@ struct UInt128 {
   }
 };
 
-constexpr int LeadingZeros64(std::uint64_t x) {
-  int count = 0;
-  if (x == 0) return 64;
-  while ((x & (std::uint64_t{1} << 63)) == 0) {
-    x <<= 1;
-    ++count;
-  }
-  return count;
-}
+constexpr int LeadingZeros64(std::uint64_t x) { return std::countl_zero(x); }
 
 constexpr int LeadingZeros(UInt128 x) {
   return x.high != 0 ? LeadingZeros64(x.high) : 64 + LeadingZeros64(x.low);
@@ -116,6 +110,18 @@ constexpr UInt128 Multiply(std::uint64_t a, std::uint64_t b) {
 
 constexpr std::uint64_t Divide(std::uint64_t high, std::uint64_t divisor,
                                std::uint64_t& remainder) {
+#if defined(__x86_64__)
+  // One divq: the compiler would call its 128-bit division routine, several
+  // times slower, not knowing that the quotient fits in 64 bits.
+  if (!std::is_constant_evaluated()) {
+    std::uint64_t quotient;
+    __asm__("divq %[divisor]"
+            : "=a"(quotient), "=d"(remainder)
+            : [divisor] "r"(divisor), "a"(std::uint64_t{0}), "d"(high)
+            : "cc");
+    return quotient;
+  }
+#endif
   const Native dividend = Native{high} << 64;
   remainder = static_cast<std::uint64_t>(dividend % divisor);
   return static_cast<std::uint64_t>(dividend / divisor);
