@@ -2,7 +2,10 @@
 // SPDX-License-Identifier: MIT
 // FloatToStr on arbitrary 80-bit encodings of finite values: never a crash,
 // at most 15 significant digits, the exact rule's digits, and a text that
-// StrToFloat reads back to the same text.
+// StrToFloat reads back to the same text. The rule's 18 digits come from the
+// C library's printf, exactly rounded and fast, and on every 1,024th run
+// from the exact expansion too.
+#include <cfloat>
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
@@ -10,6 +13,7 @@
 #include <string>
 
 #include "numeric/decimal_text.h"
+#include "numeric/x87_bits.h"
 #include "tests/support/exact_decimal.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
@@ -37,7 +41,17 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (c >= '0' && c <= '9' && !leading) ++significant;
   }
   if (significant > 15 || text.size() > lampe::kMaxFloatTextLength) std::abort();
-  if (text != lampe::testing::ReferenceFloatToStr(value, separator)) std::abort();
+#if LDBL_MANT_DIG == 64
+  if (text != lampe::testing::CLibraryFloatToStr(lampe::X87Value(lampe::ToBits(value)), separator)) std::abort();
+  // The exact expansion takes up to a tenth of a second at the ends of the
+  // range: every 1,024th run (by count, since the fuzzer's mutations keep a
+  // value's bits together).
+  static unsigned runs = 0;
+  const bool sampled = runs++ % 1024 == 0;
+#else
+  const bool sampled = true;
+#endif
+  if (sampled && text != lampe::testing::ReferenceFloatToStr(value, separator)) std::abort();
   lampe::Extended back = 0;
   if (!lampe::TryStrToFloat(text, separator, back)) std::abort();
   if (lampe::FloatToStr(back, separator) != text) std::abort();

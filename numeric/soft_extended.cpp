@@ -229,7 +229,9 @@ bool Unordered(const Unpacked& a, const Unpacked& b) { return NoNumber(a) || NoN
 
 }  // namespace
 
-bool operator==(SoftExtended x, SoftExtended y) {
+namespace soft_extended {
+
+bool EqualAny(SoftExtended x, SoftExtended y) {
   const Unpacked a = Unpack(x.Bits());
   const Unpacked b = Unpack(y.Bits());
   if (Unordered(a, b)) return false;
@@ -238,7 +240,7 @@ bool operator==(SoftExtended x, SoftExtended y) {
          a.significand == b.significand;
 }
 
-bool operator<(SoftExtended x, SoftExtended y) {
+bool LessAny(SoftExtended x, SoftExtended y) {
   const Unpacked a = Unpack(x.Bits());
   const Unpacked b = Unpack(y.Bits());
   if (Unordered(a, b)) return false;
@@ -258,6 +260,8 @@ bool operator<(SoftExtended x, SoftExtended y) {
   return a_negative ? magnitude_less(b, a) : magnitude_less(a, b);
 }
 
+}  // namespace soft_extended
+
 std::ostream& operator<<(std::ostream& out, SoftExtended value) {
   const std::ios_base::fmtflags flags = out.flags();
   out << std::hex << value.Bits().sign_exponent << ':' << value.Bits().significand;
@@ -265,9 +269,6 @@ std::ostream& operator<<(std::ostream& out, SoftExtended value) {
   return out;
 }
 
-bool IsNaN(SoftExtended value) { return NoNumber(Unpack(value.Bits())); }
-
-bool IsInf(SoftExtended value) { return Unpack(value.Bits()).kind == Kind::kInfinity; }
 
 // ---------------------------------------------------------------------------
 // Widening and narrowing.
@@ -280,8 +281,6 @@ struct BinaryFormat {
   int bias;
   int exponent_bits;
 };
-constexpr BinaryFormat kSingle{23, 127, 8};
-constexpr BinaryFormat kDouble{52, 1023, 11};
 
 SoftExtended Widened(std::uint64_t bits, const BinaryFormat& format) {
   const int total = 1 + format.exponent_bits + format.fraction_bits;
@@ -378,15 +377,16 @@ std::int64_t Truncated(SoftExtended value, int bits) {
 
 }  // namespace
 
-SoftExtended::SoftExtended(double value)
-    : SoftExtended(Widened(BitCast<std::uint64_t>(value), kDouble)) {}
-SoftExtended::SoftExtended(float value)
-    : SoftExtended(Widened(BitCast<std::uint32_t>(value), kSingle)) {}
+namespace soft_extended {
 
-SoftExtended::operator float() const {
-  return BitCast<float>(static_cast<std::uint32_t>(Narrowed(*this, kSingle)));
+SoftExtended WidenAny(std::uint64_t bits, int fraction_bits, int exponent_bits) {
+  return Widened(bits, {fraction_bits, (1 << (exponent_bits - 1)) - 1, exponent_bits});
 }
-SoftExtended::operator double() const { return BitCast<double>(Narrowed(*this, kDouble)); }
+std::uint64_t NarrowAny(SoftExtended value, int fraction_bits, int exponent_bits) {
+  return Narrowed(value, {fraction_bits, (1 << (exponent_bits - 1)) - 1, exponent_bits});
+}
+
+}  // namespace soft_extended
 SoftExtended::operator std::int32_t() const {
   return static_cast<std::int32_t>(Truncated(*this, 32));
 }

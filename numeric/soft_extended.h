@@ -7,6 +7,7 @@
 #include <type_traits>
 #include <utility>
 
+#include "numeric/bit_cast.h"
 #include "numeric/uint128.h"
 
 // The x87 80-bit extended format in software, bit for bit: sign, 15-bit
@@ -44,8 +45,8 @@ class SoftExtended {
   constexpr SoftExtended(Integer value)  // NOLINT: widens as long double does
       : SoftExtended(FromInteger(value < 0, value < 0 ? 0 - static_cast<std::uint64_t>(value)
                                                       : static_cast<std::uint64_t>(value))) {}
-  SoftExtended(double value);  // NOLINT
-  SoftExtended(float value);   // NOLINT
+  inline SoftExtended(double value);  // NOLINT
+  inline SoftExtended(float value);   // NOLINT
 
   static constexpr SoftExtended FromBits(ExtendedBits bits) {
     SoftExtended value;
@@ -55,8 +56,8 @@ class SoftExtended {
   constexpr ExtendedBits Bits() const { return bits_; }
 
   // Rounded to nearest even, as a store to the narrower format is.
-  explicit operator float() const;
-  explicit operator double() const;
+  inline explicit operator float() const;
+  inline explicit operator double() const;
   // Toward zero; a NaN or a value outside the range gives the x86
   // "integer indefinite", the lowest value.
   explicit operator std::int32_t() const;
@@ -72,9 +73,9 @@ class SoftExtended {
   SoftExtended& operator/=(SoftExtended b) { return *this = *this / b; }
 
   // Ordered comparisons are false with a NaN; +0 equals -0.
-  friend bool operator==(SoftExtended a, SoftExtended b);
+  friend inline bool operator==(SoftExtended a, SoftExtended b);
   friend bool operator!=(SoftExtended a, SoftExtended b) { return !(a == b); }
-  friend bool operator<(SoftExtended a, SoftExtended b);
+  friend inline bool operator<(SoftExtended a, SoftExtended b);
   friend bool operator>(SoftExtended a, SoftExtended b) { return b < a; }
   friend bool operator<=(SoftExtended a, SoftExtended b) { return a < b || a == b; }
   friend bool operator>=(SoftExtended a, SoftExtended b) { return b < a || a == b; }
@@ -83,13 +84,9 @@ class SoftExtended {
   static constexpr SoftExtended FromInteger(bool negative, std::uint64_t magnitude) {
     SoftExtended value;
     if (magnitude == 0) return value;
-    int shift = 0;
-    while ((magnitude & (std::uint64_t{1} << 63)) == 0) {
-      magnitude <<= 1;
-      ++shift;
-    }
-    value.bits_ = {magnitude, static_cast<std::uint16_t>((negative ? 0x8000 : 0) |
-                                                         (kExtendedBias + 63 - shift))};
+    const int shift = std::countl_zero(magnitude);
+    value.bits_ = {magnitude << shift, static_cast<std::uint16_t>((negative ? 0x8000 : 0) |
+                                                                  (kExtendedBias + 63 - shift))};
     return value;
   }
 
@@ -188,6 +185,29 @@ inline SoftExtended Add(SoftExtended x, SoftExtended y, bool subtract) {
 
 }  // namespace soft_extended
 
+namespace soft_extended {
+bool EqualAny(SoftExtended a, SoftExtended b);
+bool LessAny(SoftExtended a, SoftExtended b);
+}  // namespace soft_extended
+
+// Two normal numbers: equal when their encodings are; ordered by sign, then
+// by exponent and significand, as the encodings' magnitudes are.
+inline bool operator==(SoftExtended x, SoftExtended y) {
+  const ExtendedBits a = x.Bits(), b = y.Bits();
+  if (soft_extended::IsNormal(a) && soft_extended::IsNormal(b)) return a == b;
+  return soft_extended::EqualAny(x, y);
+}
+inline bool operator<(SoftExtended x, SoftExtended y) {
+  const ExtendedBits a = x.Bits(), b = y.Bits();
+  if (!soft_extended::IsNormal(a) || !soft_extended::IsNormal(b)) return soft_extended::LessAny(x, y);
+  const bool a_negative = (a.sign_exponent & 0x8000) != 0, b_negative = (b.sign_exponent & 0x8000) != 0;
+  if (a_negative != b_negative) return a_negative;
+  const auto magnitude = [](ExtendedBits v) {
+    return uint128::UInt128{static_cast<std::uint64_t>(v.sign_exponent & 0x7FFF), v.significand};
+  };
+  return a_negative ? magnitude(b) < magnitude(a) : magnitude(a) < magnitude(b);
+}
+
 inline SoftExtended operator+(SoftExtended a, SoftExtended b) { return soft_extended::Add(a, b, false); }
 inline SoftExtended operator-(SoftExtended a, SoftExtended b) { return soft_extended::Add(a, b, true); }
 
@@ -236,8 +256,74 @@ inline SoftExtended operator/(SoftExtended x, SoftExtended y) {
   return SoftExtended::FromBits(out);
 }
 
-bool IsNaN(SoftExtended value);
-bool IsInf(SoftExtended value);
+namespace soft_extended {
+
+SoftExtended WidenAny(std::uint64_t bits, int fraction_bits, int exponent_bits);
+std::uint64_t NarrowAny(SoftExtended value, int fraction_bits, int exponent_bits);
+
+// A normal single or double widened: the hidden bit made explicit.
+template <int kFractionBits, int kExponentBits>
+inline SoftExtended Widen(std::uint64_t bits) {
+  constexpr int kMaxBiased = (1 << kExponentBits) - 1, kBias = kMaxBiased / 2;
+  const int biased = static_cast<int>(bits >> kFractionBits) & kMaxBiased;
+  if (biased == 0 || biased == kMaxBiased) return WidenAny(bits, kFractionBits, kExponentBits);
+  const std::uint64_t fraction = bits & ((std::uint64_t{1} << kFractionBits) - 1);
+  const auto sign = static_cast<std::uint16_t>(((bits >> (kFractionBits + kExponentBits)) & 1) << 15);
+  return SoftExtended::FromBits({kIntegerBit | (fraction << (63 - kFractionBits)),
+                                 static_cast<std::uint16_t>(sign | (biased - kBias + kExtendedBias))});
+}
+
+// Narrowed to a normal single or double, to nearest even, where the result
+// is one; the rest of the format out of line.
+template <int kFractionBits, int kExponentBits>
+inline std::uint64_t Narrow(SoftExtended value) {
+  constexpr int kMaxBiased = (1 << kExponentBits) - 1, kBias = kMaxBiased / 2;
+  constexpr int kDropped = 63 - kFractionBits;
+  const ExtendedBits bits = value.Bits();
+  int biased = (bits.sign_exponent & 0x7FFF) - kExtendedBias + kBias;
+  if (!IsNormal(bits) || biased < 1 || biased >= kMaxBiased) {
+    return NarrowAny(value, kFractionBits, kExponentBits);
+  }
+  std::uint64_t kept = bits.significand >> kDropped;
+  const std::uint64_t rest = bits.significand & ((std::uint64_t{1} << kDropped) - 1);
+  constexpr std::uint64_t kHalf = std::uint64_t{1} << (kDropped - 1);
+  if (rest > kHalf || (rest == kHalf && (kept & 1) != 0)) {
+    if (++kept >> (kFractionBits + 1)) {  // carried into a new bit
+      kept >>= 1;
+      if (++biased >= kMaxBiased) return NarrowAny(value, kFractionBits, kExponentBits);
+    }
+  }
+  const std::uint64_t sign = std::uint64_t{(bits.sign_exponent & 0x8000u) != 0 ? 1u : 0u}
+                             << (kFractionBits + kExponentBits);
+  return sign | (static_cast<std::uint64_t>(biased) << kFractionBits) |
+         (kept & ((std::uint64_t{1} << kFractionBits) - 1));
+}
+
+}  // namespace soft_extended
+
+inline SoftExtended::SoftExtended(double value)
+    : SoftExtended(soft_extended::Widen<52, 11>(BitCast<std::uint64_t>(value))) {}
+inline SoftExtended::SoftExtended(float value)
+    : SoftExtended(soft_extended::Widen<23, 8>(BitCast<std::uint32_t>(value))) {}
+inline SoftExtended::operator float() const {
+  return BitCast<float>(static_cast<std::uint32_t>(soft_extended::Narrow<23, 8>(*this)));
+}
+inline SoftExtended::operator double() const {
+  return BitCast<double>(soft_extended::Narrow<52, 11>(*this));
+}
+
+// A NaN, or an encoding the x87 refuses (no number either way).
+inline bool IsNaN(SoftExtended value) {
+  const ExtendedBits bits = value.Bits();
+  const int biased = bits.sign_exponent & 0x7FFF;
+  const bool integer_bit = (bits.significand & soft_extended::kIntegerBit) != 0;
+  if (biased == kExtendedMaxBiased) return bits.significand != soft_extended::kIntegerBit;
+  return biased != 0 && !integer_bit;  // an unnormal
+}
+inline bool IsInf(SoftExtended value) {
+  const ExtendedBits bits = value.Bits();
+  return (bits.sign_exponent & 0x7FFF) == kExtendedMaxBiased && bits.significand == soft_extended::kIntegerBit;
+}
 constexpr SoftExtended Abs(SoftExtended value) {
   ExtendedBits bits = value.Bits();
   bits.sign_exponent &= 0x7FFF;

@@ -156,6 +156,19 @@ TEST(FloatToStrExact, ValuesNextToAHalfAtTheSixteenthDigit) {
   }
 }
 
+#if LDBL_MANT_DIG == 64
+// The fuzz targets' fast oracle, the C library's printf, against the exact one.
+TEST(FloatToStrExact, TheCLibrarysDigitsAgreeWithTheExactExpansion) {
+  std::mt19937_64 random(18);
+  for (int i = 0; i < 3000; ++i) {
+    const std::uint64_t significand = random() | (std::uint64_t{1} << 63);
+    const auto biased = static_cast<std::uint16_t>(random() % 0x7FFE + 1);
+    const Extended value = FromBits(significand, biased);
+    ASSERT_EQ(testing::CLibraryFloatToStr(X87Value(ToBits(value)), ','), ReferenceFloatToStr(value, ','));
+  }
+}
+#endif
+
 TEST(FloatToStrExact, RoundTripsThroughStrToFloat) {
   std::mt19937_64 random(15);
   std::uniform_int_distribution<int> exponent(16383 - 200, 16383 + 200);

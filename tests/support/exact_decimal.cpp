@@ -2,7 +2,9 @@
 // SPDX-License-Identifier: MIT
 #include "tests/support/exact_decimal.h"
 
+#include <cfloat>
 #include <cmath>
+#include <cstdio>
 #include <stdexcept>
 
 #include "tests/support/big_natural.h"
@@ -80,6 +82,24 @@ std::string ReferenceFloatToStr(Extended value, char separator) {
       ++point;
     }
   }
+  return FormatEighteenDigits(exact.negative, kept, point, separator);
+}
+
+#if LDBL_MANT_DIG == 64
+std::string CLibraryFloatToStr(long double value, char separator) {
+  if (value == 0) return "0";
+  char text[64];
+  std::snprintf(text, sizeof text, "%.17Le", value);  // d.ddd...e±x, exactly rounded
+  const std::string written(text);
+  const bool negative = written[0] == '-';
+  const std::size_t first = negative ? 1 : 0;
+  const std::string digits = written.substr(first, 1) + written.substr(first + 2, 17);
+  const long exponent = std::stol(written.substr(written.find('e') + 1));
+  return FormatEighteenDigits(negative, digits, exponent + 1, separator);
+}
+#endif
+
+std::string FormatEighteenDigits(bool negative, std::string kept, long point, char separator) {
   // 15 digits by the 16th alone.
   const char sixteenth = kept[15];
   kept.resize(15);
@@ -90,7 +110,7 @@ std::string ReferenceFloatToStr(Extended value, char separator) {
   while (kept.size() > 1 && kept.back() == '0') kept.pop_back();
 
   const long exponent = point - 1;  // of the first digit
-  std::string text = exact.negative ? "-" : "";
+  std::string text = negative ? "-" : "";
   if (exponent >= -5 && exponent <= 14) {
     if (point <= 0) {
       text += "0";

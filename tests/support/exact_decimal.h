@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include <cfloat>
 #include <string>
 
 #include "numeric/extended.h"
@@ -28,6 +29,16 @@ ExactDecimal ExpandExactly(Extended value);
 
 // The 15-digit general format worked out by hand on the exact expansion.
 std::string ReferenceFloatToStr(Extended value, char separator);
+
+// The same format from a value's leading 18 digits, already exactly rounded,
+// with |value| ~ 0.digits * 10^point.
+std::string FormatEighteenDigits(bool negative, std::string digits, long point, char separator);
+
+#if LDBL_MANT_DIG == 64
+// The same with the 18 digits from the C library's printf, which is exactly
+// rounded at any precision: much faster, and as independent of the program.
+std::string CLibraryFloatToStr(long double value, char separator);
+#endif
 
 // Whether value is the nearest 80-bit value (ties to even) to the decimal
 // number digits * 10^exponent10 (digits: a decimal integer, possibly with
