@@ -14,7 +14,7 @@
 #include "calc/calculator.h"
 #include "numeric/decimal_text.h"
 #include "numeric/format_settings.h"
-#include "numeric/x87_bits.h"
+#include "bench/c_library_value.h"
 #include "calc/photometry.h"
 #include "tests/support/fake_window.h"
 
@@ -49,12 +49,11 @@ const std::vector<Extended>& SweepValues() {
   return values;
 }
 
-// The same values as the C library's baseline takes them: on x86 its long
-// double is the same 80-bit value, whichever Extended the program uses.
+// The same values as the C library's baseline takes them.
 const std::vector<long double>& SweepLongDoubles() {
   static const std::vector<long double> values = [] {
     std::vector<long double> out;
-    for (const Extended value : SweepValues()) out.push_back(lampe::X87Value(lampe::ToBits(value)));
+    for (const Extended value : SweepValues()) out.push_back(lampe::bench::CLibraryValue(value));
     return out;
   }();
   return values;

@@ -15,6 +15,7 @@
 #include <string>
 #include <vector>
 
+#include "bench/c_library_value.h"
 #include "numeric/decimal_text.h"
 #include "numeric/soft_extended.h"
 #include "numeric/x87_bits.h"
@@ -33,15 +34,6 @@ ExtendedBits RandomNormal(std::mt19937_64& random, int low, int high) {
   return {significand, static_cast<std::uint16_t>(sign | (exponent + lampe::kExtendedBias))};
 }
 
-// The C library's long double of an Extended: the same bits on the x87, the
-// nearest value elsewhere (the baseline only needs comparable work).
-long double AsLongDouble(Extended value) {
-#if LDBL_MANT_DIG == 64
-  return lampe::X87Value(lampe::ToBits(value));
-#else
-  return std::strtold(lampe::FloatToStr(value, '.').c_str(), nullptr);
-#endif
-}
 
 constexpr std::size_t kOperands = 4096;
 
@@ -139,7 +131,7 @@ BENCHMARK(BM_FloatToStrOver)->ArgName("near_one")->Arg(kWholeRange)->Arg(kNearOn
 
 void BM_SnprintfOver(benchmark::State& state) {
   std::vector<long double> values;
-  for (const Extended value : Values(static_cast<Range>(state.range(0)))) values.push_back(AsLongDouble(value));
+  for (const Extended value : Values(static_cast<Range>(state.range(0)))) values.push_back(lampe::bench::CLibraryValue(value));
   std::size_t i = 0;
   char text[64];
   for (auto _ : state) {
