@@ -21,11 +21,12 @@ cmake --build "$out/wasm" --target lampe_core
 
 rm -rf "$site"
 mkdir -p "$site"
-cp web/index.html web/style.css web/i18n.js web/arrangement.js web/slider.js web/sketch.js web/layouts.js web/menu.js \
+cp web/index.html web/style.css web/arrangement.js web/slider.js web/sketch.js web/layouts.js web/menu.js \
   web/lampe.js web/sw.js web/manifest.webmanifest "$site/"
 cp "$out/wasm/web/core.js" "$site/core.js"
 python3 web/generate_layout.py ui/Unit1.ui >"$site/layout.js"
 python3 web/generate_translations.py "$site" translations/lampe_*.ts
+cat web/i18n.js >>"$site/translations.js"  # the tables and the code that reads them: one file to load
 
 # The page's font: Wine's Tahoma from Debian's fonts-wine, as WOFF2, with its
 # licence beside it.
