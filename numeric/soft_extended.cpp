@@ -13,7 +13,7 @@ namespace {
 
 using uint128::UInt128;
 
-constexpr std::uint64_t kIntegerBit = std::uint64_t{1} << 63;
+using soft_extended::kIntegerBit;
 constexpr std::uint64_t kQuietBit = std::uint64_t{1} << 62;
 constexpr int kMinExponent = 1 - kExtendedBias;                       // of a normal number, -16382
 constexpr int kMaxExponent = kExtendedMaxBiased - 1 - kExtendedBias;  // 16383
@@ -195,26 +195,9 @@ SoftExtended DivideAny(SoftExtended x, SoftExtended y) {
   if (b.kind == Kind::kInfinity) return Zero(negative);
   if (b.kind == Kind::kZero) return a.kind == Kind::kZero ? DefaultNaN() : Infinity(negative);
   if (a.kind == Kind::kZero) return Zero(negative);
-  // The quotient to 65 bits, 2^64 + low, with the remainder as its sticky bit.
-  std::uint64_t remainder = 0;
-  std::uint64_t low = 0;
   int exponent = a.exponent - b.exponent;
-  if (a.significand >= b.significand) {  // the quotient is in [1, 2)
-    low = uint128::Divide(a.significand - b.significand, b.significand, remainder);
-  } else {  // in [1/2, 1): 64 bits, then one more
-    --exponent;
-    const std::uint64_t leading = uint128::Divide(a.significand, b.significand, remainder);
-    const bool overflow = (remainder >> 63) != 0;
-    remainder <<= 1;
-    low = leading << 1;
-    if (overflow || remainder >= b.significand) {
-      remainder -= b.significand;
-      low |= 1;
-    }
-  }
-  UInt128 wide{kIntegerBit | (low >> 1), low << 63};
-  if (remainder != 0) wide.low |= 1;
-  return RoundAndPack(negative, exponent, wide);
+  const UInt128 quotient = DivideSignificands(a.significand, b.significand, exponent);
+  return RoundAndPack(negative, exponent, quotient);
 }
 
 }  // namespace soft_extended

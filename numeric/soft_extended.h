@@ -125,6 +125,27 @@ constexpr bool RoundNormal(std::uint16_t sign, int biased, std::uint64_t signifi
   return true;
 }
 
+// a / b of two significands with their top bits set, to 65 bits: the result's
+// significand and the 64 bits below it, the remainder kept as a sticky bit.
+// `exponent` goes down by one where the quotient is below 1.
+inline uint128::UInt128 DivideSignificands(std::uint64_t a, std::uint64_t b, int& exponent) {
+  std::uint64_t remainder = 0, low = 0;
+  if (a >= b) {  // in [1, 2)
+    low = uint128::Divide(a - b, b, remainder);
+  } else {  // in [1/2, 1): 64 bits, then one more
+    --exponent;
+    const std::uint64_t leading = uint128::Divide(a, b, remainder);
+    const bool overflow = (remainder >> 63) != 0;
+    remainder <<= 1;
+    low = leading << 1;
+    if (overflow || remainder >= b) {
+      remainder -= b;
+      low |= 1;
+    }
+  }
+  return {kIntegerBit | (low >> 1), (low << 63) | (remainder != 0 ? 1 : 0)};
+}
+
 inline SoftExtended Add(SoftExtended x, SoftExtended y, bool subtract) {
   ExtendedBits a = x.Bits(), b = y.Bits();
   if (!IsNormal(a) || !IsNormal(b)) return AddAny(x, y, subtract);
@@ -232,25 +253,11 @@ inline SoftExtended operator/(SoftExtended x, SoftExtended y) {
   using namespace soft_extended;
   const ExtendedBits a = x.Bits(), b = y.Bits();
   if (!IsNormal(a) || !IsNormal(b)) return DivideAny(x, y);
-  // The quotient to 65 bits, with the remainder as its sticky bit.
   int biased = (a.sign_exponent & 0x7FFF) - (b.sign_exponent & 0x7FFF) + kExtendedBias;
-  std::uint64_t remainder = 0, low = 0;
-  if (a.significand >= b.significand) {  // in [1, 2)
-    low = uint128::Divide(a.significand - b.significand, b.significand, remainder);
-  } else {  // in [1/2, 1): 64 bits, then one more
-    --biased;
-    const std::uint64_t leading = uint128::Divide(a.significand, b.significand, remainder);
-    const bool overflow = (remainder >> 63) != 0;
-    remainder <<= 1;
-    low = leading << 1;
-    if (overflow || remainder >= b.significand) {
-      remainder -= b.significand;
-      low |= 1;
-    }
-  }
+  const uint128::UInt128 quotient = DivideSignificands(a.significand, b.significand, biased);
   ExtendedBits out;
-  if (!RoundNormal((a.sign_exponent ^ b.sign_exponent) & 0x8000, biased, kIntegerBit | (low >> 1),
-                   (low << 63) | (remainder != 0 ? 1 : 0), out)) {
+  if (!RoundNormal((a.sign_exponent ^ b.sign_exponent) & 0x8000, biased, quotient.high, quotient.low,
+                   out)) {
     return DivideAny(x, y);
   }
   return SoftExtended::FromBits(out);
