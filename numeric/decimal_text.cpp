@@ -49,12 +49,6 @@ struct Scaled {
   Tail tail;
 };
 
-std::uint64_t PowerOf5(int exponent) {
-  std::uint64_t power = 1;
-  while (exponent-- > 0) power *= 5;
-  return power;
-}
-
 // floor(m * 2^e * 10^s) and its tail, exactly; the caller knows the result
 // is below 2^64.
 Scaled ScaleByPowerOf10(const BigUint& m, int e, int s) {
@@ -137,7 +131,7 @@ Digits ScaleByPowerOf10(std::uint64_t m, int e, int s) {
   const int binary = e + s;
   if (s >= 0 && s <= 27 && binary <= 0 && binary > -128) {
     // m * 5^s fits in 128 bits and the divisor is a power of two.
-    const u128 product = u128{m} * PowerOf5(s);
+    const u128 product = u128{m} * kPowersOf5[static_cast<std::size_t>(s)];
     const int shift = -binary;
     if (shift == 0) return {static_cast<std::uint64_t>(product), false};
     const u128 remainder = product & ((u128{1} << shift) - 1);

@@ -62,8 +62,7 @@ PowerOfTen ApproximatePowerOfTen(int power) {
   if (rest == 0) return coarse;
   // Times 10^rest = 5^rest 2^rest, 5^rest exact in 64 bits: 192 bits, of which
   // the top 128 are kept.
-  std::uint64_t five = 1;
-  for (int i = 0; i < rest; ++i) five *= 5;
+  const std::uint64_t five = kPowersOf5[static_cast<std::size_t>(rest)];
   const uint128::UInt128 low = uint128::Multiply(coarse.low, five);
   const uint128::UInt128 high = uint128::Multiply(coarse.high, five);
   const std::uint64_t w0 = low.low;

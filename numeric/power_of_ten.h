@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include <array>
 #include <cstdint>
 
 namespace lampe {
@@ -22,5 +23,16 @@ inline constexpr int kMaxPowerOfTen = 178 * kPowerOfTenStep;
 inline constexpr int kMinPowerOfTen = -kMaxPowerOfTen;
 
 PowerOfTen ApproximatePowerOfTen(int power);
+
+// 5^0 ... 5^27, every power of five below 2^63.
+inline constexpr std::array<std::uint64_t, kPowerOfTenStep> kPowersOf5 = [] {
+  std::array<std::uint64_t, kPowerOfTenStep> powers{};
+  std::uint64_t power = 1;
+  for (auto& entry : powers) {
+    entry = power;
+    power *= 5;
+  }
+  return powers;
+}();
 
 }  // namespace lampe
