@@ -95,27 +95,6 @@ void BigUint::ShiftLeft(int bits) {
   Trim();
 }
 
-void BigUint::ShiftRightOne() {
-  for (int i = 0; i < size_; ++i) {
-    const std::uint32_t high = (i + 1 < size_) ? limbs_[i + 1] : 0;
-    limbs_[i] = (limbs_[i] >> 1) | (high << 31);
-  }
-  Trim();
-}
-
-void BigUint::Subtract(const BigUint& smaller) {
-  std::int64_t borrow = 0;
-  for (int i = 0; i < size_; ++i) {
-    const std::int64_t term = (i < smaller.size_) ? smaller.limbs_[i] : 0;
-    std::int64_t difference = std::int64_t{limbs_[i]} - term - borrow;
-    borrow = difference < 0 ? 1 : 0;
-    if (borrow != 0) difference += std::int64_t{1} << 32;
-    limbs_[i] = static_cast<std::uint32_t>(difference);
-  }
-  assert(borrow == 0);
-  Trim();
-}
-
 int Compare(const BigUint& a, const BigUint& b) {
   if (a.size_ != b.size_) return a.size_ < b.size_ ? -1 : 1;
   for (int i = a.size_ - 1; i >= 0; --i) {

@@ -26,8 +26,6 @@ class BigUint {
   int BitLength() const;
   void MultiplyByPowerOf5(int exponent);
   void ShiftLeft(int bits);
-  void ShiftRightOne();
-  void Subtract(const BigUint& smaller);  // requires *this >= smaller
   bool IsZero() const { return size_ == 0; }
   // The 128 bits from bit `lowest` up (bits past the top read as zero).
   void Bits128(int lowest, std::uint64_t& high, std::uint64_t& low) const;

@@ -44,11 +44,10 @@ void ExpectBracketed(int power) {
     ASSERT_GE(twos, 0) << power;
     BigNatural two(1);
     two.ShiftLeft(twos);
-    BigNatural low_times = low, high_times = high;
-    for (long i = 0; i < n; i += 13) low_times.MultiplyByPower(5, std::min(13L, n - i));
-    for (long i = 0; i < n; i += 13) high_times.MultiplyByPower(5, std::min(13L, n - i));
-    EXPECT_LE(Compare(low_times, two), 0) << power;
-    EXPECT_LT(Compare(two, high_times), 0) << power;
+    low.MultiplyByPower(5, n);
+    high.MultiplyByPower(5, n);
+    EXPECT_LE(Compare(low, two), 0) << power;
+    EXPECT_LT(Compare(two, high), 0) << power;
   }
 }
 
