@@ -41,7 +41,7 @@ ParsedOptions ParseOptions(const std::vector<std::string>& arguments) {
       continue;
     }
     if (argument == "--script" || argument.rfind("--script=", 0) == 0) {
-      const bool joined = argument.size() > 8;
+      const bool joined = argument != "--script";  // --script=FILE
       if (joined ? argument.size() == 9 : i + 1 == arguments.size()) {
         parsed.error = "option '--script' needs a FILE (or - for standard input); see 'lampe --help'";
         return parsed;
