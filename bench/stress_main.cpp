@@ -12,6 +12,7 @@
 
 #include "numeric/format_settings.h"
 #include "forms/TApplication.h"
+#include "tests/support/process_memory.h"
 #include "tests/support/stress_harness.h"
 #include "ui/Unit1.h"
 

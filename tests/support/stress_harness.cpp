@@ -2,12 +2,10 @@
 // SPDX-License-Identifier: MIT
 #include "tests/support/stress_harness.h"
 
-#include <unistd.h>
 #include <QApplication>
 #include <QKeyEvent>
 #include <algorithm>
 #include <array>
-#include <fstream>
 
 #include "numeric/exceptions.h"
 #include "ui/Unit1.h"
@@ -221,13 +219,6 @@ std::string StressHarness::Compare(const std::vector<std::string>& before, long 
     }
   }
   return "";
-}
-
-long ResidentKiB() {
-  std::ifstream statm("/proc/self/statm");
-  long pages_total = 0, pages_resident = 0;
-  statm >> pages_total >> pages_resident;
-  return pages_resident * (sysconf(_SC_PAGESIZE) / 1024);
 }
 
 }  // namespace lampe::testing

@@ -63,7 +63,4 @@ class StressHarness {
   std::string last_action_;
 };
 
-// Resident memory of this process, in KiB.
-long ResidentKiB();
-
 }  // namespace lampe::testing
