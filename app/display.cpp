@@ -4,9 +4,11 @@
 
 #include <QString>
 #include <QtGlobal>
+#if !defined(_WIN32)
 #include <sys/socket.h>
 #include <sys/un.h>
 #include <unistd.h>
+#endif
 
 #include <algorithm>
 #include <cstdio>
@@ -28,6 +30,12 @@ std::string XDisplay(const Options& options, const DisplaySystem& system) {
   return options.display ? *options.display : system.variable("DISPLAY");
 }
 
+#if defined(_WIN32)
+constexpr bool kWindowsDesktop = true;
+#else
+constexpr bool kWindowsDesktop = false;
+#endif
+
 constexpr const char* kHeadlessHint = "; to run without one: lampe --script FILE";
 
 std::string FailureToOpen(const std::string& display) {
@@ -38,6 +46,10 @@ std::string FailureToOpen(const std::string& display) {
 // Whether a server accepts a connection on the abstract socket `name` (no
 // file: the name lives in the kernel, per network namespace).
 bool AbstractSocketListens(const std::string& name) {
+#if defined(_WIN32)
+  (void)name;
+  return false;
+#else
   sockaddr_un address{};
   address.sun_family = AF_UNIX;
   if (name.size() + 1 > sizeof(address.sun_path)) return false;
@@ -48,6 +60,7 @@ bool AbstractSocketListens(const std::string& name) {
   const bool listens = ::connect(socket_fd, reinterpret_cast<const sockaddr*>(&address), length) == 0;
   ::close(socket_fd);
   return listens;
+#endif
 }
 
 }  // namespace
@@ -66,6 +79,9 @@ bool LocalXServerListens(const std::string& number, const std::string& socket_fo
 }
 
 std::string DisplayProblem(const Options& options, const DisplaySystem& system) {
+  // Windows' own window system is always there, whatever DISPLAY says; a
+  // platform Qt cannot open is reported by WindowSystemGuard.
+  if (kWindowsDesktop) return {};
   if (options.platform || !system.variable("QT_QPA_PLATFORM").empty()) return {};
   if (!system.variable("WAYLAND_DISPLAY").empty()) return {};
   const std::string display = XDisplay(options, system);
@@ -84,7 +100,7 @@ std::string DisplayProblem(const Options& options, const DisplaySystem& system) 
 }
 
 std::string WindowSystemFailure(const Options& options) {
-  return FailureToOpen(XDisplay(options, TheSystem()));
+  return FailureToOpen(kWindowsDesktop ? std::string() : XDisplay(options, TheSystem()));
 }
 
 namespace {

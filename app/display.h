@@ -28,7 +28,7 @@ bool LocalXServerListens(const std::string& number,
 // a window system may be tried: a platform chosen by -platform or
 // QT_QPA_PLATFORM, a Wayland display, or an X display (-display or DISPLAY)
 // that is remote or whose local server listens. Checked before Qt starts,
-// because Qt aborts when it finds no display.
+// because Qt aborts when it finds no display. Always empty on Windows.
 std::string DisplayProblem(const Options& options, const DisplaySystem& system = TheSystem());
 
 // The line said when the window system was tried and could not be opened

@@ -3,9 +3,11 @@
 // The check before Qt starts: which environments have no display to try, and
 // the probe of a local X server, by its socket file or its abstract socket.
 #include <gtest/gtest.h>
+#if !defined(_WIN32)
 #include <sys/socket.h>
 #include <sys/un.h>
 #include <unistd.h>
+#endif
 
 #include <cstddef>
 #include <cstring>
@@ -20,6 +22,24 @@ namespace app {
 namespace {
 
 constexpr const char* kHint = "; to run without one: lampe --script FILE";
+
+#if defined(_WIN32)
+
+// The Windows desktop needs no display: whatever the environment says, the
+// window system is tried, and only Qt can tell that a -platform fails.
+TEST(DisplayCheck, WindowsAlwaysTriesItsWindowSystem) {
+  for (const char* display : {"", ":0", ":99", "host:0"}) {
+    const DisplaySystem system{
+        [&](const char* name) { return std::string(name) == "DISPLAY" ? display : ""; },
+        [](const std::string&) { return false; }};
+    EXPECT_EQ(DisplayProblem(Options{}, system), "") << display;
+  }
+  Options remote;
+  remote.display = ":3";
+  EXPECT_EQ(WindowSystemFailure(remote), std::string("lampe: cannot open the window system") + kHint);
+}
+
+#else
 
 TEST(DisplayCheck, TriesWhatMayAnswerAndNamesWhatCannot) {
   struct Case {
@@ -110,6 +130,8 @@ TEST(DisplayCheck, ALocalServerListensOnItsSocketFileOrOnTheAbstractSocket) {
   EXPECT_FALSE(LocalXServerListens("7", socket_folder));  // closed: nobody answers
   std::filesystem::remove_all(folder);
 }
+
+#endif
 
 }  // namespace
 }  // namespace app
