@@ -8,8 +8,10 @@
 #include "app/display.h"
 #include "app/entry.h"
 #include "app/options.h"
+#include "app/standard_streams.h"
 
 int main(int argc, char** argv) {
+  app::PrepareStandardStreams();
   const app::ParsedOptions parsed = app::ParseOptions({argv + 1, argv + argc});
   if (!parsed.error.empty()) {
     std::cerr << "lampe: " << parsed.error << '\n';
