@@ -39,6 +39,12 @@ void TForm::setFontName(const QString& family) {
   QFont chosen = font();
   chosen.setFamilies({family});
   chosen.setStyleHint(QFont::SansSerif);  // the fallback where the family is missing
+#if defined(Q_OS_WIN)
+  // Windows hints glyphs in both directions by default, which rounds every
+  // advance up to whole pixels and widens a caption by a character. Vertical
+  // hinting only is what Linux desktops do, and what the layout was made with.
+  chosen.setHintingPreference(QFont::PreferVerticalHinting);
+#endif
   setFont(chosen);
 }
 
