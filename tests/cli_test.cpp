@@ -4,31 +4,39 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <array>
-#include <cstdio>
-#include <cstdlib>
-#include <fstream>
+#include <map>
+#include <optional>
 #include <string>
-#include <sys/wait.h>
+#include <vector>
+
+#if defined(_WIN32)
+#include <windows.h>
+#endif
+
+#include "tests/support/program_run.h"
 
 namespace {
 
-struct Outcome {
-  int status;
-  std::string output;  // standard output, or standard error with 2>&1
-};
+using Environment = lampe::testing::EnvironmentChanges;
+using Outcome = lampe::testing::ProgramOutcome;  // status -1: still running when stopped
+constexpr std::nullopt_t kUnset = std::nullopt;
 
-// Runs a shell command line with lampe's path in $LAMPE.
-Outcome Shell(const std::string& command) {
-  const std::string line = "LAMPE='" LAMPE_BINARY "'; cd '" LAMPE_SOURCE_DIR "'; " + command;
-  FILE* pipe = popen(line.c_str(), "r");
-  std::string output;
-  std::array<char, 4096> buffer;
-  while (std::size_t n = std::fread(buffer.data(), 1, buffer.size(), pipe)) {
-    output.append(buffer.data(), n);
+// Runs lampe with `arguments`, from the source folder, with the changes to
+// this process's environment and the standard input given. A cross-built
+// lampe runs through its emulator, named as CMake names it (its words
+// joined by '|').
+Outcome Lampe(const std::vector<std::string>& arguments, const Environment& changes = {},
+              const std::string& input = "", int stop_after_ms = 120000) {
+  std::vector<std::string> command;
+  std::string launcher = LAMPE_LAUNCHER;
+  for (std::size_t start = 0; start < launcher.size();) {
+    const std::size_t end = std::min(launcher.find('|', start), launcher.size());
+    command.push_back(launcher.substr(start, end - start));
+    start = end + 1;
   }
-  const int status = pclose(pipe);
-  return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, output};
+  command.push_back(LAMPE_BINARY);
+  command.insert(command.end(), arguments.begin(), arguments.end());
+  return lampe::testing::RunProgram(command, changes, LAMPE_SOURCE_DIR, input, stop_after_ms);
 }
 
 int Lines(const std::string& text, char first) {
@@ -39,76 +47,135 @@ int Lines(const std::string& text, char first) {
   return count;
 }
 
+// On Linux the program's locale and language come from the environment
+// (LANG, LC_NUMERIC, LC_ALL, LANGUAGE), which a test sets for each run. On
+// Windows they are the user's own, which the system gives every program the
+// user starts: Cli.TheUsersLocaleAndLanguage checks those instead.
+#if defined(_WIN32)
+constexpr bool kLocaleFromEnvironment = false;
+constexpr bool kX11Displays = false;
+#else
+constexpr bool kLocaleFromEnvironment = true;
+constexpr bool kX11Displays = true;
+#endif
+constexpr const char* kLocaleIsTheUsers =
+    "on Windows the locale and the language are the user's, not a program's environment";
+
+// The message for a luminous efficacy of "x", in each of the program's languages.
+const std::map<std::string, std::string> kEfficacyNotANumber = {
+    {"fr", "error: Efficacité lumineuse(lm/W)\u00A0: «\u00A0x\u00A0» n'est pas un nombre valide.\n"},
+    {"en", "error: Luminous efficacy (lm/W): “x” is not a valid number.\n"},
+    {"de", "error: Lichtausbeute (lm/W): „x“ ist keine gültige Zahl.\n"},
+};
+
+// The language a script's messages are in when the test sets none: French
+// on Linux (CTest gives every test LANGUAGE=fr); the user's on Windows, if
+// the program has it.
+std::string ExpectedLanguage() {
+#if defined(_WIN32)
+  switch (PRIMARYLANGID(GetUserDefaultUILanguage())) {
+    case LANG_ENGLISH: return "en";
+    case LANG_GERMAN: return "de";
+    default: return "fr";
+  }
+#else
+  return "fr";
+#endif
+}
+
+const Environment kNoDisplay = {
+    {"DISPLAY", kUnset}, {"WAYLAND_DISPLAY", kUnset}, {"QT_QPA_PLATFORM", kUnset}};
+const Environment kLocaleFromLang = {{"LC_ALL", kUnset}, {"LC_NUMERIC", kUnset}};
+
+Environment With(Environment base, const Environment& more) {
+  for (const auto& [name, value] : more) base[name] = value;
+  return base;
+}
+
 TEST(Cli, HelpAndVersionNeedNoDisplay) {
-  const Outcome help = Shell("env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM $LAMPE --help");
+  const Outcome help = Lampe({"--help"}, kNoDisplay);
   EXPECT_EQ(help.status, 0);
   EXPECT_NE(help.output.find("Usage: lampe"), std::string::npos);
   EXPECT_NE(help.output.find("--script FILE"), std::string::npos);
-  const Outcome version = Shell("env -u DISPLAY $LAMPE --version");
+  const Outcome version = Lampe({"--version"}, kNoDisplay);
   EXPECT_EQ(version.status, 0);
   EXPECT_EQ(version.output.rfind("lampe ", 0), 0u) << version.output;
 }
 
 TEST(Cli, UnknownOptionIsOneLine) {
-  const Outcome bad = Shell("$LAMPE --colour 2>&1 >/dev/null");
+  const Outcome bad = Lampe({"--colour"});
   EXPECT_EQ(bad.status, 2);
-  EXPECT_EQ(bad.output, "lampe: unknown option '--colour'; see 'lampe --help'\n");
-  const Outcome no_file = Shell("$LAMPE --script 2>&1 >/dev/null");
+  EXPECT_EQ(bad.errors, "lampe: unknown option '--colour'; see 'lampe --help'\n");
+  const Outcome no_file = Lampe({"--script"});
   EXPECT_EQ(no_file.status, 2);
-  EXPECT_EQ(std::count(no_file.output.begin(), no_file.output.end(), '\n'), 1) << no_file.output;
-  EXPECT_EQ(Shell("$LAMPE -style 2>/dev/null").status, 2);  // a Qt option without its value
+  EXPECT_EQ(std::count(no_file.errors.begin(), no_file.errors.end(), '\n'), 1) << no_file.errors;
+  EXPECT_EQ(Lampe({"-style"}).status, 2);  // a Qt option without its value
 }
 
 // Without a window system: one line that says how to run headless, status 1,
 // never Qt's abort.
 TEST(Cli, NoDisplaySaysSoInOneLine) {
-  const std::string no_window = "env -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM ";
+  if (!kX11Displays) GTEST_SKIP() << "Windows has no display to miss: its desktop is always there";
+  const Environment no_window = {{"WAYLAND_DISPLAY", kUnset}, {"QT_QPA_PLATFORM", kUnset}};
   const struct {
-    const char* environment;
+    std::optional<std::string> display;
     const char* says;
   } cases[] = {
-      {"-u DISPLAY", "lampe: no display found (DISPLAY and WAYLAND_DISPLAY are unset)"},
-      {"DISPLAY=:99", "lampe: cannot open display ':99'"},  // no such server
-      {"DISPLAY=:99.0", "lampe: cannot open display ':99.0'"},  // with a screen
-      {"DISPLAY=127.0.0.1:97", "lampe: cannot open display '127.0.0.1:97'"},  // remote: Qt tries
+      {kUnset, "lampe: no display found (DISPLAY and WAYLAND_DISPLAY are unset)"},
+      {":99", "lampe: cannot open display ':99'"},  // no such server
+      {":99.0", "lampe: cannot open display ':99.0'"},  // with a screen
+      {"127.0.0.1:97", "lampe: cannot open display '127.0.0.1:97'"},  // remote: Qt tries
   };
   for (const auto& c : cases) {
-    const Outcome outcome = Shell(no_window + c.environment + " $LAMPE 2>&1 >/dev/null");
-    EXPECT_EQ(outcome.status, 1) << c.environment;
-    EXPECT_EQ(outcome.output, std::string(c.says) + "; to run without one: lampe --script FILE\n")
-        << c.environment;
+    const Outcome outcome = Lampe({}, With(no_window, {{"DISPLAY", c.display}}));
+    EXPECT_EQ(outcome.status, 1) << c.display.value_or("no DISPLAY");
+    EXPECT_EQ(outcome.errors, std::string(c.says) + "; to run without one: lampe --script FILE\n")
+        << c.display.value_or("no DISPLAY");
   }
-  // -display is checked as DISPLAY would be, and a platform Qt cannot start fails the same way.
-  const Outcome display = Shell(no_window + "DISPLAY=:0 $LAMPE -display :98 2>&1 >/dev/null");
-  EXPECT_EQ(display.output, "lampe: cannot open display ':98'; to run without one: lampe --script FILE\n");
-  const Outcome platform = Shell(no_window + "-u DISPLAY $LAMPE -platform nosuchplatform 2>&1 >/dev/null");
+  // -display is checked as DISPLAY would be.
+  const Outcome display = Lampe({"-display", ":98"}, With(no_window, {{"DISPLAY", ":0"}}));
+  EXPECT_EQ(display.errors, "lampe: cannot open display ':98'; to run without one: lampe --script FILE\n");
+}
+
+// A platform Qt cannot start fails in one line too, on every system.
+TEST(Cli, APlatformQtCannotStartIsOneLine) {
+  const Outcome platform = Lampe({"-platform", "nosuchplatform"}, kNoDisplay);
   EXPECT_EQ(platform.status, 1);
-  EXPECT_EQ(platform.output, "lampe: cannot open the window system; to run without one: lampe --script FILE\n");
+  EXPECT_EQ(platform.errors, "lampe: cannot open the window system; to run without one: lampe --script FILE\n");
 }
 
 // Qt's own options reach Qt, and the window starts without scanning Qt's
 // image-format plug-ins for its icon.
 TEST(Cli, QtOptionsReachQtAndTheIconNeedsNoImagePlugins) {
-  const Outcome run = Shell(
-      "env -u DISPLAY -u QT_QPA_PLATFORM QT_DEBUG_PLUGINS=1 timeout 2 $LAMPE -platform offscreen "
-      "-style Fusion -reverse 2>&1 >/dev/null");
-  EXPECT_EQ(run.status, 124) << run.output;  // the window ran until stopped
-  EXPECT_NE(run.output.find("libqoffscreen.so\" loaded library"), std::string::npos) << run.output;
-  EXPECT_EQ(run.output.find("/imageformats"), std::string::npos) << run.output;
-  EXPECT_EQ(run.output.find("/iconengines"), std::string::npos) << run.output;
+  const Outcome run = Lampe({"-platform", "offscreen", "-style", "Fusion", "-reverse"},
+                            With(kNoDisplay, {{"QT_DEBUG_PLUGINS", "1"}, {"QT_FORCE_STDERR_LOGGING", "1"}}),
+                            "", 3000);
+  EXPECT_EQ(run.status, -1) << run.errors;  // the window ran until stopped
+#if defined(_WIN32)
+  const char* const offscreen = "qoffscreen.dll\" loaded library";
+#else
+  const char* const offscreen = "libqoffscreen.so\" loaded library";
+#endif
+  EXPECT_NE(run.errors.find(offscreen), std::string::npos) << run.errors;
+  EXPECT_EQ(run.errors.find("/imageformats"), std::string::npos) << run.errors;
+  EXPECT_EQ(run.errors.find("/iconengines"), std::string::npos) << run.errors;
 }
 
+const char* const kThirtyDegrees = "angle 30\nprint\n";
+
 TEST(Cli, ALocaleWhoseSeparatorIsNotASCIIFallsBackToThePoint) {
+  if (!kLocaleFromEnvironment) GTEST_SKIP() << kLocaleIsTheUsers;
   const Outcome arabic =
-      Shell("printf 'angle 30\\nprint\\n' | env -u LC_ALL -u LC_NUMERIC LANG=ar_EG.UTF-8 $LAMPE --script -");
+      Lampe({"--script", "-"}, With(kLocaleFromLang, {{"LANG", "ar_EG.UTF-8"}}), kThirtyDegrees);
   EXPECT_EQ(arabic.status, 0);
   EXPECT_NE(arabic.output.find("Edit5\t0.3\n"), std::string::npos) << arabic.output;
   EXPECT_NE(arabic.output.find("Edit7\t8.00000012715657\n"), std::string::npos) << arabic.output;
 }
 
 TEST(Cli, TourRunsHeadlessAndPrintsTheFields) {
-  const Outcome tour =
-      Shell("env -u DISPLAY -u LC_ALL -u LC_NUMERIC LANG=fr_FR.UTF-8 $LAMPE --script examples/tour.txt 2>/dev/null");
+  if (!kLocaleFromEnvironment) GTEST_SKIP() << kLocaleIsTheUsers;
+  const Outcome tour = Lampe({"--script", "examples/tour.txt"},
+                             With(With(kNoDisplay, kLocaleFromLang), {{"LANG", "fr_FR.UTF-8"}}));
   EXPECT_EQ(tour.status, 0);
   EXPECT_GE(Lines(tour.output, 'E'), 9 * 4);
   EXPECT_NE(tour.output.find("Edit7\t8,00000012715657\n"), std::string::npos) << tour.output;
@@ -116,56 +183,73 @@ TEST(Cli, TourRunsHeadlessAndPrintsTheFields) {
 }
 
 TEST(Cli, LocaleDecidesTheSeparator) {
-  const std::string script = "printf 'angle 30\\nprint\\n' | env -u LC_ALL -u LC_NUMERIC ";
-  EXPECT_NE(Shell(script + "LANG=fr_FR.UTF-8 $LAMPE --script -").output.find("Edit2\t1,04719758033752"),
-            std::string::npos);
-  EXPECT_NE(Shell(script + "LANG=en_US.UTF-8 $LAMPE --script -").output.find("Edit2\t1.04719758033752"),
-            std::string::npos);
-  EXPECT_NE(Shell(script + "LANG=en_US.UTF-8 LC_NUMERIC=de_DE.UTF-8 $LAMPE --script -")
-                .output.find("Edit5\t0,3"),
+  if (!kLocaleFromEnvironment) GTEST_SKIP() << kLocaleIsTheUsers;
+  const auto run = [](const Environment& locale) {
+    return Lampe({"--script", "-"}, With(kLocaleFromLang, locale), kThirtyDegrees).output;
+  };
+  EXPECT_NE(run({{"LANG", "fr_FR.UTF-8"}}).find("Edit2\t1,04719758033752"), std::string::npos);
+  EXPECT_NE(run({{"LANG", "en_US.UTF-8"}}).find("Edit2\t1.04719758033752"), std::string::npos);
+  if (!kX11Displays) return;  // wine makes the locale from LANG alone
+  EXPECT_NE(run({{"LANG", "en_US.UTF-8"}, {"LC_NUMERIC", "de_DE.UTF-8"}}).find("Edit5\t0,3"),
             std::string::npos);
 }
+
+#if defined(_WIN32)
+// On Windows the separator is the user's own, as the system's locale has it
+// (a separator that is not one ASCII character gives the point), and the
+// messages are in the user's language.
+TEST(Cli, TheUsersLocaleAndLanguage) {
+  wchar_t decimal[8] = {};
+  ASSERT_GT(GetLocaleInfoEx(LOCALE_NAME_USER_DEFAULT, LOCALE_SDECIMAL, decimal, 8), 0);
+  const char separator = decimal[1] == 0 && decimal[0] > 0x20 && decimal[0] < 0x7F
+                             ? static_cast<char>(decimal[0]) : '.';
+  const Outcome run = Lampe({"--script", "-"}, {}, std::string("type Edit6 x\n") + kThirtyDegrees);
+  EXPECT_NE(run.output.find(std::string("Edit2\t1") + separator + "04719758033752\n"), std::string::npos)
+      << run.output;
+  EXPECT_EQ(run.errors, kEfficacyNotANumber.at(ExpectedLanguage()));
+}
+#endif
 
 // A script's messages are in the language in use; its field names and its
 // own diagnostics are not translated. French, and any language the program
 // has no translation for, give the program's French texts.
 TEST(Cli, ScriptMessagesFollowTheLanguage) {
-  const std::string script =
-      "printf 'type Edit6 x\\nangle 9\\ncopy\\nfly\\n' | env -u LC_ALL -u LC_MESSAGES -u LC_NUMERIC ";
-  const std::string french =
-      "error: Efficacité lumineuse(lm/W)\u00A0: «\u00A0x\u00A0» n'est pas un nombre valide.\n"
-      "script:4: unknown command 'fly'\n";
-  for (const char* environment : {"LANGUAGE=fr LANG=C.UTF-8", "LANGUAGE=pt LANG=C.UTF-8",
-                                  "LANGUAGE= LANG=fr_FR.UTF-8", "LANGUAGE= LANG=C"}) {
-    SCOPED_TRACE(environment);
-    const Outcome run = Shell(script + environment + " $LAMPE --script - 2>&1");
-    EXPECT_EQ(run.output.substr(0, run.output.find('\n') + 1) + run.output.substr(run.output.rfind("script:")),
-              french);
+  if (!kLocaleFromEnvironment) GTEST_SKIP() << kLocaleIsTheUsers;
+  const std::string script = "type Edit6 x\nangle 9\ncopy\nfly\n";
+  const Environment locale = {{"LC_ALL", kUnset}, {"LC_MESSAGES", kUnset}, {"LC_NUMERIC", kUnset}};
+  const std::string french = kEfficacyNotANumber.at("fr") + "script:4: unknown command 'fly'\n";
+  const Environment languages[] = {{{"LANGUAGE", "fr"}, {"LANG", "C.UTF-8"}},
+                                   {{"LANGUAGE", "pt"}, {"LANG", "C.UTF-8"}},
+                                   {{"LANGUAGE", ""}, {"LANG", "fr_FR.UTF-8"}},
+                                   {{"LANGUAGE", ""}, {"LANG", "C"}}};
+  for (const Environment& language : languages) {
+    SCOPED_TRACE(*language.at("LANGUAGE") + " " + *language.at("LANG"));
+    const Outcome run = Lampe({"--script", "-"}, With(locale, language), script);
+    EXPECT_EQ(run.errors, french);
     EXPECT_NE(run.output.find("Flux lumineux(lm)\t\n"), std::string::npos) << run.output;
     EXPECT_NE(run.output.find("Échelle\t10 à 50 cm\ncône exact\tnon\n"), std::string::npos) << run.output;
   }
-  const Outcome german = Shell(script + "LANGUAGE=de LANG=C.UTF-8 $LAMPE --script - 2>&1");
-  EXPECT_EQ(german.output.rfind("error: Lichtausbeute (lm/W): „x“ ist keine gültige Zahl.\n", 0), 0u)
-      << german.output;
+  const Outcome german =
+      Lampe({"--script", "-"}, With(locale, {{"LANGUAGE", "de"}, {"LANG", "C.UTF-8"}}), script);
+  EXPECT_EQ(german.errors.rfind(kEfficacyNotANumber.at("de"), 0), 0u) << german.errors;
   EXPECT_NE(german.output.find("Skala\t10 bis 50 cm\nExakter Kegel\tnein\n"), std::string::npos);
-  EXPECT_NE(german.output.find("script:4: unknown command 'fly'\n"), std::string::npos);
-  // The language follows LANGUAGE, the separator LC_NUMERIC.
+  EXPECT_NE(german.errors.find("script:4: unknown command 'fly'\n"), std::string::npos);
+  // The language follows LANGUAGE, the separator the locale.
   const Outcome english_with_comma =
-      Shell("printf 'angle 30\\ncopy\\n' | env -u LC_ALL LANGUAGE=en LANG=de_DE.UTF-8 "
-            "LC_NUMERIC=fr_FR.UTF-8 $LAMPE --script -");
+      Lampe({"--script", "-"}, {{"LC_ALL", kUnset}, {"LANGUAGE", "en"}, {"LANG", "fr_FR.UTF-8"}},
+            "angle 30\ncopy\n");
   EXPECT_NE(english_with_comma.output.find("Solid angle (sr)\t1,04719758033752\n"), std::string::npos)
       << english_with_comma.output;
 }
 
 TEST(Cli, ScriptExitCodes) {
-  EXPECT_EQ(Shell("$LAMPE --script /nonexistent/script.txt 2>/dev/null").status, 1);
-  const Outcome malformed = Shell("printf 'angle 9\\nfly\\n' | $LAMPE --script - 2>&1 >/dev/null");
+  EXPECT_EQ(Lampe({"--script", "/nonexistent/script.txt"}).status, 1);
+  const Outcome malformed = Lampe({"--script", "-"}, {}, "angle 9\nfly\n");
   EXPECT_EQ(malformed.status, 2);
-  EXPECT_EQ(malformed.output, "script:2: unknown command 'fly'\n");
-  const Outcome failing = Shell("printf 'type Edit6 x\\nangle 9\\n' | LANGUAGE=fr $LAMPE --script - 2>&1");
+  EXPECT_EQ(malformed.errors, "script:2: unknown command 'fly'\n");
+  const Outcome failing = Lampe({"--script", "-"}, {}, "type Edit6 x\nangle 9\n");
   EXPECT_EQ(failing.status, 0);
-  EXPECT_EQ(Lines(failing.output, 'e'), 1) << failing.output;
-  EXPECT_EQ(failing.output.rfind("error: Efficacité lumineuse(lm/W)\u00A0: «\u00A0x\u00A0»", 0), 0u) << failing.output;
+  EXPECT_EQ(failing.errors, kEfficacyNotANumber.at(ExpectedLanguage()));
 }
 
 }  // namespace
