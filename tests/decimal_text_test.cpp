@@ -4,10 +4,12 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <clocale>
 #include <cmath>
 #include <cstdint>
 #include <cstring>
+#include <iterator>
 #include <limits>
 #include <random>
 #include <string>
@@ -101,10 +103,13 @@ TEST(FloatToStr, UsesTheProcessSeparator) {
 
 TEST(FloatToStr, IgnoresTheCLibraryLocale) {
   // Under a comma locale printf would write "0,25" whatever the program asks.
-  if (std::setlocale(LC_ALL, "fr_FR.UTF-8") == nullptr &&
-      std::setlocale(LC_ALL, "de_DE.UTF-8") == nullptr) {
+  // Linux names its locales fr_FR.UTF-8, Windows fr-FR or French_France.1252.
+  const char* const comma_locales[] = {"fr_FR.UTF-8", "de_DE.UTF-8", "fr-FR", "French_France.1252"};
+  if (std::none_of(std::begin(comma_locales), std::end(comma_locales),
+                   [](const char* name) { return std::setlocale(LC_ALL, name) != nullptr; })) {
     GTEST_SKIP() << "no comma locale generated on this machine";
   }
+  ASSERT_STREQ(std::localeconv()->decimal_point, ",");
   EXPECT_EQ(FloatToStr(X87(0.25L), '.'), "0.25");
   EXPECT_EQ(StrToFloat("0.25", '.'), X87(0.25L));
   EXPECT_EQ(StrToFloat("1234567890123456789012,5", ','), X87(1234567890123456789012.5L));
