@@ -22,6 +22,14 @@ fi
 if [[ "${1:-}" == "--web" ]]; then
   packages+=(emscripten woff2)
 fi
+# The cross builds: arm64 from a Debian root, Windows from Debian's sources.
+if [[ "${1:-}" == "--arm64" ]]; then
+  packages+=(debootstrap qemu-user g++-aarch64-linux-gnu dpkg-dev lintian)
+fi
+if [[ "${1:-}" == "--windows" ]]; then
+  packages+=(g++-mingw-w64-x86-64 libz-mingw-w64-dev wine wine64 dpkg-dev zip unzip
+             xvfb xdotool x11-utils imagemagick bsdutils fonts-wine)
+fi
 
 missing=()
 for package in "${packages[@]}"; do

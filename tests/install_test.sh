@@ -1,12 +1,48 @@
 #!/usr/bin/env bash
 # SPDX-FileCopyrightText: 2026 the lampe developers
 # SPDX-License-Identifier: MIT
-# Installs into a temporary DESTDIR and checks the tree a desktop expects.
-#   tests/install_test.sh BUILD_DIR
+# Installs into a temporary DESTDIR and checks the tree a desktop expects:
+# the Linux one, or for a Windows build the folder of the Windows zip. A
+# cross-built program runs through its emulator.
+#   tests/install_test.sh BUILD_DIR linux|windows [EMULATOR...]
 set -euo pipefail
 build=$1
+system=$2
+shift 2
+emulator=("$@")
 stage=$(mktemp -d)
 trap 'rm -rf "$stage"' EXIT
+
+if [[ $system == windows ]]; then
+  DESTDIR="$stage" cmake --install "$build" --prefix / >/dev/null
+  expected=(
+    lampe.exe README.txt examples/tour.txt
+    platforms/qwindows.dll platforms/qoffscreen.dll styles/qwindowsvistastyle.dll imageformats/qjpeg.dll
+    Qt6Core.dll Qt6Gui.dll Qt6Widgets.dll libpng16.dll zlib1.dll
+    libstdc++-6.dll libgcc_s_seh-1.dll libwinpthread-1.dll
+    translations/qtbase_fr.qm translations/qtbase_de.qm
+    licences/lampe.LICENSE.txt licences/qt6-base.copyright.txt licences/libpng.LICENSE.txt
+    licences/qt6-translations-l10n.copyright.txt
+  )
+  for file in "${expected[@]}"; do
+    [[ -f $stage/$file ]] || { echo "missing: $file"; ls -R "$stage"; exit 1; }
+  done
+  # What only the tests use stays out.
+  for file in Qt6Test.dll platforms/qminimal.dll; do
+    [[ ! -e $stage/$file ]] || { echo "shipped although only the tests use it: $file"; exit 1; }
+  done
+  # Every shipped DLL's licence: Debian's copyright file of the package it comes from.
+  for package in libz-mingw-w64 mingw-w64-x86-64-dev; do
+    [[ -f $stage/licences/$package.copyright.txt ]] || { echo "no licence of $package"; ls "$stage/licences"; exit 1; }
+  done
+  # The folder runs as unpacked: no DLL from the build's folders.
+  version=$(env -u WINEPATH "${emulator[@]}" "$stage/lampe.exe" --version)
+  [[ $version == "lampe "* ]] || { echo "--version said: $version"; exit 1; }
+  output=$(env -u WINEPATH "${emulator[@]}" "$stage/lampe.exe" --script "$stage/examples/tour.txt")
+  grep -q $'^Edit7\t8[,.]00000012715657$' <<<"$output" || { echo "the unpacked tour gave: $output"; exit 1; }
+  echo "1 passed, 0 failed"
+  exit 0
+fi
 
 DESTDIR="$stage" cmake --install "$build" --prefix /usr >/dev/null
 root=$stage/usr
@@ -38,7 +74,7 @@ grep -q '^Exec=lampe$' "$root/share/applications/net.lampe.Lampe.desktop"
 
 desktop-file-validate "$root/share/applications/net.lampe.Lampe.desktop"
 appstreamcli validate --no-net --pedantic "$root/share/metainfo/net.lampe.Lampe.metainfo.xml"
-version=$(env -u DISPLAY "$root/bin/lampe" --version)
+version=$(env -u DISPLAY "${emulator[@]}" "$root/bin/lampe" --version)
 [[ $version == "lampe "* ]] || { echo "--version said: $version"; exit 1; }
 
 # Both manual pages read without a warning at 80 columns, have the same
@@ -50,15 +86,15 @@ for page in man/man1/lampe.1 man/fr/man1/lampe.1; do
   for word in --script --help --version angle distance click type enter key resize screenshot print \
               LC_NUMERIC "error:" "script:" -platform -style -reverse; do
     grep -q -- "$word" <<<"$manual" || { echo "$page lacks $word"; exit 1; }
-    "$root/bin/lampe" --help | grep -q -- "$word" || { echo "--help lacks $word"; exit 1; }
+    "${emulator[@]}" "$root/bin/lampe" --help | grep -q -- "$word" || { echo "--help lacks $word"; exit 1; }
   done
 done
 [[ $(grep -c '^\.SH' "$root/share/man/man1/lampe.1") == $(grep -c '^\.SH' "$root/share/man/fr/man1/lampe.1") ]] ||
   { echo "the French manual page has other sections than the English one"; exit 1; }
 
 # The installed example runs.
-output=$(env -u DISPLAY -u LC_ALL -u LC_NUMERIC LANG=fr_FR.UTF-8 "$root/bin/lampe" --script \
+output=$(env -u DISPLAY -u LC_ALL -u LC_NUMERIC LANG=fr_FR.UTF-8 "${emulator[@]}" "$root/bin/lampe" --script \
   "$root/share/doc/lampe/examples/tour.txt" 2>/dev/null)
 grep -q $'^Edit7\t8,00000012715657$' <<<"$output" || { echo "the installed tour gave: $output"; exit 1; }
-"$root/bin/lampe" --version | grep -q '^License MIT' || { echo "--version names no licence"; exit 1; }
+"${emulator[@]}" "$root/bin/lampe" --version | grep -q '^License MIT' || { echo "--version names no licence"; exit 1; }
 echo "1 passed, 0 failed"
