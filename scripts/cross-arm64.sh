@@ -47,6 +47,8 @@ cmake -S . -B build-arm64 -G Ninja -DLAMPE_WERROR=ON \
   -DQT_HOST_PATH=/usr -DQT_HOST_PATH_CMAKE_DIR=/usr/lib/x86_64-linux-gnu/cmake
 cmake --build build-arm64 --parallel "$jobs"
 ctest --test-dir build-arm64 --output-on-failure --parallel "$jobs"
+[[ -x build/app/lampe ]] || { cmake -S . -B build -G Ninja && cmake --build build --target lampe; }
+tests/same_digits_test.sh build/app/lampe qemu-aarch64 -L "$root" build-arm64/app/lampe
 
 # The package, built as a Debian cross build is: in an amd64 build root of
 # its own, with arm64 added as a foreign architecture and the build
@@ -89,9 +91,9 @@ unpacked=$(mktemp -d)
 trap 'rm -rf "$unpacked"' EXIT
 dpkg-deb -x "$deb" "$unpacked"
 from_package=$(env -u DISPLAY -u LC_ALL LANG=C.UTF-8 LANGUAGE=fr \
-  qemu-aarch64 -L "$root" "$unpacked/usr/bin/lampe" --script "$unpacked/usr/share/doc/lampe/examples/tour.txt")
+  qemu-aarch64 -L "$root" "$unpacked/usr/bin/lampe" --script "$unpacked/usr/share/doc/lampe/examples/tour.txt" 2>/dev/null)
 from_build=$(env -u DISPLAY -u LC_ALL LANG=C.UTF-8 LANGUAGE=fr \
-  qemu-aarch64 -L "$root" build-arm64/app/lampe --script examples/tour.txt)
+  qemu-aarch64 -L "$root" build-arm64/app/lampe --script examples/tour.txt 2>/dev/null)
 [[ -n $from_package && $from_package == "$from_build" ]] ||
   { echo "the packaged program's tour differs from the build's"; exit 1; }
 echo "the arm64 package's program prints the tour as the tested build does"

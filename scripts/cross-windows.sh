@@ -78,10 +78,13 @@ export WINEPATH="Z:$prefix/bin;Z:$mingw_runtime;Z:/usr/x86_64-w64-mingw32/lib"
 # A server and the prefix's own services started here, detached: a wine
 # program that starts them would hand them its output, and whoever reads that
 # (CTest) would wait for them to end.
-wineserver --persistent </dev/null >/dev/null 2>&1 || true  # fails when one already runs
+start_wine() {
+  wineserver --persistent </dev/null >/dev/null 2>&1 || true  # fails when one already runs
+  [[ -e "$WINEPREFIX/system.reg" ]] || wineboot --init </dev/null >/dev/null 2>&1
+  wine cmd /c exit </dev/null >/dev/null 2>&1
+}
 trap 'wineserver --kill' EXIT
-[[ -e "$WINEPREFIX/system.reg" ]] || wineboot --init </dev/null >/dev/null 2>&1
-wine cmd /c exit </dev/null >/dev/null 2>&1
+start_wine
 
 # A build made with another Qt keeps that Qt's paths in its cache.
 if [[ $(cat build-windows/qt-prefix 2>/dev/null) != "$prefix" ]]; then
@@ -96,11 +99,16 @@ cmake --build build-windows --parallel "$jobs"
 # As a French Windows user, as every test on Linux runs with LANGUAGE=fr;
 # then the program's reading of the user's locale and language, as an English
 # and a German user (wine makes a process's Windows locale from LANG).
+# Now and then, with many programs starting at once, wine fails to create a
+# program's first window ("CreateWindow() for QEventDispatcherWin32 internal
+# window failed") or to start it at all; a test that fails so runs again, and
+# one that fails three times fails the run.
 french_user=(env -u LC_ALL -u LC_MESSAGES -u LC_NUMERIC -u LANGUAGE LANG=fr_FR.UTF-8)
-"${french_user[@]}" ctest --test-dir build-windows --output-on-failure --parallel "$jobs"
+wine_ctest=(ctest --test-dir build-windows --output-on-failure --repeat until-pass:3)
+"${french_user[@]}" "${wine_ctest[@]}" --parallel "$jobs"
 for user in en_US de_DE; do
   env -u LC_ALL -u LC_MESSAGES -u LC_NUMERIC -u LANGUAGE LANG=$user.UTF-8 \
-    ctest --test-dir build-windows --output-on-failure -R '^Cli\.TheUsersLocaleAndLanguage$'
+    "${wine_ctest[@]}" -R '^Cli\.TheUsersLocaleAndLanguage$'
 done
 
 # The zip: the folder a user unpacks, with its README in Windows' line endings.
@@ -118,6 +126,7 @@ echo "build-windows/$name.zip: $(stat -c %s "build-windows/$name.zip") bytes," \
 [[ -x build/app/lampe ]] || { cmake -S . -B build -G Ninja && cmake --build build --target lampe; }
 "${french_user[@]}" tests/same_digits_test.sh build/app/lampe env -u WINEPATH wine "$stage/$name/lampe.exe"
 "${french_user[@]}" tests/windows_window_test.sh "$stage/$name" build-windows/window-under-wine.png
+start_wine  # the window's session ended with it
 # Started from a console, its lines end in "\r\n" (the console's escape
 # sequences aside); in files and pipes, as above, in "\n".
 console=$(script -qc "stty -onlcr; wine $stage/$name/lampe.exe --script examples/tour.txt" /dev/null |

@@ -53,3 +53,10 @@ fi
 if [[ "${1:-}" == "--test" ]] && ! locale -a 2>/dev/null | grep -qi '^fr_FR\.utf-\?8$'; then
   as_root localedef -i fr_FR -f UTF-8 fr_FR.UTF-8
 fi
+# wine makes a Windows user's locale from the C library's: the Windows tests
+# play a French, an English and a German user.
+if [[ "${1:-}" == "--windows" ]]; then
+  for name in fr_FR en_US de_DE; do
+    locale -a 2>/dev/null | grep -qi "^$name\.utf-\?8$" || as_root localedef -i "$name" -f UTF-8 "$name.UTF-8"
+  done
+fi

@@ -8,6 +8,9 @@
 #include <optional>
 #include <string>
 #include <vector>
+#if defined(_WIN32)
+#include <cwchar>
+#endif
 
 #if defined(_WIN32)
 #include <windows.h>
@@ -73,11 +76,22 @@ const std::map<std::string, std::string> kEfficacyNotANumber = {
 // the program has it.
 std::string ExpectedLanguage() {
 #if defined(_WIN32)
-  switch (PRIMARYLANGID(GetUserDefaultUILanguage())) {
-    case LANG_ENGLISH: return "en";
-    case LANG_GERMAN: return "de";
-    default: return "fr";
+  // The user's locale, then the interface languages, most preferred first
+  // ("de-DE\0en-US\0\0"), as Qt lists them for the system's locale.
+  wchar_t locale[LOCALE_NAME_MAX_LENGTH] = {};
+  GetUserDefaultLocaleName(locale, LOCALE_NAME_MAX_LENGTH);
+  ULONG count = 0, size = 0;
+  GetUserPreferredUILanguages(MUI_LANGUAGE_NAME, &count, nullptr, &size);
+  std::wstring names(size, L'\0');
+  GetUserPreferredUILanguages(MUI_LANGUAGE_NAME, &count, names.data(), &size);
+  names = std::wstring(locale) + L'\0' + names;
+  for (const wchar_t* name = names.c_str(); *name != 0; name += std::wcslen(name) + 1) {
+    const std::wstring language(name, std::wcscspn(name, L"-"));
+    if (language == L"fr" || language == L"en" || language == L"de") {
+      return std::string(language.begin(), language.end());
+    }
   }
+  return "fr";
 #else
   return "fr";
 #endif

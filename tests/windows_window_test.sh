@@ -15,27 +15,35 @@ display=:57
 work=$(mktemp -d)
 Xvfb "$display" -screen 0 1280x1024x24 -nolisten tcp >/dev/null 2>&1 &
 xvfb=$!
-trap 'kill "$xvfb" 2>/dev/null; [[ -n ${lampe:-} ]] && kill "$lampe" 2>/dev/null; rm -rf "$work"' EXIT
+# A wine session started without a display shows its windows nowhere: this
+# one starts afresh on the X server, and ends with the test.
+wineserver --kill 2>/dev/null || true
+trap 'wineserver --kill 2>/dev/null; kill "$xvfb" 2>/dev/null; rm -rf "$work"' EXIT
 export DISPLAY=$display
 for _ in $(seq 50); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.1; done
 
 env -u WINEPATH -u LC_ALL LANG=fr_FR.UTF-8 wine "$folder/lampe.exe" >"$work/lampe.log" 2>&1 &
-lampe=$!
 window=$(timeout 60 xdotool search --sync --name "modéle lampe QLV204" | head -n 1) ||
   { echo "no lampe window within a minute"; cat "$work/lampe.log"; exit 1; }
 sleep 2  # the first paint
 import -window "$window" "$work/before.png"
-xdotool key --window "$window" Up
+# Real input, as a mouse and a keyboard give it (wine ignores events sent to
+# a window): a click on the slider's thumb, at the top of its groove for 7°,
+# which moves nothing, then Down, one degree more.
+xdotool mousemove --window "$window" 56 166 click 1
+sleep 0.5
+import -window "$window" "$work/clicked.png"
+xdotool key Down
 sleep 1
 import -window "$window" "$work/after.png"
 cp "$work/after.png" "$screenshot"
 
 # region NAME X Y W H: the pixels of that part of a shot, as text.
 region() { convert "$1" -crop "$4x$5+$2+$3" +repage txt:- | tail -n +2 | awk '{print $3}'; }
-[[ $(region "$work/before.png" 8 133 121 21) != $(region "$work/after.png" 8 133 121 21) ]] ||
-  { echo "the angle field did not change after Up on the slider"; exit 1; }
-[[ $(region "$work/before.png" 8 81 121 21) != $(region "$work/after.png" 8 81 121 21) ]] ||
-  { echo "the solid angle did not change after Up on the slider"; exit 1; }
+[[ $(region "$work/clicked.png" 8 133 121 21) != $(region "$work/after.png" 8 133 121 21) ]] ||
+  { echo "the angle field did not change after Down on the slider"; exit 1; }
+[[ $(region "$work/clicked.png" 8 81 121 21) != $(region "$work/after.png" 8 81 121 21) ]] ||
+  { echo "the solid angle did not change after Down on the slider"; exit 1; }
 
 # Each caption's box (from the layout) and the pixel column just inside its
 # right edge: a clipped caption has ink there.
@@ -50,4 +58,4 @@ for caption in "${captions[@]}"; do
   ink=$(region "$work/after.png" "$x" "$y" "$width" 17 | sort -u | wc -l)
   ((ink > 1)) || { echo "$name shows nothing"; exit 1; }
 done
-echo "the window under wine: started without options, Up changed the fields, every caption whole"
+echo "the window under wine: started without options, Down on the slider changed the fields, every caption whole"
