@@ -29,7 +29,7 @@ root="$arm64_cache/root-$debian_suite"
 if [[ ! -e "$root/.complete" || $(cat "$root/.complete") != "$root_packages" ]]; then
   echo "Making the arm64 Debian root in $root"
   rm -rf "$root"
-  debootstrap --arch=arm64 --foreign --variant=minbase --include="$root_packages" \
+  as_root debootstrap --arch=arm64 --foreign --variant=minbase --include="$root_packages" \
     "$debian_suite" "$root" "$debian_mirror" >"$arm64_cache/debootstrap.log"
   for deb in "$root"/var/cache/apt/archives/*.deb; do dpkg-deb -x "$deb" "$root"; done
   rm -f "$root"/var/cache/apt/archives/*.deb
@@ -58,13 +58,13 @@ buildd="$arm64_cache/buildd-$debian_suite"
 if [[ ! -e "$buildd/.complete" ]]; then
   echo "Making the amd64 build root in $buildd"
   rm -rf "$buildd"
-  debootstrap --variant=buildd --include=crossbuild-essential-arm64 \
+  as_root debootstrap --variant=buildd --include=crossbuild-essential-arm64 \
     "$debian_suite" "$buildd" "$debian_mirror" >"$arm64_cache/debootstrap-buildd.log"
-  chroot "$buildd" dpkg --add-architecture arm64
+  as_root chroot "$buildd" dpkg --add-architecture arm64
   touch "$buildd/.complete"
 fi
-cp /etc/resolv.conf "$buildd/etc/resolv.conf"
-in_buildd() { chroot "$buildd" env -i PATH=/usr/sbin:/usr/bin:/sbin:/bin HOME=/root LC_ALL=C.UTF-8 "$@"; }
+as_root cp /etc/resolv.conf "$buildd/etc/resolv.conf"
+in_buildd() { as_root chroot "$buildd" env -i PATH=/usr/sbin:/usr/bin:/sbin:/bin HOME=/root LC_ALL=C.UTF-8 "$@"; }
 
 rm -rf "$buildd/build" && mkdir -p "$buildd/build/lampe-1.0.0"
 git ls-files -z | xargs -0 cp --parents -t "$buildd/build/lampe-1.0.0"

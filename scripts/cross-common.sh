@@ -4,6 +4,10 @@
 # tree, and Debian source packages fetched through an apt state of the cache's
 # own, so that the machine's apt configuration stays as it is.
 
+as_root() {
+  if [[ $(id -u) -eq 0 ]]; then "$@"; else sudo "$@"; fi
+}
+
 cache="${LAMPE_CROSS_CACHE:-${XDG_CACHE_HOME:-$HOME/.cache}/lampe-cross}"
 mkdir -p "$cache"
 debian_mirror="${LAMPE_DEBIAN_MIRROR:-http://deb.debian.org/debian}"

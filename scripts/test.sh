@@ -2,17 +2,21 @@
 # SPDX-FileCopyrightText: 2026 the lampe developers
 # SPDX-License-Identifier: MIT
 # Installs the dependencies, builds everything with warnings as errors and
-# runs every test in four builds:
+# runs every test in three builds:
 #   build        the normal one;
 #   build-soft   on lampe's software Extended instead of the x87's long double;
-#   build-arm64  the number library and the calculator cross-built for arm64,
-#                their tests run under qemu-aarch64;
 #   build-asan   under AddressSanitizer, UndefinedBehaviorSanitizer and
 #                LeakSanitizer (any report fails the run);
 # then builds the web page (build-web/site) and runs its tests in headless
 # Chromium, against the normal build's desktop program; builds the Debian
-# package from a copy of the sources and runs lintian on it; and checks the
-# licensing of every file with reuse.
+# package from a copy of the sources and runs lintian on it; checks the
+# licensing of every file with reuse; and makes and tests the other desktops:
+#   build-arm64    the whole program for arm64, every test under qemu-aarch64,
+#                  and the arm64 Debian package (scripts/cross-arm64.sh);
+#   build-windows  the whole program for Windows, every test under wine, and
+#                  the Windows zip (scripts/cross-windows.sh).
+# The cross builds keep what they make once (an arm64 Debian root, Qt for
+# Windows) in ~/.cache/lampe-cross, and make it again when it is missing.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -29,11 +33,6 @@ cmake -S . -B build-soft -G Ninja -DLAMPE_WERROR=ON -DLAMPE_SOFT_EXTENDED=ON -DL
 cmake --build build-soft --parallel "$jobs"
 ctest --test-dir build-soft --output-on-failure --parallel "$jobs"
 
-cmake -S . -B build-arm64 -G Ninja -DLAMPE_WERROR=ON -DLAMPE_CORE_ONLY=ON \
-  -DCMAKE_TOOLCHAIN_FILE=cmake/aarch64-linux-gnu.cmake
-cmake --build build-arm64 --parallel "$jobs"
-ctest --test-dir build-arm64 --output-on-failure --parallel "$jobs"
-
 cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=Debug -DLAMPE_WERROR=ON \
   -DLAMPE_SANITIZE=ON -DLAMPE_BUILD_BENCH=OFF
 cmake --build build-asan --parallel "$jobs"
@@ -45,3 +44,6 @@ web/build.sh
   npx playwright test)
 
 tests/package_test.sh
+
+scripts/cross-arm64.sh
+scripts/cross-windows.sh

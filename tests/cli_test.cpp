@@ -97,6 +97,18 @@ std::string ExpectedLanguage() {
 #endif
 }
 
+// The decimal separator of the user's Windows settings, as the system gives
+// it; one that is not an ASCII character gives the point. ('.' elsewhere.)
+char UsersSeparator() {
+#if defined(_WIN32)
+  wchar_t decimal[8] = {};
+  GetLocaleInfoEx(LOCALE_NAME_USER_DEFAULT, LOCALE_SDECIMAL, decimal, 8);
+  return decimal[1] == 0 && decimal[0] > 0x20 && decimal[0] < 0x7F ? static_cast<char>(decimal[0]) : '.';
+#else
+  return '.';
+#endif
+}
+
 const Environment kNoDisplay = {
     {"DISPLAY", kUnset}, {"WAYLAND_DISPLAY", kUnset}, {"QT_QPA_PLATFORM", kUnset}};
 const Environment kLocaleFromLang = {{"LC_ALL", kUnset}, {"LC_NUMERIC", kUnset}};
@@ -186,14 +198,16 @@ TEST(Cli, ALocaleWhoseSeparatorIsNotASCIIFallsBackToThePoint) {
   EXPECT_NE(arabic.output.find("Edit7\t8.00000012715657\n"), std::string::npos) << arabic.output;
 }
 
+// A French user's tour: set by LANG on Linux, the user's own on Windows.
 TEST(Cli, TourRunsHeadlessAndPrintsTheFields) {
-  if (!kLocaleFromEnvironment) GTEST_SKIP() << kLocaleIsTheUsers;
+  const char separator = kLocaleFromEnvironment ? ',' : UsersSeparator();
   const Outcome tour = Lampe({"--script", "examples/tour.txt"},
                              With(With(kNoDisplay, kLocaleFromLang), {{"LANG", "fr_FR.UTF-8"}}));
   EXPECT_EQ(tour.status, 0);
   EXPECT_GE(Lines(tour.output, 'E'), 9 * 4);
-  EXPECT_NE(tour.output.find("Edit7\t8,00000012715657\n"), std::string::npos) << tour.output;
-  EXPECT_NE(tour.output.find("Edit5\t0,3\n"), std::string::npos);
+  EXPECT_NE(tour.output.find(std::string("Edit7\t8") + separator + "00000012715657\n"), std::string::npos)
+      << tour.output;
+  EXPECT_NE(tour.output.find(std::string("Edit5\t0") + separator + "3\n"), std::string::npos);
 }
 
 TEST(Cli, LocaleDecidesTheSeparator) {
@@ -213,10 +227,7 @@ TEST(Cli, LocaleDecidesTheSeparator) {
 // (a separator that is not one ASCII character gives the point), and the
 // messages are in the user's language.
 TEST(Cli, TheUsersLocaleAndLanguage) {
-  wchar_t decimal[8] = {};
-  ASSERT_GT(GetLocaleInfoEx(LOCALE_NAME_USER_DEFAULT, LOCALE_SDECIMAL, decimal, 8), 0);
-  const char separator = decimal[1] == 0 && decimal[0] > 0x20 && decimal[0] < 0x7F
-                             ? static_cast<char>(decimal[0]) : '.';
+  const char separator = UsersSeparator();
   const Outcome run = Lampe({"--script", "-"}, {}, std::string("type Edit6 x\n") + kThirtyDegrees);
   EXPECT_NE(run.output.find(std::string("Edit2\t1") + separator + "04719758033752\n"), std::string::npos)
       << run.output;
