@@ -89,14 +89,13 @@ TEST_P(Stress, RealWindowAgreesWithTheCoreAfterEveryAction) {
     // No growth beyond noise once Qt's caches are warm.
     EXPECT_LT(run.resident_growth_kib, 8 * 1024);
   }
-  if (LiveHeapBlocks() < 0) GTEST_SKIP() << "heap blocks cannot be counted here";
-  EXPECT_LT(run.block_growth, kBlockLimit) << "live heap blocks";
+  if (LiveHeapBlocks() >= 0) EXPECT_LT(run.block_growth, kBlockLimit) << "live heap blocks";
 }
 
 // The block count catches a leak far smaller than resident memory shows:
 // 4 bytes in every 8 actions.
 TEST_P(Stress, APlantedLeakOfAFewBytesFailsTheMemoryCheck) {
-  if (LiveHeapBlocks() < 0) GTEST_SKIP() << "heap blocks cannot be counted here";
+  if (LiveHeapBlocks() < 0) GTEST_SKIP() << "heap blocks cannot be counted under AddressSanitizer";
   const StressRun run = Actions(8);
   ASSERT_EQ(run.difference, "");
   EXPECT_GE(run.block_growth, kBlockLimit);
