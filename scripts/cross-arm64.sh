@@ -47,7 +47,7 @@ cmake -S . -B build-arm64 -G Ninja -DLAMPE_WERROR=ON \
   -DQT_HOST_PATH=/usr -DQT_HOST_PATH_CMAKE_DIR=/usr/lib/x86_64-linux-gnu/cmake
 cmake --build build-arm64 --parallel "$jobs"
 ctest --test-dir build-arm64 --output-on-failure --parallel "$jobs"
-[[ -x build/app/lampe ]] || { cmake -S . -B build -G Ninja && cmake --build build --target lampe; }
+build_x86_64_lampe
 tests/same_digits_test.sh build/app/lampe qemu-aarch64 -L "$root" build-arm64/app/lampe
 
 # The package, built as a Debian cross build is: in an amd64 build root of

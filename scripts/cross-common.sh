@@ -43,3 +43,9 @@ fetch_debian_source() {
 dsc_version() {
   sed -n 's/^Version: //p' "$1"
 }
+
+# The x86-64 program whose output the others must match byte for byte:
+# build/app/lampe, built here when the normal build has not made it yet.
+build_x86_64_lampe() {
+  [[ -x build/app/lampe ]] || { cmake -S . -B build -G Ninja && cmake --build build --target lampe; }
+}

@@ -123,7 +123,7 @@ echo "build-windows/$name.zip: $(stat -c %s "build-windows/$name.zip") bytes," \
   "$(du -sb "$stage/$name" | cut -f1) unpacked"
 
 # The same digits as the x86-64 program, and the window as a user meets it.
-[[ -x build/app/lampe ]] || { cmake -S . -B build -G Ninja && cmake --build build --target lampe; }
+build_x86_64_lampe
 "${french_user[@]}" tests/same_digits_test.sh build/app/lampe env -u WINEPATH wine "$stage/$name/lampe.exe"
 "${french_user[@]}" tests/windows_window_test.sh "$stage/$name" build-windows/window-under-wine.png
 start_wine  # the window's session ended with it
