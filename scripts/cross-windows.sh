@@ -10,6 +10,7 @@
 #   3. every test, under wine, in a wine prefix of the cache's own;
 #   4. the zip a Windows user unpacks and runs (build-windows/lampe-*-windows-x64.zip).
 # The cache is LAMPE_CROSS_CACHE, by default ~/.cache/lampe-cross.
+#   scripts/cross-windows.sh [--prepare]   (--prepare: step 1 only)
 set -euo pipefail
 cd "$(dirname "$0")/.."
 source scripts/cross-common.sh
@@ -53,8 +54,10 @@ if [[ ! -e "$prefix/.complete" ]]; then
     -DCMAKE_TOOLCHAIN_FILE="$toolchain" -DLAMPE_WINDOWS_PREFIX="$prefix" \
     -DCMAKE_BUILD_TYPE=Release -DCMAKE_INSTALL_PREFIX="$prefix" \
     -DQT_HOST_PATH=/usr -DQT_HOST_PATH_CMAKE_DIR=/usr/lib/x86_64-linux-gnu/cmake \
-    "${qt_options[@]}" >"$windows_cache/work/qtbase-configure.log"
-  cmake --build "$windows_cache/work/qtbase-build" --parallel "$jobs" >"$windows_cache/work/qtbase-build.log"
+    "${qt_options[@]}" >"$windows_cache/work/qtbase-configure.log" 2>&1 ||
+    { tail -30 "$windows_cache/work/qtbase-configure.log"; echo "configuring Qt failed"; exit 1; }
+  cmake --build "$windows_cache/work/qtbase-build" --parallel "$jobs" >"$windows_cache/work/qtbase-build.log" 2>&1 ||
+    { tail -30 "$windows_cache/work/qtbase-build.log"; echo "building Qt failed"; exit 1; }
   cmake --install "$windows_cache/work/qtbase-build" >/dev/null
   cp "$windows_cache/work/qtbase/debian/copyright" "$prefix/qt6-base.copyright"
   cp "$windows_cache/work/libpng/LICENSE" "$prefix/libpng.LICENSE"
@@ -63,6 +66,8 @@ if [[ ! -e "$prefix/.complete" ]]; then
   # Earlier builds are of no more use.
   find "$windows_cache" -maxdepth 1 -name 'qt6-base_*' ! -path "$prefix" -exec rm -rf {} +
 fi
+
+[[ ${1:-} == --prepare ]] && exit 0
 
 # Qt's translations of its own texts are data, the same for every system:
 # Debian's, where the Windows Qt looks for them.

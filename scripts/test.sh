@@ -23,6 +23,12 @@ cd "$(dirname "$0")/.."
 scripts/install-deps.sh --test
 jobs=$(nproc)
 
+# Qt for Windows is what takes longest on a fresh machine: it is built from
+# the start, at low priority, in the time the other steps leave free.
+windows_prepare_log=$(mktemp)
+nice -n 15 scripts/cross-windows.sh --prepare >"$windows_prepare_log" 2>&1 &
+windows_prepare=$!
+
 reuse lint
 
 cmake -S . -B build -G Ninja -DLAMPE_WERROR=ON
@@ -46,4 +52,6 @@ web/build.sh
 tests/package_test.sh
 
 scripts/cross-arm64.sh
+wait "$windows_prepare" || { cat "$windows_prepare_log"; echo "preparing the Windows build failed"; exit 1; }
+rm -f "$windows_prepare_log"
 scripts/cross-windows.sh

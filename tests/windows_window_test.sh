@@ -11,7 +11,9 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 folder=$1
 screenshot=$2
-display=:57
+display=57  # the first free display from :57 on
+while [[ -e /tmp/.X$display-lock ]]; do display=$((display + 1)); done
+display=:$display
 work=$(mktemp -d)
 Xvfb "$display" -screen 0 1280x1024x24 -nolisten tcp >/dev/null 2>&1 &
 xvfb=$!
