@@ -89,7 +89,9 @@ TEST_P(Stress, RealWindowAgreesWithTheCoreAfterEveryAction) {
     // No growth beyond noise once Qt's caches are warm.
     EXPECT_LT(run.resident_growth_kib, 8 * 1024);
   }
-  if (LiveHeapBlocks() >= 0) EXPECT_LT(run.block_growth, kBlockLimit) << "live heap blocks";
+  if (LiveHeapBlocks() >= 0) {
+    EXPECT_LT(run.block_growth, kBlockLimit) << "live heap blocks";
+  }
 }
 
 // The block count catches a leak far smaller than resident memory shows:
