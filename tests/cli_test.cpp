@@ -8,12 +8,11 @@
 #include <optional>
 #include <string>
 #include <vector>
-#if defined(_WIN32)
-#include <cwchar>
-#endif
 
 #if defined(_WIN32)
 #include <windows.h>
+
+#include <cwchar>
 #endif
 
 #include "tests/support/program_run.h"
