@@ -189,6 +189,39 @@ char* WriteUnsigned(char* out, unsigned value) {
 
 }  // namespace
 
+std::size_t WriteDecimal(const char* digits, int count, int exponent, char separator, char* out) {
+  char* const start = out;
+  // Fixed notation from 1E-5 up to 15 integer digits, else scientific.
+  if (exponent >= -5 && exponent <= 14) {
+    if (exponent < 0) {
+      *out++ = '0';
+      *out++ = separator;
+      for (int i = -1; i > exponent; --i) *out++ = '0';
+      std::memcpy(out, digits, count);
+      out += count;
+    } else {
+      const int integer_digits = exponent + 1;
+      for (int i = 0; i < integer_digits; ++i) *out++ = i < count ? digits[i] : '0';
+      if (count > integer_digits) {
+        *out++ = separator;
+        std::memcpy(out, digits + integer_digits, count - integer_digits);
+        out += count - integer_digits;
+      }
+    }
+  } else {
+    *out++ = digits[0];
+    if (count > 1) {
+      *out++ = separator;
+      std::memcpy(out, digits + 1, count - 1);
+      out += count - 1;
+    }
+    *out++ = 'E';
+    if (exponent < 0) *out++ = '-';
+    out = WriteUnsigned(out, static_cast<unsigned>(exponent < 0 ? -exponent : exponent));
+  }
+  return static_cast<std::size_t>(out - start);
+}
+
 std::size_t FloatToChars(Extended value, char separator, char* out) {
   char* const start = out;
   if (IsNaN(value)) {
@@ -225,34 +258,8 @@ std::size_t FloatToChars(Extended value, char separator, char* out) {
   int count = 15;
   while (digits[count - 1] == '0') --count;
 
-  // Step 4: fixed notation from 1E-5 up to 15 integer digits, else scientific.
-  if (exponent >= -5 && exponent <= 14) {
-    if (exponent < 0) {
-      *out++ = '0';
-      *out++ = separator;
-      for (int i = -1; i > exponent; --i) *out++ = '0';
-      std::memcpy(out, digits, count);
-      out += count;
-    } else {
-      const int integer_digits = exponent + 1;
-      for (int i = 0; i < integer_digits; ++i) *out++ = i < count ? digits[i] : '0';
-      if (count > integer_digits) {
-        *out++ = separator;
-        std::memcpy(out, digits + integer_digits, count - integer_digits);
-        out += count - integer_digits;
-      }
-    }
-  } else {
-    *out++ = digits[0];
-    if (count > 1) {
-      *out++ = separator;
-      std::memcpy(out, digits + 1, count - 1);
-      out += count - 1;
-    }
-    *out++ = 'E';
-    if (exponent < 0) *out++ = '-';
-    out = WriteUnsigned(out, static_cast<unsigned>(exponent < 0 ? -exponent : exponent));
-  }
+  // Step 4: in the general format.
+  out += WriteDecimal(digits, count, exponent, separator, out);
   return static_cast<std::size_t>(out - start);
 }
 

@@ -30,6 +30,11 @@ inline constexpr std::size_t kMaxFloatTextLength = 24;
 std::size_t FloatToChars(Extended value, char separator, char* out);
 
 std::string FloatToStr(Extended value, char separator);
+
+// Writes significant digits (count of them, the first not '0') whose first has
+// the decimal exponent given, in FloatToStr's format; returns the count of
+// chars written, at most kMaxFloatTextLength for up to 15 digits.
+std::size_t WriteDecimal(const char* digits, int count, int exponent, char separator, char* out);
 std::string FloatToStr(Extended value);  // with DecimalSeparator()
 
 // What StrToFloat makes of a text: a number, a text that is no number, or a

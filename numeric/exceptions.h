@@ -28,6 +28,13 @@ class EOverflow : public Exception {
   using Exception::Exception;
 };
 
+// A figure that is a number but one its field cannot take, such as a wanted
+// illuminance of 0.
+class ERangeError : public Exception {
+ public:
+  using Exception::Exception;
+};
+
 // The space French typography puts inside « » and before a colon. It does not
 // break, so a message box never wraps between a quote mark and its text.
 inline constexpr char kNoBreakSpace[] = "\u00A0";

@@ -1,0 +1,48 @@
+// SPDX-FileCopyrightText: 2026 the lampe developers
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include <array>
+#include <cstdint>
+
+#include "numeric/extended.h"
+
+namespace lampe {
+
+// A product of a few positive binary floating values, held exactly: an
+// integer times a power of two. Singles, doubles and 80-bit values all widen
+// to Extended exactly, so a formula's constants and stored values can be
+// multiplied out without a rounding, and two such products compared.
+class ExactProduct {
+ public:
+  // Factors of 64 significant bits each at the most.
+  static constexpr int kMaxFactors = 6;
+
+  ExactProduct() = default;  // the empty product, 1
+
+  // Multiplies by a finite positive value, exactly. At most kMaxFactors times.
+  ExactProduct& MultiplyBy(Extended factor);
+
+  // The product rounded toward zero to 64 bits, as significand * 2^exponent
+  // with the significand's top bit set: an estimate whose exponent may lie far
+  // outside the 80-bit range.
+  void Leading64(std::uint64_t& significand, int& exponent) const;
+
+  // Negative, zero or positive as a < b, a == b or a > b.
+  friend int Compare(const ExactProduct& a, const ExactProduct& b);
+
+ private:
+  static constexpr int kLimbs = kMaxFactors * 2;  // 32-bit limbs, least significant first
+
+  int BitLength() const;
+
+  std::array<std::uint32_t, kLimbs> limbs_{1};
+  int size_ = 1;      // limbs in use; the top one is not zero
+  int exponent_ = 0;  // the value is the integer times 2^exponent_
+};
+
+// The single nearest to numerator / denominator, ties to even: 0 below half
+// the smallest subnormal, infinity from FLT_MAX plus half its unit up.
+float NearestSingle(const ExactProduct& numerator, const ExactProduct& denominator);
+
+}  // namespace lampe
