@@ -6,6 +6,7 @@
 #include <QFileInfo>
 #include <QImageWriter>
 #include <QKeyEvent>
+#include <QLabel>
 #include <algorithm>
 #include <istream>
 #include <ostream>
@@ -88,8 +89,12 @@ class Applier {
     Press(Control(press.control), QtKey(press.key));
     return true;
   }
+  // What the window notes of a figure beyond a slider's reach is said too.
   bool operator()(const PressEnter& press) {
     Press(Control(press.control), Qt::Key_Return);
+    if (!form_.Note->text().isEmpty()) {
+      errors_ << "script:" << line << ": " << form_.Note->text().toStdString() << std::endl;
+    }
     return true;
   }
   bool operator()(const Resize& resize) {

@@ -2,92 +2,58 @@
 // SPDX-License-Identifier: MIT
 #include "calc/calculator.h"
 
-#include <cmath>
-#include <limits>
-#include <string>
-
+#include "calc/field_reading.h"
 #include "calc/photometry.h"
 #include "numeric/cone_solid_angle.h"
 #include "numeric/decimal_text.h"
-#include "numeric/exceptions.h"
-#include "numeric/format_settings.h"
 
 namespace lampe {
 namespace ph = photometry;
-namespace {
-
-// From here on a value rounds to infinity as a single: FLT_MAX plus half an
-// ulp, 2^128 - 2^103 (a double, so it widens exactly).
-constexpr double kSingleOverflow = 0x1.ffffffp127;
-
-// "Puissance(w) : « 60 W » n'est pas un nombre valide."
-std::string AboutField(const WindowOperations& window, Field field, const std::string& message) {
-  return Fill(window.Translate(LAMPE_TRANSLATABLE("Calculator", "%1\u00A0: %2")),
-              {window.Caption(field), message});
-}
-
-// A field's text as a number; a refused text names the field.
-Extended NumberOf(const WindowOperations& window, Field field, const std::string& text) {
-  Extended value;
-  if (!TryStrToFloat(text, DecimalSeparator(), value)) {
-    throw EConvertError(
-        AboutField(window, field, ConversionFailureMessage(text, DecimalSeparator(), window)));
-  }
-  return value;
-}
-
-Extended ReadNumber(const WindowOperations& window, Field field) {
-  return NumberOf(window, field, window.Text(field));
-}
-
-// A typed value stored as a single; one the single range cannot hold is
-// refused here rather than turning into infinity.
-float ReadSingle(const WindowOperations& window, Field field) {
-  const std::string text = window.Text(field);
-  const Extended value = NumberOf(window, field, text);
-  if (Abs(value) >= Widen(kSingleOverflow)) {
-    const Extended limit = Widen(std::numeric_limits<float>::max());
-    const SourceText message =
-        value > 0 ? LAMPE_TRANSLATABLE("Calculator", "%1 est trop grand\u00A0: au plus %2.")
-                  : LAMPE_TRANSLATABLE("Calculator", "%1 est trop petit\u00A0: au moins %2.");
-    throw EOverflow(AboutField(
-        window, field,
-        Fill(window.Translate(message),
-             {QuoteForMessage(text, window), FloatToStr(value > 0 ? limit : -limit)})));
-  }
-  return static_cast<float>(value);
-}
-
-}  // namespace
 
 void Calculator::SelectDefaultScale() {
   state_.DistanceOffset = ph::kFineOffsetSingle;
   state_.DistanceStep = ph::kFineStepSingle;
 }
 
-Extended Calculator::SolidAngle() {
-  if (!state_.ExactCone) return ph::SolidAngle(state_.OpeningAngle);
-  if (state_.OpeningAngle != cone_angle_) {
-    cone_angle_ = state_.OpeningAngle;
-    cone_solid_angle_ = ConeSolidAngle(cone_angle_);
+Extended Calculator::SolidAngleAt(int degrees) {
+  const float angle = ph::OpeningAngleOf(degrees);
+  if (!state_.ExactCone) return ph::SolidAngle(angle);
+  const auto slot = static_cast<std::size_t>(degrees);
+  if (degrees < 0 || slot >= cone_by_degrees_.size()) return ConeSolidAngle(angle);
+  if (!cone_known_[slot]) {
+    cone_by_degrees_[slot] = ConeSolidAngle(angle);
+    cone_known_.set(slot);
   }
-  return cone_solid_angle_;
+  return cone_by_degrees_[slot];
+}
+
+Calculator::Beam Calculator::BeamAt(int degrees, int position) {
+  return {ph::OpeningAngleOf(degrees), SolidAngleAt(degrees),
+          ph::Square(ph::DistanceOf(position, state_.DistanceStep, state_.DistanceOffset))};
+}
+
+// The cone's: the sphere cap at the distance. The model's keeps its own order.
+Extended Calculator::SurfaceOf(const Beam& beam) const {
+  return state_.ExactCone ? beam.solid_angle * Widen(beam.distance_sq)
+                          : ph::Surface(beam.distance_sq, beam.angle);
+}
+
+Extended Calculator::IntensityOf(Extended flux, const Beam& beam) const {
+  return state_.ExactCone ? flux / beam.solid_angle : ph::Intensity(flux, beam.angle);
 }
 
 void Calculator::WriteAngle(WindowOperations& window) {
   const int degrees = window.Position(Slider::TrackBar1);
   state_.OpeningAngle = ph::OpeningAngleOf(degrees);
-  solid_angle_ = SolidAngle();
+  solid_angle_ = SolidAngleAt(degrees);
   window.SetText(Field::Edit1, FloatToStr(Extended(degrees)));
   window.SetText(Field::Edit2, FloatToStr(solid_angle_));
 }
 
 void Calculator::WriteSurface(WindowOperations& window) {
   state_.DistanceSq = ph::Square(state_.DistanceSq);
-  // The cone's: the sphere cap at the distance. The model's keeps its own order.
-  window.SetText(Field::Edit3, FloatToStr(state_.ExactCone ? solid_angle_ * Widen(state_.DistanceSq)
-                                                           : ph::Surface(state_.DistanceSq,
-                                                                         state_.OpeningAngle)));
+  window.SetText(Field::Edit3,
+                 FloatToStr(SurfaceOf({state_.OpeningAngle, solid_angle_, state_.DistanceSq})));
 }
 
 void Calculator::ReadInputsAndWriteResults(WindowOperations& window) {
@@ -98,8 +64,7 @@ void Calculator::ReadInputsAndWriteResults(WindowOperations& window) {
   // goes on rounded to the 15 digits the user sees.
   const Extended flux = ReadNumber(window, Field::Edit7);
   window.SetText(Field::Edit8,
-                 FloatToStr(state_.ExactCone ? flux / solid_angle_
-                                             : ph::Intensity(flux, state_.OpeningAngle)));
+                 FloatToStr(IntensityOf(flux, {state_.OpeningAngle, solid_angle_, state_.DistanceSq})));
   const Extended intensity = ReadNumber(window, Field::Edit8);
   window.SetText(Field::Edit9, FloatToStr(ph::Illuminance(intensity, state_.DistanceSq)));
 }
@@ -139,16 +104,6 @@ void Calculator::Button1Click(WindowOperations& window) {
   // Already at 0, the slider raises no change: recalculate here so that every
   // field shows the scale just selected.
   if (window.Position(Slider::TrackBar2) == before) TrackBar2Change(window);
-}
-
-int Calculator::TypedAnglePosition(const WindowOperations& window, int minimum, int maximum) const {
-  return ph::AnglePositionOf(ReadNumber(window, Field::Edit1), minimum, maximum);
-}
-
-int Calculator::TypedDistancePosition(const WindowOperations& window, int minimum,
-                                      int maximum) const {
-  return ph::DistancePositionOf(ReadNumber(window, Field::Edit4), state_.DistanceStep,
-                                state_.DistanceOffset, minimum, maximum);
 }
 
 void Calculator::CheckBox1Click(WindowOperations& window, bool checked) {

@@ -2,6 +2,10 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include <array>
+#include <bitset>
+#include <string>
+
 #include "calc/window_operations.h"
 #include "numeric/extended.h"
 
@@ -19,6 +23,14 @@ struct CalculatorState {
   bool ExactCone = false;    // the exact cone's solid angle, not the model's 2 x angle
 };
 
+// Where a figure typed in Edit1 ... Edit4 sends its slider.
+struct SliderTarget {
+  Slider slider;
+  int position;
+  // Said when the figure lies beyond the slider's reach, the range in words.
+  std::string note;
+};
+
 // The three recalculations behind the form's handlers. Each reads positions
 // and texts through the window and writes result texts back in a fixed order;
 // a conversion failure leaves at the failing step, what was written stays.
@@ -34,27 +46,52 @@ class Calculator {
   // every field again as a move of the distance slider shows them.
   void CheckBox1Click(WindowOperations& window, bool checked);
 
-  // The position a text typed in the angle field (Edit1) or the distance
-  // field (Edit4) asks of its slider, whose range is given; a text that is no
-  // number raises the conversion's error, naming the field.
-  int TypedAnglePosition(const WindowOperations& window, int minimum, int maximum) const;
-  int TypedDistancePosition(const WindowOperations& window, int minimum, int maximum) const;
+  // Return in Edit1 (angle), Edit2 (solid angle), Edit3 (surface) or Edit4
+  // (distance): the position of the field's slider whose figure, in the
+  // model in use and on the selected scale, is nearest the typed one (the
+  // angle and the distance as their fields round them). A text that is no
+  // number raises the conversion's error, and a solid angle or surface that
+  // is not positive a message, each naming the field. `minimum` and
+  // `maximum` are the slider's range.
+  SliderTarget TypedPosition(const WindowOperations& window, Field field, int minimum,
+                             int maximum);
+
+  // Return in Edit7 (flux), Edit8 (intensity) or Edit9 (illuminance): the
+  // text for the power field whose recalculation, as Return in the power
+  // field runs it, brings that field nearest the typed figure. Raises a
+  // message naming the field, and changes nothing, for a text that is no
+  // number, a figure that is not positive, an efficacy that is not positive
+  // or a power beyond the single range.
+  std::string PowerFor(const WindowOperations& window, Field target);
 
   const CalculatorState& State() const { return state_; }
 
  private:
+  // What a move of the distance slider stores for the sliders' positions,
+  // and the solid angle of that angle in the model in use.
+  struct Beam {
+    float angle;
+    Extended solid_angle;
+    float distance_sq;
+  };
+  Beam BeamAt(int degrees, int position);
+
   void WriteAngle(WindowOperations& window);
   void WriteSurface(WindowOperations& window);
   void ReadInputsAndWriteResults(WindowOperations& window);
 
-  Extended SolidAngle();
+  Extended SolidAngleAt(int degrees);
+  Extended SurfaceOf(const Beam& beam) const;
+  Extended IntensityOf(Extended flux, const Beam& beam) const;
+  // The field's figure for a power, as the recalculation would show it.
+  Extended ResultFor(float power, float efficacy, const Beam& beam, Field target) const;
 
   CalculatorState state_;
   Extended solid_angle_ = 0;  // of the stored angle, in the model in use
-  // The exact cone's of the last angle it was worked out for: a move of the
-  // distance slider keeps the angle.
-  float cone_angle_ = -1;
-  Extended cone_solid_angle_ = 0;
+  // The exact cone's of each angle position once worked out: a move of the
+  // distance slider keeps the angle, and the solid-angle target asks of many.
+  std::array<Extended, 181> cone_by_degrees_{};
+  std::bitset<181> cone_known_;
 };
 
 }  // namespace lampe

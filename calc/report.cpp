@@ -12,6 +12,31 @@ namespace {
 constexpr SourceText kConeCaption = LAMPE_TRANSLATABLE("TForm1", "cône exact");
 }  // namespace
 
+SourceText ReturnAction(Field field) {
+  switch (field) {
+    case Field::Edit1:
+      return LAMPE_TRANSLATABLE("Report", "Entrée\u00A0: le curseur va à l'angle tapé.");
+    case Field::Edit2:
+      return LAMPE_TRANSLATABLE(
+          "Report", "Entrée\u00A0: le curseur de l'angle va là où l'angle solide est le plus proche.");
+    case Field::Edit3:
+      return LAMPE_TRANSLATABLE(
+          "Report", "Entrée\u00A0: le curseur de la distance va là où la surface est la plus proche.");
+    case Field::Edit4:
+      return LAMPE_TRANSLATABLE("Report", "Entrée\u00A0: le curseur va à la distance tapée.");
+    case Field::Edit5:
+    case Field::Edit6:
+      return LAMPE_TRANSLATABLE("Report", "Entrée\u00A0: tout est recalculé.");
+    case Field::Edit7:
+      return LAMPE_TRANSLATABLE("Report", "Entrée\u00A0: la puissance est choisie pour ce flux.");
+    case Field::Edit8:
+      return LAMPE_TRANSLATABLE("Report", "Entrée\u00A0: la puissance est choisie pour cette intensité.");
+    case Field::Edit9:
+      return LAMPE_TRANSLATABLE("Report", "Entrée\u00A0: la puissance est choisie pour cet éclairement.");
+  }
+  return {};
+}
+
 std::string ResultsText(const WindowOperations& window, const CalculatorState& state,
                         int last_distance_position) {
   std::string text;
@@ -39,6 +64,14 @@ std::string AboutText(const WindowOperations& window, const CalculatorState& sta
   const auto says = [&](SourceText source, std::initializer_list<std::string_view> arguments) {
     return Fill(window.Translate(source), arguments);
   };
+  const auto return_actions = [&] {
+    std::string lines = window.Translate(LAMPE_TRANSLATABLE("Report", "Entrée dans un champ\u00A0:")) + "\n";
+    for (int i = 0; i < 9; ++i) {
+      const auto field = static_cast<Field>(i);
+      lines += caption(field) + " — " + window.Translate(ReturnAction(field)) + "\n";
+    }
+    return lines + "\n";
+  };
   const std::string solid_angle =
       state.ExactCone
           ? says(LAMPE_TRANSLATABLE("Report", "%1 = 2π(1 − cos(θ/2)), θ l'%2 en radians (%3)"),
@@ -60,6 +93,7 @@ std::string AboutText(const WindowOperations& window, const CalculatorState& sta
          caption(Field::Edit6) + "\n" + caption(Field::Edit8) + " = " + caption(Field::Edit7) +
          " ÷ " + caption(Field::Edit2) + "\n" + caption(Field::Edit9) + " = " +
          caption(Field::Edit8) + " ÷ d²\n\n" +
+         return_actions() +
          window.Translate(LAMPE_TRANSLATABLE(
              "Report",
              "Manuel : man lampe, ou man -L fr lampe ; exemples dans /usr/share/doc/lampe/examples.")) +

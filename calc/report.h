@@ -17,8 +17,12 @@ namespace lampe {
 std::string ResultsText(const WindowOperations& window, const CalculatorState& state,
                         int last_distance_position);
 
-// "À propos de lampe": the version, the licence, the formulas in use and
-// where the manual is, one paragraph a line, blank lines between.
+// What Return in a field does, in a sentence: its tool tip and accessible
+// description, and a line of "À propos de lampe".
+SourceText ReturnAction(Field field);
+
+// "À propos de lampe": the version, the licence, the formulas in use, what
+// Return does in each field and where the manual is, one paragraph a line, blank lines between.
 std::string AboutText(const WindowOperations& window, const CalculatorState& state);
 
 }  // namespace lampe

@@ -54,16 +54,29 @@ bool TEdit::TextFits() {
 
 void TEdit::ShowWholeTextIfCut() {
   const QString whole = displayText().isEmpty() || TextFits() ? QString() : displayText();
-  if (toolTip() != whole) setToolTip(whole);
-  UpdateDescription(whole);
+  if (whole == whole_) return;
+  whole_ = whole;
+  UpdateDescriptions();
 }
 
-void TEdit::UpdateDescription(const QString& whole) {
+void TEdit::SetReturnAction(const QString& action) {
+  return_action_ = action;
+  UpdateDescriptions();
+}
+
+// The tool tip: the whole text where it is cut, then what Return does. The
+// description: "périmé" first, then the same.
+void TEdit::UpdateDescriptions() {
+  QStringList tip;
+  if (!whole_.isEmpty()) tip << whole_;
+  if (!return_action_.isEmpty()) tip << return_action_;
+  const QString tool_tip = tip.join(QLatin1Char('\n'));
+  if (toolTip() != tool_tip) setToolTip(tool_tip);
   QStringList parts;
   if (out_of_date_) parts << tr("périmé");
-  if (!whole.isEmpty()) parts << whole;
-  const QString description =
-      parts.size() == 2 ? tr("%1 ; %2").arg(parts[0], parts[1]) : parts.join(QString());
+  parts << tip;
+  QString description = parts.value(0);
+  for (int i = 1; i < parts.size(); ++i) description = tr("%1 ; %2").arg(description, parts[i]);
   if (accessibleDescription() != description) setAccessibleDescription(description);
 }
 
@@ -79,7 +92,7 @@ void TEdit::SetOutOfDate(bool out_of_date) {
   } else {
     setPalette(QPalette());  // the form's again
   }
-  UpdateDescription(toolTip());
+  UpdateDescriptions();
 }
 
 void TEdit::resizeEvent(QResizeEvent* event) {

@@ -13,7 +13,7 @@
 // too long for the field is shown whole in its tool tip and accessible
 // description, so a cut-off exponent can still be read. A field can be
 // marked out of date: its text in the palette's disabled colour, and
-// "périmé" in its accessible description.
+// "périmé" in its accessible description. What Return does in it ends both.
 class TEdit : public QLineEdit {
   Q_OBJECT
 
@@ -29,6 +29,9 @@ class TEdit : public QLineEdit {
   // Whether the whole text fits in the field's visible width.
   bool TextFits();
 
+  // The sentence that says what Return does in the field.
+  void SetReturnAction(const QString& action);
+
   void SetOutOfDate(bool out_of_date);
   bool OutOfDate() const { return out_of_date_; }
 
@@ -39,12 +42,14 @@ class TEdit : public QLineEdit {
  private:
   void ShowWholeTextIfCut();
   void MeasureAgain();
-  void UpdateDescription(const QString& whole);
+  void UpdateDescriptions();
 
   // Measured again when the size, font or style changes, as needed: the
   // width the text may take, and the advance of each ASCII character met, so
   // that a result needs no text layout unless it comes near the edge.
   int available_width_ = -1;
   bool out_of_date_ = false;
+  QString whole_;          // the whole text where it is cut, else empty
+  QString return_action_;
   std::array<int, 128> ascii_advance_;  // -1 where not measured yet
 };

@@ -7,6 +7,7 @@
 #include <QAccessible>
 #include <QAccessibleValueInterface>
 
+#include "calc/report.h"
 #include "tests/support/form_fixture.h"
 
 namespace lampe::testing {
@@ -65,24 +66,27 @@ TEST_F(Accessibility, AResultTooLongForItsFieldIsShownWholeInItsToolTip) {
   const QString flux = f.Edit7->text();
   ASSERT_EQ(flux, QString("-2,66666661154458E-29"));  // the text itself is kept as it is
   EXPECT_FALSE(f.Edit7->TextFits());
-  EXPECT_EQ(f.Edit7->toolTip(), flux);
-  EXPECT_EQ(f.Edit7->accessibleDescription(), flux);
+  const QString action = QString::fromStdString(f.Translate(ReturnAction(Field::Edit7)));
+  EXPECT_EQ(f.Edit7->toolTip(), flux + "\n" + action);
+  EXPECT_EQ(f.Edit7->accessibleDescription(), flux + " ; " + action);
   EXPECT_EQ(f.Edit7->geometry(), field);
   EXPECT_EQ(f.Edit7->cursorPosition(), 0);  // the first digits are the ones in view
-  // Fields whose text fits have no tool tip, and lose it when the text fits again.
+  // Fields whose text fits say only what Return does, and lose the text when
+  // it fits again.
   EXPECT_TRUE(f.Edit1->TextFits());
-  EXPECT_EQ(f.Edit1->toolTip(), QString());
+  EXPECT_EQ(f.Edit1->toolTip(), QString::fromStdString(f.Translate(ReturnAction(Field::Edit1))));
   f.Edit5->setText("2");
   f.TrackBar1->setValue(9);
   EXPECT_TRUE(f.Edit7->TextFits());
-  EXPECT_EQ(f.Edit7->toolTip(), QString());
-  EXPECT_EQ(f.Edit7->accessibleDescription(), QString());
-  // A field made wider than its text needs no tool tip either.
+  EXPECT_EQ(f.Edit7->toolTip(), action);
+  EXPECT_EQ(f.Edit7->accessibleDescription(), action);
+  // A field made wider than its text needs no whole text either.
   f.Edit5->setText("-1e-30");
   f.TrackBar1->setValue(10);
-  EXPECT_NE(f.Edit8->toolTip(), QString());
+  const QString intensity_action = QString::fromStdString(f.Translate(ReturnAction(Field::Edit8)));
+  EXPECT_NE(f.Edit8->toolTip(), intensity_action);
   f.Edit8->resize(400, f.Edit8->height());
-  EXPECT_EQ(f.Edit8->toolTip(), QString());
+  EXPECT_EQ(f.Edit8->toolTip(), intensity_action);
 }
 
 }  // namespace

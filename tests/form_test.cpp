@@ -9,6 +9,7 @@
 #include <QMessageBox>
 #include <QTimer>
 
+#include "calc/report.h"
 #include "tests/support/form_fixture.h"
 #include "tests/support/reference_rows.h"
 
@@ -326,6 +327,11 @@ TEST_F(Wiring, AConeClickAfterAFailureFailsAsADistanceMove) {
   EXPECT_EQ(after[3], "50");  // as a distance move writes it
 }
 
+// What the field's description says of Return once nothing else is to be said.
+QString ReturnActionOf(const TForm1& form, const TEdit* edit) {
+  return QString::fromStdString(form.Translate(ReturnAction(form.FieldOf(edit))));
+}
+
 // Out of date: dimmed as the palette dims disabled text, and said so.
 bool ShownOutOfDate(const TEdit* edit) {
   const QPalette& p = edit->palette();
@@ -355,7 +361,7 @@ TEST_F(Wiring, ResultsLeftByAFailureAreMarkedOutOfDateUntilWrittenAgain) {
   for (TEdit* edit : {f.Edit7, f.Edit8, f.Edit9}) {
     EXPECT_FALSE(ShownOutOfDate(edit)) << edit->objectName().toStdString();
     EXPECT_EQ(edit->palette().color(QPalette::Active, QPalette::Text), normal);
-    EXPECT_EQ(edit->accessibleDescription(), QString());
+    EXPECT_EQ(edit->accessibleDescription(), ReturnActionOf(f, edit));
   }
 }
 

@@ -170,8 +170,12 @@ TEST_F(UserInput, ReturnWithABadValueShowsOneMessage) {
   EXPECT_EQ(messages[0].rfind("Puissance(w)", 0), 0u) << messages[0];
   EXPECT_EQ(f.Edit4->Text(), "50");  // the distance was written before the power failed
   EXPECT_EQ(f.Edit7->Text(), "");
-  QTest::keyClick(f.Edit9, Qt::Key_Return);  // a result field: nothing
-  EXPECT_EQ(messages.size(), 1u);
+  // Return in a result field wants its figure: empty, it is no number, and
+  // the message names that field.
+  QTest::keyClick(f.Edit9, Qt::Key_Return);
+  ASSERT_EQ(messages.size(), 2u);
+  EXPECT_EQ(messages[1].rfind("Eclairement (lux)", 0), 0u) << messages[1];
+  EXPECT_EQ(f.Edit5->Text(), "60 W");
 }
 
 TEST_F(UserInput, ReturnAndSpaceOnTheFocusedButtonPressIt) {

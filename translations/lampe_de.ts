@@ -15,6 +15,22 @@
         <source>%1 est trop petit&#xa0;: au moins %2.</source>
         <translation>%1 ist zu klein: mindestens %2.</translation>
     </message>
+    <message>
+        <source>%1 n&apos;est pas plus grand que 0&#xa0;: seul un nombre positif peut être visé.</source>
+        <translation>%1 ist nicht größer als 0: Nur eine positive Zahl kann angestrebt werden.</translation>
+    </message>
+    <message>
+        <source>%1 est hors de portée du curseur, qui va de %2 à %3&#xa0;; il s&apos;arrête à %4.</source>
+        <translation>%1 liegt außerhalb der Reichweite des Schiebereglers, der von %2 bis %3 reicht; er bleibt bei %4 stehen.</translation>
+    </message>
+    <message>
+        <source>%1 n&apos;est pas plus grand que 0&#xa0;: aucune puissance ne donne alors la valeur visée.</source>
+        <translation>%1 ist nicht größer als 0: Dann ergibt keine Leistung den angestrebten Wert.</translation>
+    </message>
+    <message>
+        <source>il faudrait une puissance d&apos;environ %1 W, hors de ce qu&apos;elle peut valoir (de %2 à %3 W).</source>
+        <translation>dafür wäre eine Leistung von etwa %1 W nötig, außerhalb dessen, was sie annehmen kann (%2 bis %3 W).</translation>
+    </message>
 </context>
 <context>
     <name>Conversion</name>
@@ -125,6 +141,42 @@
     <message>
         <source>Manuel : man lampe, ou man -L fr lampe ; exemples dans /usr/share/doc/lampe/examples.</source>
         <translation>Handbuch: man lampe (englisch) oder man -L fr lampe (französisch); Beispiele in /usr/share/doc/lampe/examples.</translation>
+    </message>
+    <message>
+        <source>Entrée&#xa0;: le curseur va à l&apos;angle tapé.</source>
+        <translation>Eingabetaste: Der Schieberegler geht zum eingegebenen Winkel.</translation>
+    </message>
+    <message>
+        <source>Entrée&#xa0;: le curseur de l&apos;angle va là où l&apos;angle solide est le plus proche.</source>
+        <translation>Eingabetaste: Der Winkelregler geht dorthin, wo der Raumwinkel am nächsten liegt.</translation>
+    </message>
+    <message>
+        <source>Entrée&#xa0;: le curseur de la distance va là où la surface est la plus proche.</source>
+        <translation>Eingabetaste: Der Abstandsregler geht dorthin, wo die Fläche am nächsten liegt.</translation>
+    </message>
+    <message>
+        <source>Entrée&#xa0;: le curseur va à la distance tapée.</source>
+        <translation>Eingabetaste: Der Schieberegler geht zum eingegebenen Abstand.</translation>
+    </message>
+    <message>
+        <source>Entrée&#xa0;: tout est recalculé.</source>
+        <translation>Eingabetaste: Alles wird neu berechnet.</translation>
+    </message>
+    <message>
+        <source>Entrée&#xa0;: la puissance est choisie pour ce flux.</source>
+        <translation>Eingabetaste: Die Leistung wird für diesen Lichtstrom gewählt.</translation>
+    </message>
+    <message>
+        <source>Entrée&#xa0;: la puissance est choisie pour cette intensité.</source>
+        <translation>Eingabetaste: Die Leistung wird für diese Lichtstärke gewählt.</translation>
+    </message>
+    <message>
+        <source>Entrée&#xa0;: la puissance est choisie pour cet éclairement.</source>
+        <translation>Eingabetaste: Die Leistung wird für diese Beleuchtungsstärke gewählt.</translation>
+    </message>
+    <message>
+        <source>Entrée dans un champ&#xa0;:</source>
+        <translation>Eingabetaste in einem Feld:</translation>
     </message>
 </context>
 <context>

@@ -15,6 +15,22 @@
         <source>%1 est trop petit&#xa0;: au moins %2.</source>
         <translation>%1 is too small: at least %2.</translation>
     </message>
+    <message>
+        <source>%1 n&apos;est pas plus grand que 0&#xa0;: seul un nombre positif peut être visé.</source>
+        <translation>%1 is not greater than 0: only a positive figure can be aimed at.</translation>
+    </message>
+    <message>
+        <source>%1 est hors de portée du curseur, qui va de %2 à %3&#xa0;; il s&apos;arrête à %4.</source>
+        <translation>%1 is beyond the slider&apos;s reach, which runs from %2 to %3; it stops at %4.</translation>
+    </message>
+    <message>
+        <source>%1 n&apos;est pas plus grand que 0&#xa0;: aucune puissance ne donne alors la valeur visée.</source>
+        <translation>%1 is not greater than 0: then no power gives the figure aimed at.</translation>
+    </message>
+    <message>
+        <source>il faudrait une puissance d&apos;environ %1 W, hors de ce qu&apos;elle peut valoir (de %2 à %3 W).</source>
+        <translation>it would take a power of about %1 W, beyond what the power can be (%2 to %3 W).</translation>
+    </message>
 </context>
 <context>
     <name>Conversion</name>
@@ -125,6 +141,42 @@
     <message>
         <source>Manuel : man lampe, ou man -L fr lampe ; exemples dans /usr/share/doc/lampe/examples.</source>
         <translation>Manual: man lampe (in French: man -L fr lampe); examples in /usr/share/doc/lampe/examples.</translation>
+    </message>
+    <message>
+        <source>Entrée&#xa0;: le curseur va à l&apos;angle tapé.</source>
+        <translation>Return: the slider goes to the angle typed.</translation>
+    </message>
+    <message>
+        <source>Entrée&#xa0;: le curseur de l&apos;angle va là où l&apos;angle solide est le plus proche.</source>
+        <translation>Return: the angle slider goes where the solid angle is nearest.</translation>
+    </message>
+    <message>
+        <source>Entrée&#xa0;: le curseur de la distance va là où la surface est la plus proche.</source>
+        <translation>Return: the distance slider goes where the surface is nearest.</translation>
+    </message>
+    <message>
+        <source>Entrée&#xa0;: le curseur va à la distance tapée.</source>
+        <translation>Return: the slider goes to the distance typed.</translation>
+    </message>
+    <message>
+        <source>Entrée&#xa0;: tout est recalculé.</source>
+        <translation>Return: everything is recalculated.</translation>
+    </message>
+    <message>
+        <source>Entrée&#xa0;: la puissance est choisie pour ce flux.</source>
+        <translation>Return: the power is chosen for this flux.</translation>
+    </message>
+    <message>
+        <source>Entrée&#xa0;: la puissance est choisie pour cette intensité.</source>
+        <translation>Return: the power is chosen for this intensity.</translation>
+    </message>
+    <message>
+        <source>Entrée&#xa0;: la puissance est choisie pour cet éclairement.</source>
+        <translation>Return: the power is chosen for this illuminance.</translation>
+    </message>
+    <message>
+        <source>Entrée dans un champ&#xa0;:</source>
+        <translation>Return in a field:</translation>
     </message>
 </context>
 <context>

@@ -5,6 +5,7 @@
 #include <QAction>
 #include <QClipboard>
 #include <QGuiApplication>
+#include <QLabel>
 #include <QMessageBox>
 #include <algorithm>
 
@@ -44,8 +45,23 @@ TForm1::TForm1(QWidget* Owner) : TForm(Owner) {
   CheckBox1->OnClick = [this](QObject* sender) { CheckBox1Click(sender); };
   Edit5->OnReturnPressed = [this](QObject* sender) { InputFieldReturnPressed(sender); };
   Edit6->OnReturnPressed = [this](QObject* sender) { InputFieldReturnPressed(sender); };
-  Edit1->OnReturnPressed = [this](QObject* sender) { SliderFieldReturnPressed(sender); };
-  Edit4->OnReturnPressed = [this](QObject* sender) { SliderFieldReturnPressed(sender); };
+  for (TEdit* edit : {Edit1, Edit2, Edit3, Edit4}) {
+    edit->OnReturnPressed = [this](QObject* sender) { SliderFieldReturnPressed(sender); };
+  }
+  for (TEdit* edit : {Edit7, Edit8, Edit9}) {
+    edit->OnReturnPressed = [this](QObject* sender) { TargetFieldReturnPressed(sender); };
+  }
+  for (int i = 0; i < 9; ++i) {
+    const auto field = static_cast<lampe::Field>(i);
+    EditOf(field)->SetReturnAction(forms::ToQString(Translate(lampe::ReturnAction(field))));
+  }
+  // Below the angle slider, where the sketch leaves room at every angle.
+  Note = new QLabel(this);
+  Note->setObjectName("Note");
+  Note->setGeometry(8, 474, 272, 30);
+  Note->setWordWrap(true);
+  Note->setAutoFillBackground(true);
+  Note->hide();
   // A screen reader names each slider by the caption of what it sets, and
   // reads the distance in centimetres on the selected scale.
   TrackBar1->setAccessibleName(StaticText3->text());
@@ -69,7 +85,10 @@ TForm1::TForm1(QWidget* Owner) : TForm(Owner) {
 
 template <class Recalculation>
 void TForm1::Recalculating(Recalculation&& recalculation) {
-  if (handlers_running_++ == 0) written_.reset();
+  if (handlers_running_++ == 0) {
+    written_.reset();
+    ShowNote({});
+  }
   struct Leaving {
     int& running;
     ~Leaving() { --running; }
@@ -109,16 +128,36 @@ void TForm1::InputFieldReturnPressed(QObject* /*Sender*/) {
 }
 
 void TForm1::SliderFieldReturnPressed(QObject* Sender) {
-  const bool angle = Sender == Edit1;
+  ShowNote({});  // the last Return's
+  const lampe::Field field = FieldOf(Sender);
+  const bool angle = field == lampe::Field::Edit1 || field == lampe::Field::Edit2;
   TTrackBar& slider = angle ? *TrackBar1 : *TrackBar2;
-  const int position =
-      angle ? Unit1State().TypedAnglePosition(*this, slider.minimum(), slider.maximum())
-            : Unit1State().TypedDistancePosition(*this, slider.minimum(), slider.maximum());
-  if (slider.Position() == position) {
+  const lampe::SliderTarget target =
+      Unit1State().TypedPosition(*this, field, slider.minimum(), slider.maximum());
+  // Said once the slider has moved, even when its recalculation fails.
+  struct NoteAfterwards {
+    TForm1& form;
+    const std::string& note;
+    ~NoteAfterwards() { form.ShowNote(note); }
+  } note_afterwards{*this, target.note};
+  if (slider.Position() == target.position) {
     slider.OnChange(&slider);  // not moved: recalculated all the same
   } else {
-    slider.SetPosition(position);
+    slider.SetPosition(target.position);
   }
+}
+
+void TForm1::TargetFieldReturnPressed(QObject* Sender) {
+  ShowNote({});
+  Edit5->SetText(Unit1State().PowerFor(*this, FieldOf(Sender)));
+  InputFieldReturnPressed(Edit5);
+}
+
+void TForm1::ShowNote(const std::string& note) {
+  const QString text = forms::ToQString(note);
+  if (Note == nullptr || Note->text() == text) return;
+  Note->setText(text);  // a screen reader hears the label's new name
+  Note->setVisible(!text.isEmpty());
 }
 
 std::string TForm1::ResultsText() const {
@@ -158,6 +197,13 @@ std::string TForm1::Caption(lampe::Field field) const {
     if (label->buddy() == edit) return forms::ToStdString(label->text());
   }
   return edit->objectName().toStdString();
+}
+
+lampe::Field TForm1::FieldOf(const QObject* edit) const {
+  for (int i = 0; i < 9; ++i) {
+    if (EditOf(static_cast<lampe::Field>(i)) == edit) return static_cast<lampe::Field>(i);
+  }
+  return lampe::Field::Edit1;
 }
 
 TEdit* TForm1::EditOf(lampe::Field field) const {

@@ -11,7 +11,10 @@
 // draws it after (ui/beam_sketch.h), on the retained canvas of Form1.
 // Return in the power or efficacy field recalculates as a distance move does,
 // and so does a click on "cône exact", with the other solid angle. Return in
-// the angle or distance field moves its slider to the typed value. When a
+// the angle, solid-angle, surface or distance field moves its slider to the
+// typed figure (a note under the sketch says so when it lies beyond the
+// slider's reach); Return in the flux, intensity or illuminance field writes
+// the power that gives the typed figure and recalculates. When a
 // recalculation stops at a failed conversion, the results it did not write
 // keep their text and are marked out of date until one writes them again.
 // The calculator state is the unit's own: one per process, like the form.
@@ -36,9 +39,12 @@ class TForm1 : public TForm, public Ui::TForm1, public lampe::WindowOperations {
   void CheckBox1Click(QObject* Sender);
   // Return or Enter in Edit5 or Edit6: the typed value takes effect at once.
   void InputFieldReturnPressed(QObject* Sender);
-  // Return or Enter in Edit1 or Edit4: the slider goes to the typed angle or
-  // distance and recalculates, moved or not, so the field shows its value.
+  // Return or Enter in Edit1 ... Edit4: the slider goes to the typed figure
+  // and recalculates, moved or not, so the field shows its value.
   void SliderFieldReturnPressed(QObject* Sender);
+  // Return or Enter in Edit7, Edit8 or Edit9: the power field gets the power
+  // that gives the typed figure, then Return in the power field.
+  void TargetFieldReturnPressed(QObject* Sender);
 
   // Ctrl+Shift+C and the form's context menu: the results, as text, on the
   // clipboard. F1 and the menu: "À propos de lampe".
@@ -55,14 +61,21 @@ class TForm1 : public TForm, public Ui::TForm1, public lampe::WindowOperations {
   // In the language the program's texts are in.
   std::string Translate(lampe::SourceText source) const override;
 
-  // Edit1 ... Edit9 by the field they hold.
+  // Edit1 ... Edit9 by the field they hold, and back.
   TEdit* EditOf(lampe::Field field) const;
+  lampe::Field FieldOf(const QObject* edit) const;
+
+  // What the user is told of the last Return that went beyond a slider's
+  // reach, until the next recalculation; empty otherwise.
+  QLabel* Note = nullptr;
 
  private:
   // Runs a handler's recalculation; when it fails, marks the results it did
   // not write out of date, then lets the failure go on to its message.
   template <class Recalculation>
   void Recalculating(Recalculation&& recalculation);
+
+  void ShowNote(const std::string& note);
 
   std::bitset<9> written_;  // the fields written since the outermost handler began
   int handlers_running_ = 0;

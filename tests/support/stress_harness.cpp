@@ -117,8 +117,10 @@ void StressHarness::Click() {
 }
 
 // Return in a field: in the power and efficacy fields, the distance slider's
-// recalculation; in the angle and distance fields, their slider to the typed
-// value and its recalculation, moved or not; in the others, nothing.
+// recalculation; in the angle, solid-angle, surface and distance fields,
+// their slider to the typed figure and its recalculation, moved or not; in
+// the flux, intensity and illuminance fields, the power that gives the
+// typed figure, then the same as in the power field.
 void StressHarness::PressReturn(int field) {
   last_action_ = "enter Edit" + std::to_string(field + 1);
   TEdit* const edit = form_.EditOf(static_cast<Field>(field));
@@ -127,18 +129,25 @@ void StressHarness::PressReturn(int field) {
   QApplication::sendEvent(edit, &press);
   Calculator& core = core_.calculator;
   if (field == 4 || field == 5) OnCore([&] { core.TrackBar2Change(core_); });
-  if (field == 0) {
+  if (field <= 3) {
     OnCore([&] {
-      const int position = core.TypedAnglePosition(core_, 7, 180);
-      if (position == core_.trackbar1) core.TrackBar1Change(core_);
-      core_.MoveTrackBar1(position);
+      const bool angle = field <= 1;
+      const SliderTarget target =
+          core.TypedPosition(core_, static_cast<Field>(field), angle ? 7 : 0, angle ? 180 : 8);
+      const int before = angle ? core_.trackbar1 : core_.trackbar2;
+      if (target.position == before) {
+        angle ? core.TrackBar1Change(core_) : core.TrackBar2Change(core_);
+      } else if (angle) {
+        core_.MoveTrackBar1(target.position);
+      } else {
+        core_.MoveTrackBar2(target.position);
+      }
     });
   }
-  if (field == 3) {
+  if (field >= 6) {
     OnCore([&] {
-      const int position = core.TypedDistancePosition(core_, 0, 8);
-      if (position == core_.trackbar2) core.TrackBar2Change(core_);
-      core_.MoveTrackBar2(position);
+      core_[Field::Edit5] = core.PowerFor(core_, static_cast<Field>(field));
+      core.TrackBar2Change(core_);
     });
   }
 }
