@@ -108,9 +108,14 @@ Script lines:
   cone on|off          check or uncheck "cône exact" as a click would (nothing
                        happens when it is already so)
   type FIELD TEXT      replace the text of Edit1 ... Edit9 with TEXT
-  enter CONTROL        press Return in Edit1 ... Edit9 or on Button1 (in Edit1
-                       and Edit4 it moves the slider to the typed value, in
-                       Edit5 and Edit6 it recalculates)
+  enter CONTROL        press Return in Edit1 ... Edit9 or on Button1: in Edit1
+                       and Edit4 the slider goes to the typed angle or
+                       distance; in Edit2 (solid angle) and Edit3 (surface) to
+                       the position whose figure is nearest the typed one; in
+                       Edit5 and Edit6 everything is recalculated; in Edit7
+                       (flux), Edit8 (intensity) and Edit9 (illuminance) the
+                       power that gives the typed figure is written in Edit5
+                       and everything recalculated
   key CONTROL KEY      press Left, Right, Up, Down, PageUp, PageDown, Home or
                        End on TrackBar1, TrackBar2, Edit1 ... Edit9 or Button1
   resize W H           set the window's client size
@@ -122,7 +127,7 @@ Script lines:
   # ...                a comment; blank lines are skipped too
 A message the window would show goes to standard error as "error: MESSAGE" and
 the script goes on; a move beyond a slider's range is clamped and said as
-"script:LINE: ..."; a malformed line stops the script with
+"script:LINE: ...", and so is a typed figure beyond a slider's reach; a malformed line stops the script with
 "script:LINE: what is wrong".
 
 Exit status: 0 on success, 1 when the script cannot be read or a screenshot

@@ -55,10 +55,11 @@ TForm1::TForm1(QWidget* Owner) : TForm(Owner) {
     const auto field = static_cast<lampe::Field>(i);
     EditOf(field)->SetReturnAction(forms::ToQString(Translate(lampe::ReturnAction(field))));
   }
-  // Below the angle slider, where the sketch leaves room at every angle.
+  // Under the distance slider's ticks, across the sketch, which it hides
+  // while it is shown.
   Note = new QLabel(this);
   Note->setObjectName("Note");
-  Note->setGeometry(8, 474, 272, 30);
+  Note->setGeometry(110, 208, 490, 42);
   Note->setWordWrap(true);
   Note->setAutoFillBackground(true);
   Note->hide();

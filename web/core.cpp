@@ -107,14 +107,28 @@ EMSCRIPTEN_KEEPALIVE const char* lampe_checkbox1_click(int checked) {
   return Run([checked] { calculator.CheckBox1Click(window, checked != 0); });
 }
 
-// The position that the text of the angle field (field 0) or the distance
-// field (field 3) asks of its slider, at out; "" or the message to show.
+// The position that the text of field 0 ... 3 (angle, solid angle, surface,
+// distance) asks of its slider, at out; "" or the message to show. What to
+// note of a figure beyond the slider's reach is then lampe_position_note().
+std::string position_note;
 EMSCRIPTEN_KEEPALIVE const char* lampe_typed_position(int field, int minimum, int maximum, int* out) {
+  position_note.clear();
   return Run([=] {
-    *out = field == 0 ? calculator.TypedAnglePosition(window, minimum, maximum)
-                      : calculator.TypedDistancePosition(window, minimum, maximum);
+    const lampe::SliderTarget target =
+        calculator.TypedPosition(window, static_cast<lampe::Field>(field), minimum, maximum);
+    *out = target.position;
+    position_note = target.note;
   });
 }
+EMSCRIPTEN_KEEPALIVE const char* lampe_position_note() { return position_note.c_str(); }
+
+// The power field's text that gives the figure typed in field 6 ... 8 (flux,
+// intensity, illuminance): "" and then lampe_solved_power(), or the message.
+std::string solved_power;
+EMSCRIPTEN_KEEPALIVE const char* lampe_power_for(int field) {
+  return Run([=] { solved_power = calculator.PowerFor(window, static_cast<lampe::Field>(field)); });
+}
+EMSCRIPTEN_KEEPALIVE const char* lampe_solved_power() { return solved_power.c_str(); }
 
 // The sketch of the angle just stored: apex, lower end, upper end, as six
 // integers at out.
@@ -167,6 +181,12 @@ EMSCRIPTEN_KEEPALIVE const char* lampe_parse_script_line(const char* line) {
     std::string operator()(const script::Copy&) const { return "copy"; }
   };
   result = std::visit(Describe{}, parsed.command);
+  return result.c_str();
+}
+
+// What Return does in field 0 ... 8, in the page's language.
+EMSCRIPTEN_KEEPALIVE const char* lampe_return_action(int field) {
+  result = window.Translate(lampe::ReturnAction(static_cast<lampe::Field>(field)));
   return result.c_str();
 }
 

@@ -47,7 +47,6 @@
   const edits = [];     // Edit1 ... Edit9 by field number - 1
   let messageSink = null;  // a script run collects messages instead of showing them
   const ARRANGEMENT = window.LampeArrangement.arrange(LAYOUT);
-  const INPUTS = ARRANGEMENT.inputs.map((input) => input.field);
 
   // ------------------------------------------------------------------------
   // The core and the window operations it calls.
@@ -63,24 +62,28 @@
   // A text too long for its field is shown whole in its tool tip. Measured
   // once per frame for all the fields written, not once per field: reading a
   // field's width makes the browser lay the page out.
+  // The tool tip ends with what Return does in the field.
   const cut = new Set();
   function showWholeTextIfCut(edit) {
     if (cut.size === 0) {
       requestAnimationFrame(() => {
-        for (const field of cut) field.title = field.scrollWidth > field.clientWidth ? field.value : '';
+        for (const field of cut) {
+          const whole = field.scrollWidth > field.clientWidth ? field.value : '';
+          field.title = [whole, returnActionOf(field)].filter((part) => part !== '').join('\n');
+        }
         cut.clear();
       });
     }
     cut.add(edit);
   }
+  const returnActionOf = (edit) => document.getElementById(edit.id + '-action').textContent;
 
   // A result that a failed recalculation left: dimmed, and "périmé" said of it.
   const RESULTS = ['Edit7', 'Edit8', 'Edit9'];
   const written = new Set();  // the fields written by the handler running
   function setOutOfDate(edit, outOfDate) {
     edit.classList.toggle('out-of-date', outOfDate);
-    if (outOfDate) edit.setAttribute('aria-describedby', 'out-of-date');
-    else edit.removeAttribute('aria-describedby');
+    edit.setAttribute('aria-describedby', (outOfDate ? 'out-of-date ' : '') + edit.id + '-action');
   }
 
   const pageWindow = {
@@ -209,25 +212,53 @@
     sketches.column.setDrawn(drawn);
   }
   function TrackBar2Change() { dispatch(core._lampe_trackbar2_change); }
+  const RETURN_HANDLERS = {
+    Edit1: SliderFieldReturnPressed, Edit2: SliderFieldReturnPressed, Edit3: SliderFieldReturnPressed,
+    Edit4: SliderFieldReturnPressed, Edit5: TrackBar2Change, Edit6: TrackBar2Change,
+    Edit7: TargetFieldReturnPressed, Edit8: TargetFieldReturnPressed, Edit9: TargetFieldReturnPressed,
+  };
   function Button1Click() {
     dispatch(core._lampe_button1_click);
     controls.TrackBar2.refreshAccessibleValue();  // the scale changed under it
   }
-  // Return in the angle or the distance field: its slider to the typed
-  // value, and recalculated, moved or not.
+  // What the last Return beyond a slider's reach noted, until the next action.
+  const note = document.getElementById('note');
+  function showNote(text) {
+    if (note.textContent === text) return;
+    note.textContent = text;
+    note.hidden = text === '';
+  }
+
+  // Return in the angle, solid-angle, surface or distance field: its slider
+  // to the typed figure, and recalculated, moved or not.
   function SliderFieldReturnPressed(fieldName) {
-    const slider = fieldName === 'Edit1' ? controls.TrackBar1 : controls.TrackBar2;
+    showNote('');
+    const field = FIELDS.indexOf(fieldName);
+    const slider = field <= 1 ? controls.TrackBar1 : controls.TrackBar2;
     const pointer = core._malloc(4);
-    const message = core.UTF8ToString(core._lampe_typed_position(fieldName === 'Edit1' ? 0 : 3, slider.min,
-                                                                  slider.max, pointer));
+    const message = core.UTF8ToString(core._lampe_typed_position(field, slider.min, slider.max, pointer));
     const position = core.HEAP32[pointer >> 2];
     core._free(pointer);
     if (message !== '') {
       showMessage(message);
       return;
     }
+    const said = core.UTF8ToString(core._lampe_position_note());
     slider.store(position);
     slider.onChange();
+    showNote(said);
+  }
+  // Return in the flux, intensity or illuminance field: the power that gives
+  // the typed figure, then Return in the power field.
+  function TargetFieldReturnPressed(fieldName) {
+    showNote('');
+    const message = core.UTF8ToString(core._lampe_power_for(FIELDS.indexOf(fieldName)));
+    if (message !== '') {
+      showMessage(message);
+      return;
+    }
+    pageWindow.setText(FIELDS.indexOf('Edit5'), core.UTF8ToString(core._lampe_solved_power()));
+    TrackBar2Change();
   }
   function CheckBox1Click() {
     dispatch(() => core._lampe_checkbox1_click(controls.CheckBox1.input.checked ? 1 : 0));
@@ -252,17 +283,20 @@
       element.maxLength = MAX_TEXT;
       element.value = (design.text || '').replace(/,/g, separator);
       edits[Number(name.slice(4)) - 1] = element;
-      const readout = ARRANGEMENT.sliders.some((group) => group.readout === name);
-      if (INPUTS.includes(name) || readout) {
-        element.enterKeyHint = 'go';
-        element.addEventListener('keydown', (event) => {
-          if (event.key !== 'Enter') return;
-          event.preventDefault();
-          if (event.repeat) return;
-          if (readout) SliderFieldReturnPressed(name);
-          else TrackBar2Change();
-        });
-      }
+      // Every field takes Return; it says what Return does in it.
+      const action = document.createElement('span');
+      action.id = name + '-action';
+      action.className = 'visually-hidden';
+      action.textContent = core.UTF8ToString(core._lampe_return_action(FIELDS.indexOf(name)));
+      document.getElementById('return-actions').append(action);
+      element.title = action.textContent;
+      element.setAttribute('aria-describedby', action.id);
+      element.enterKeyHint = 'go';
+      element.addEventListener('keydown', (event) => {
+        if (event.key !== 'Enter') return;
+        event.preventDefault();
+        if (!event.repeat) RETURN_HANDLERS[name](name);
+      });
     } else if (design.kind === 'TStaticText') {
       element = document.createElement('label');
       element.id = name;
@@ -410,8 +444,10 @@
           const element = controls[words[1]].element;
           element.focus();
           const key = verb === 'key' ? KEYS[words[2]] : 'Enter';
+          showNote('');
           element.dispatchEvent(new KeyboardEvent('keydown', { key, bubbles: true, cancelable: true }));
           element.dispatchEvent(new KeyboardEvent('keyup', { key, bubbles: true, cancelable: true }));
+          if (note.textContent !== '') stderr += 'script:' + number + ': ' + note.textContent + '\n';
         } else if (verb === 'copy') {
           stdout += resultsText();
         } else if (verb === 'print') {

@@ -13,6 +13,9 @@
   const SIDES = ['left', 'top', 'width', 'height'];
   const SKETCH_ASPECT = 0.6;     // the column's sketch: height for its width
   const SKETCH_MAX_HEIGHT = 360;
+  // The note on a figure beyond a slider's reach: under the distance
+  // slider's ticks, as the desktop window has it.
+  const NOTE_GEOMETRY = { x: 110, y: 208, width: 490, height: 42 };
 
   function place(element, geometry) {
     element.style.left = geometry.x + 'px';
@@ -41,7 +44,9 @@
   function start({ layout, arrangement, form, controls, sketches }) {
     const title = document.getElementById('title');
     // Heard, never seen: the live region and the words that describe a field.
-    const unseen = [document.getElementById('announcer'), document.getElementById('out-of-date')];
+    const unseen = [document.getElementById('announcer'), document.getElementById('out-of-date'),
+                    document.getElementById('return-actions')];
+    const note = document.getElementById('note');
     const designs = Object.fromEntries(layout.controls.map((c) => [c.name, c]));
     const element = (name) => controls[name].element;
     const sliders = arrangement.sliders.map((group) => controls[group.slider]);
@@ -57,8 +62,9 @@
       form.style.width = layout.client.width + 'px';
       form.style.height = layout.client.height + 'px';
       keepingFocus(() => form.replaceChildren(title, sketches.designed.canvas,
-                                              ...designedOrder.map(element), ...unseen));
+                                              ...designedOrder.map(element), note, ...unseen));
       for (const name of designedOrder) place(element(name), designs[name].geometry);
+      place(note, NOTE_GEOMETRY);
       for (const slider of sliders) slider.setVertical(slider.designedVertical);
       const canvas = sketches.designed.canvas;
       canvas.style.width = layout.client.width + 'px';
@@ -81,12 +87,13 @@
       keepingFocus(() => form.replaceChildren(
         title,
         div('panel', [...arrangement.inputs.map(row), ...arrangement.sliders.map(sliderRow),
-                      ...arrangement.options.map(element)]),
+                      ...arrangement.options.map(element), note]),
         div('panel', arrangement.results.map(row)),
         sketchPanel,
         sketches.designed.canvas,
         ...unseen));
       for (const name of designedOrder) unplace(element(name));
+      unplace(note);
       for (const slider of sliders) slider.setVertical(false);
       sketches.designed.show(false);
       sketches.column.show(true);

@@ -15,19 +15,20 @@ const LANGUAGES = [
     captions: ['Surface(m²)', 'Angle solide(sr)', "Angle d'ouverture(°)", 'Puissance(w)', 'Efficacité lumineuse(lm/W)',
       'Flux lumineux(lm)', 'Intensité lumineux(cd)', 'Distance (cm)', 'Eclairement (lux)'],
     button: "change l'echelle", checkBox: 'cône exact', menu: ['Copier les résultats', 'À propos de lampe'],
-    outOfDate: 'périmé', beam: 'Faisceau de la lampe, ouverture 8 °',
+    outOfDate: 'périmé', fluxAction: 'Entrée\u00a0: la puissance est choisie pour ce flux.', beam: 'Faisceau de la lampe, ouverture 8 °',
     cleared: 'Faisceau de la lampe, effacé', manifest: 'manifest.webmanifest' },
   { lang: 'en-US', code: 'en', desktop: 'en_US.UTF-8', title: 'Lamp model QLV204',
     captions: ['Surface\u2009(m²)', 'Solid angle (sr)', 'Opening angle (°)', 'Power (W)', 'Luminous efficacy (lm/W)',
       'Flux (lm)', 'Intensity (cd)', 'Distance (cm)', 'Illuminance (lx)'],
     button: 'Change scale', checkBox: 'Exact cone', menu: ['Copy results', 'About lampe'],
-    outOfDate: 'out of date', beam: 'Lamp beam, opening 8°', cleared: 'Lamp beam, cleared',
+    outOfDate: 'out of date', fluxAction: 'Return: the power is chosen for this flux.', beam: 'Lamp beam, opening 8°', cleared: 'Lamp beam, cleared',
     manifest: 'manifest.en.webmanifest' },
   { lang: 'de-DE', code: 'de', desktop: 'de_DE.UTF-8', title: 'Lampenmodell QLV204',
     captions: ['Fläche (m²)', 'Raumwinkel\u2009(sr)', 'Öffnungswinkel (°)', 'Leistung (W)', 'Lichtausbeute (lm/W)',
       'Lichtstrom (lm)', 'Lichtstärke (cd)', 'Abstand (cm)', 'Beleuchtung (lx)'],
     button: 'Skala wechseln', checkBox: 'Exakter Kegel', menu: ['Ergebnisse kopieren', 'Über lampe'],
-    outOfDate: 'veraltet', beam: 'Lichtkegel der Lampe, Öffnung 8°',
+    outOfDate: 'veraltet', fluxAction: 'Eingabetaste: Die Leistung wird für diesen Lichtstrom gewählt.',
+    beam: 'Lichtkegel der Lampe, Öffnung 8°',
     cleared: 'Lichtkegel der Lampe, gelöscht', manifest: 'manifest.de.webmanifest' },
 ];
 
@@ -62,7 +63,8 @@ for (const language of LANGUAGES) {
       await page.evaluate(() => window.lampe.run('angle 8\n'));
       await expect(page.locator('#sketch')).toHaveAccessibleName(language.beam);
       await page.evaluate(() => window.lampe.run('type Edit5 abc\nangle 9\n'));
-      await expect(page.locator('#Edit7')).toHaveAccessibleDescription(language.outOfDate);
+      await expect(page.locator('#Edit7')).toHaveAccessibleDescription(language.outOfDate + ' ' + language.fluxAction);
+      await expect(page.locator('#Edit7')).toHaveAttribute('title', language.fluxAction);
       await expect(page.locator('#sketch')).toHaveAccessibleName(language.cleared);
       await page.mouse.click(600, 300, { button: 'right' });
       await expect(page.getByRole('menuitem')).toHaveText(language.menu);

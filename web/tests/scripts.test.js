@@ -46,6 +46,32 @@ function typedPositions() {
   return lines.join('\n') + '\n';
 }
 
+// Wanted figures typed into the result fields on both scales and in both
+// models, Return after each: powers solved for, sliders sent to a solid angle
+// or a surface, figures beyond the sliders' reach, and bad targets.
+function typedTargets() {
+  const lines = ['type Edit5 60', 'type Edit6 90', 'angle 50', 'distance 4'];
+  const wanted = [
+    ['Edit9', ['500', '1E-30', '1E36', '0', '-5', 'abc', '1E60']],
+    ['Edit8', ['2500', '1,5', '3093,97207805021']],
+    ['Edit7', ['5400', '1073742016', '1E41', '1E-50']],
+    ['Edit2', ['1', '0,01', '100', '-1', '6,2']],
+    ['Edit3', ['0,1', '20', '1000', '0', '0,157079639716134']],
+  ];
+  for (const scale of ['fine', 'one-metre']) {
+    if (scale === 'one-metre') lines.push('click');
+    for (const cone of ['off', 'on']) {
+      lines.push('cone ' + cone);
+      for (const [field, texts] of wanted) {
+        for (const text of texts) lines.push('type ' + field + ' ' + text, 'enter ' + field, 'print');
+      }
+      lines.push('type Edit6 0', 'type Edit9 500', 'enter Edit9', 'print', 'type Edit6 90');
+      lines.push('type Edit1 500', 'enter Edit1', 'type Edit4 -3', 'enter Edit4', 'print');
+    }
+  }
+  return lines.join('\n') + '\n';
+}
+
 // The desktop's bad-input table, typed into the power and the efficacy.
 function badInput(separator) {
   const other = separator === ',' ? '.' : ',';
@@ -71,6 +97,7 @@ for (const locale of LOCALES) {
       'every slider state': everyState(),
       'every slider state with the exact cone': 'cone on\n' + everyState() + 'cone off\nprint\n',
       'typed angles and distances': typedPositions(),
+      'typed targets': typedTargets(),
       'copy on both scales, both models': 'type Edit5 60\nangle 50\ndistance 4\ncopy\nclick\ncone on\ncopy\n' +
         'type Edit6 abc\nangle 60\ncopy\n',
       'bad input': badInput(locale.separator),

@@ -268,17 +268,18 @@ test('results a failure left are dimmed and said to be out of date until written
   await page.evaluate(() => window.lampe.run('angle 30\n'));
   const normal = await looks('Edit7');
   await page.evaluate(() => window.lampe.run('type Edit5 abc\nangle 40\n'));
+  const action = (name) => page.evaluate((n) => document.getElementById(n + '-action').textContent, name);
   for (const name of ['Edit7', 'Edit8', 'Edit9']) {
-    await expect(page.locator('#' + name)).toHaveAccessibleDescription('périmé');
+    await expect(page.locator('#' + name)).toHaveAccessibleDescription('périmé ' + await action(name));
     expect(await looks(name)).not.toBe(normal);
   }
   for (const name of ['Edit1', 'Edit2', 'Edit3']) {
-    await expect(page.locator('#' + name)).toHaveAccessibleDescription('');
+    await expect(page.locator('#' + name)).toHaveAccessibleDescription(await action(name));
     expect(await looks(name)).toBe(normal);
   }
   await page.evaluate(() => window.lampe.run('type Edit5 0,3\ndistance 3\n'));
   for (const name of ['Edit7', 'Edit8', 'Edit9']) {
-    await expect(page.locator('#' + name)).toHaveAccessibleDescription('');
+    await expect(page.locator('#' + name)).toHaveAccessibleDescription(await action(name));
     expect(await looks(name)).toBe(normal);
   }
 });
@@ -309,10 +310,36 @@ test('a result too long for its field is shown whole in its tool tip', async ({ 
   await openPage(page, 'fr-FR');
   await page.evaluate(() => window.lampe.run('type Edit5 -1e-30\nangle 8\n'));
   await expect(page.locator('#Edit7')).toHaveValue('-2,66666661154458E-29');
-  await expect(page.locator('#Edit7')).toHaveAttribute('title', '-2,66666661154458E-29');
-  await expect(page.locator('#Edit1')).toHaveAttribute('title', '');
+  const flux = 'Entrée\u00a0: la puissance est choisie pour ce flux.';
+  await expect(page.locator('#Edit7')).toHaveAttribute('title', '-2,66666661154458E-29\n' + flux);
+  await expect(page.locator('#Edit1')).toHaveAttribute('title', 'Entrée\u00a0: le curseur va à l\'angle tapé.');
   await page.evaluate(() => window.lampe.run('type Edit5 2\nangle 9\n'));
-  await expect(page.locator('#Edit7')).toHaveAttribute('title', '');
+  await expect(page.locator('#Edit7')).toHaveAttribute('title', flux);
+});
+
+// Typed by the keyboard, as a user would: a wanted illuminance solved for the
+// power, and an angle beyond the slider's reach noted where it can be seen
+// and heard, until the next action.
+test('Return in a result field answers backwards, and a figure beyond a slider is noted', async ({ page }) => {
+  await openPage(page, 'fr-FR');
+  await page.evaluate(() => window.lampe.run('type Edit6 90\nangle 50\ndistance 4\n'));
+  await page.locator('#Edit9').fill('500');
+  await page.locator('#Edit9').press('Enter');
+  await expect(page.locator('#Edit5')).toHaveValue('0,8726647');
+  await expect(page.locator('#Edit9')).toHaveValue('500,00001428273');
+  const note = page.getByRole('status').filter({ hasText: 'hors de portée' });
+  await expect(note).toHaveCount(0);
+  await page.locator('#Edit1').fill('500');
+  await page.locator('#Edit1').press('Enter');
+  await expect(note).toBeVisible();
+  await expect(note).toContainText('de 7 à 180');
+  await expect(page.getByRole('slider', { name: "Angle d'ouverture(°)" })).toHaveAttribute('aria-valuenow', '180');
+  await page.locator('#Edit9').fill('0');
+  await page.locator('#Edit9').press('Enter');
+  await expect(page.locator('#message-text')).toContainText('plus grand que 0');
+  await page.keyboard.press('Enter');
+  await expect(note).toBeHidden();
+  await expect(page.locator('#Edit5')).toHaveValue('0,8726647');
 });
 
 test('Ctrl+Shift+C and the context menu copy the results; F1 and the menu say what lampe is', async ({ browser }) => {
