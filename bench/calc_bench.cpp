@@ -8,6 +8,7 @@
 #include <cstdio>
 #include <cstring>
 #include <cstdlib>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -112,17 +113,23 @@ void BM_Strtold(benchmark::State& state) {
 BENCHMARK(BM_Strtold);
 
 // A sweep of the angle slider, with the model's solid angle or (argument 1)
-// the exact cone's, whose every new angle costs its correctly rounded value.
+// the exact cone's, whose every new angle costs its correctly rounded value:
+// each sweep starts in a new window, whose calculator has worked out none.
 void BM_TrackBar1Change(benchmark::State& state) {
   lampe::SetDecimalSeparator(',');
-  lampe::testing::FakeWindow window;
-  if (state.range(0) != 0) window.calculator.CheckBox1Click(window, true);
+  auto window = std::make_unique<lampe::testing::FakeWindow>();
+  const bool cone = state.range(0) != 0;
+  if (cone) window->calculator.CheckBox1Click(*window, true);
   int degrees = 7;
   for (auto _ : state) {
-    window.trackbar1 = degrees;
-    window.calculator.TrackBar1Change(window);
-    benchmark::DoNotOptimize(window.texts);
-    if (++degrees > 180) degrees = 7;
+    window->trackbar1 = degrees;
+    window->calculator.TrackBar1Change(*window);
+    benchmark::DoNotOptimize(window->texts);
+    if (++degrees > 180) {
+      degrees = 7;
+      window = std::make_unique<lampe::testing::FakeWindow>();
+      if (cone) window->calculator.CheckBox1Click(*window, true);
+    }
   }
 }
 BENCHMARK(BM_TrackBar1Change)->ArgName("cone")->Arg(0)->Arg(1);

@@ -35,24 +35,35 @@ void RequirePositive(const WindowOperations& window, Field field, Extended value
            {QuoteForMessage(window.Text(field), window)})));
 }
 
-// The position in [minimum, maximum] whose figure, as its field shows it, is
-// nearest the target; the lower of two as near. The figures grow with the
-// position, so a bisection finds the first at or past the target, and the
-// field roundings can only make a neighbour of it the nearer.
-template <class Figure>
-int NearestPosition(int minimum, int maximum, Extended target, Figure&& figure) {
-  int low = minimum, high = maximum;
+// The first position of [minimum, maximum] whose estimate reaches the
+// target (maximum + 1 when none does), by bisection.
+template <class Estimate>
+int FirstReaching(int minimum, int maximum, Extended target, Estimate&& estimate) {
+  int low = minimum, high = maximum + 1;
   while (low < high) {
     const int middle = low + (high - low) / 2;
-    if (figure(middle) < target) {
+    if (estimate(middle) < target) {
       low = middle + 1;
     } else {
       high = middle;
     }
   }
-  int best = std::max(minimum, low - 1);
+  return low;
+}
+
+// The position in [minimum, maximum] whose figure, as its field shows it, is
+// nearest the target; the lower of two as near. The figures grow with the
+// position: from a guess, the search walks to the first position whose figure
+// reaches the target, and the field roundings can only make a neighbour of it
+// the nearer.
+template <class Figure>
+int NearestPosition(int minimum, int maximum, Extended target, int guess, Figure&& figure) {
+  int first = std::clamp(guess, minimum, maximum);
+  while (first > minimum && !(figure(first - 1) < target)) --first;
+  while (first <= maximum && figure(first) < target) ++first;
+  int best = std::max(minimum, first - 1);
   Extended best_value = FieldValue(figure(best));
-  for (int position = best + 1; position <= std::min(maximum, low + 1); ++position) {
+  for (int position = best + 1; position <= std::min(maximum, first + 1); ++position) {
     const Extended value = FieldValue(figure(position));
     if (CompareDistances(target, value, best_value) < 0) {
       best = position;
@@ -60,6 +71,20 @@ int NearestPosition(int minimum, int maximum, Extended target, Figure&& figure) 
     }
   }
   return best;
+}
+
+// The cone's solid angle 4π sin²(θ/4) of an angle position, in doubles: where
+// the search for a wanted solid angle starts, so that few of the exact
+// values, each worth a recalculation, are worked out. Never a figure shown.
+Extended ConeSolidAngleEstimate(int degrees) {
+  constexpr double kPi = 3.141592653589793;
+  const double x = degrees * (kPi / 720);  // θ/4, at most π/4
+  double term = x, sine = x;
+  for (int n = 1; n <= 10; ++n) {
+    term *= -x * x / ((2 * n) * (2 * n + 1));
+    sine += term;
+  }
+  return Widen(4 * kPi * sine * sine);
 }
 
 float NextSingleDown(float value) {
@@ -101,7 +126,12 @@ SliderTarget Calculator::TypedPosition(const WindowOperations& window, Field fie
       const auto figure = [&](int position) {
         return field == Field::Edit2 ? SolidAngleAt(position) : SurfaceOf(BeamAt(degrees, position));
       };
-      target.position = NearestPosition(minimum, maximum, typed, figure);
+      const int guess = field == Field::Edit2 && state_.ExactCone
+                            ? FirstReaching(minimum, maximum, typed, ConeSolidAngleEstimate)
+                            : FirstReaching(minimum, maximum, typed, figure);
+      target.position = NearestPosition(minimum, maximum, typed, guess, figure);
+      // Only a figure nearest an end can lie beyond the slider's reach.
+      if (target.position != minimum && target.position != maximum) return target;
       lowest = FieldValue(figure(minimum));
       highest = FieldValue(figure(maximum));
       break;
