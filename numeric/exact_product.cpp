@@ -38,26 +38,43 @@ ExactProduct& ExactProduct::MultiplyBy(Extended factor) {
   const int zeros = std::countr_zero(significand);
   significand >>= zeros;
   exponent += zeros;
-  if (size_ + 2 > kLimbs) throw std::length_error("too many factors for an exact product");
+  const std::uint32_t limbs[2] = {static_cast<std::uint32_t>(significand),
+                                  static_cast<std::uint32_t>(significand >> 32)};
+  MultiplyByLimbs(limbs, 2, exponent);
+  return *this;
+}
 
-  const std::uint32_t factor_limbs[2] = {static_cast<std::uint32_t>(significand),
-                                         static_cast<std::uint32_t>(significand >> 32)};
+ExactProduct& ExactProduct::MultiplyByHalfwayAbove(Extended value) {
+  const ExtendedBits bits = ToBits(value);
+  const int biased = bits.sign_exponent & 0x7FFF;
+  if ((bits.sign_exponent & 0x8000) != 0 || biased == 0 || biased == kExtendedMaxBiased ||
+      (bits.significand >> 63) == 0) {
+    throw std::domain_error("a halfway point above positive normal values only");
+  }
+  // (2 * significand + 1) * 2^(exponent - 1), 65 bits.
+  const std::uint64_t low = (bits.significand << 1) | 1u;
+  const std::uint32_t limbs[3] = {static_cast<std::uint32_t>(low),
+                                  static_cast<std::uint32_t>(low >> 32), 1u};
+  MultiplyByLimbs(limbs, 3, biased - kExtendedBias - 64);
+  return *this;
+}
+
+void ExactProduct::MultiplyByLimbs(const std::uint32_t* factor, int count, int exponent) {
+  if (size_ + count > kLimbs) throw std::length_error("too many factors for an exact product");
   std::array<std::uint32_t, kLimbs> product{};
-  for (int j = 0; j < 2; ++j) {
+  for (int j = 0; j < count; ++j) {
     std::uint64_t carry = 0;
     for (int i = 0; i < size_; ++i) {
-      const std::uint64_t sum =
-          std::uint64_t{limbs_[i]} * factor_limbs[j] + product[i + j] + carry;
+      const std::uint64_t sum = std::uint64_t{limbs_[i]} * factor[j] + product[i + j] + carry;
       product[i + j] = static_cast<std::uint32_t>(sum);
       carry = sum >> kLimbBits;
     }
     product[size_ + j] = static_cast<std::uint32_t>(carry);
   }
   limbs_ = product;
-  size_ += 2;
-  while (limbs_[size_ - 1] == 0) --size_;
+  size_ += count;
+  while (size_ > 1 && limbs_[size_ - 1] == 0) --size_;
   exponent_ += exponent;
-  return *this;
 }
 
 int ExactProduct::BitLength() const { return (size_ - 1) * kLimbBits + TopBit(limbs_[size_ - 1]); }
@@ -140,6 +157,66 @@ float NearestSingle(const ExactProduct& numerator, const ExactProduct& denominat
       continue;
     }
     return SingleOfBits(bits);
+  }
+}
+
+}  // namespace lampe
+
+namespace lampe {
+
+Extended NearestExtended(const ExactProduct& numerator, const ExactProduct& denominator) {
+  // Step 1: an estimate from the leading bits, good to about 2^-62.
+  std::uint64_t n, d;
+  int n_exponent, d_exponent;
+  numerator.Leading64(n, n_exponent);
+  denominator.Leading64(d, d_exponent);
+  const int exponent = n_exponent - d_exponent;
+  if (exponent <= -kExtendedBias + 2 || exponent >= kExtendedBias - 2) {
+    throw std::range_error("NearestExtended: beyond the normal 80-bit values");
+  }
+  const Extended ratio = FromBits({n, kExtendedBias + 63}) / FromBits({d, kExtendedBias + 63});
+  const ExtendedBits scaled = ToBits(ratio);
+  Extended guess = FromBits(
+      {scaled.significand, static_cast<std::uint16_t>(scaled.sign_exponent + exponent)});
+
+  // Step 2: the value whose rounding interval holds the exact ratio, by its
+  // ends, the halfway points to its neighbours; a halfway point goes to the
+  // even one.
+  const auto next_down = [](Extended value) {
+    ExtendedBits bits = ToBits(value);
+    if (bits.significand == std::uint64_t{1} << 63) {
+      bits.significand = ~std::uint64_t{0};
+      --bits.sign_exponent;
+    } else {
+      --bits.significand;
+    }
+    return FromBits(bits);
+  };
+  const auto next_up = [](Extended value) {
+    ExtendedBits bits = ToBits(value);
+    if (++bits.significand == 0) {
+      bits.significand = std::uint64_t{1} << 63;
+      ++bits.sign_exponent;
+    }
+    return FromBits(bits);
+  };
+  const auto compare_with_halfway_above = [&](Extended value) {
+    ExactProduct scaled_denominator = denominator;
+    return Compare(numerator, scaled_denominator.MultiplyByHalfwayAbove(value));
+  };
+  for (;;) {
+    const bool even = (ToBits(guess).significand & 1u) == 0;
+    const int below = compare_with_halfway_above(next_down(guess));
+    if (below < 0 || (below == 0 && !even)) {
+      guess = next_down(guess);
+      continue;
+    }
+    const int above = compare_with_halfway_above(guess);
+    if (above > 0 || (above == 0 && !even)) {
+      guess = next_up(guess);
+      continue;
+    }
+    return guess;
   }
 }
 

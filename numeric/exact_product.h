@@ -16,12 +16,15 @@ namespace lampe {
 class ExactProduct {
  public:
   // Factors of 64 significant bits each at the most.
-  static constexpr int kMaxFactors = 6;
+  static constexpr int kMaxFactors = 8;
 
   ExactProduct() = default;  // the empty product, 1
 
   // Multiplies by a finite positive value, exactly. At most kMaxFactors times.
   ExactProduct& MultiplyBy(Extended factor);
+  // Multiplies by the point halfway between a positive normal value and the
+  // next 80-bit value up (65 significant bits), exactly; counts as two factors.
+  ExactProduct& MultiplyByHalfwayAbove(Extended value);
 
   // The product rounded toward zero to 64 bits, as significand * 2^exponent
   // with the significand's top bit set: an estimate whose exponent may lie far
@@ -35,6 +38,8 @@ class ExactProduct {
   static constexpr int kLimbs = kMaxFactors * 2;  // 32-bit limbs, least significant first
 
   int BitLength() const;
+  // Multiplies by an integer of `count` limbs times 2^exponent.
+  void MultiplyByLimbs(const std::uint32_t* limbs, int count, int exponent);
 
   std::array<std::uint32_t, kLimbs> limbs_{1};
   int size_ = 1;      // limbs in use; the top one is not zero
@@ -44,5 +49,9 @@ class ExactProduct {
 // The single nearest to numerator / denominator, ties to even: 0 below half
 // the smallest subnormal, infinity from FLT_MAX plus half its unit up.
 float NearestSingle(const ExactProduct& numerator, const ExactProduct& denominator);
+
+// The 80-bit value nearest to numerator / denominator, ties to even, for a
+// ratio within the range of normal 80-bit values (std::range_error else).
+Extended NearestExtended(const ExactProduct& numerator, const ExactProduct& denominator);
 
 }  // namespace lampe

@@ -1,0 +1,221 @@
+// SPDX-FileCopyrightText: 2026 the lampe developers
+// SPDX-License-Identifier: MIT
+#include "numeric/elementary_product.h"
+
+#include <cmath>
+#include <cstdlib>
+#include <stdexcept>
+
+#include "numeric/bit_cast.h"
+#include "numeric/exact_product.h"
+#include "numeric/fixed_point.h"
+
+namespace lampe {
+namespace {
+
+using namespace fixed;
+
+// A fixed-point value and a bound on its error, in units. The bounds are
+// kept in doubles, each step rounded up by a wide margin, so that a bound is
+// never below the true error; they only decide whether an attempt may round.
+struct Bounded {
+  Fixed value;
+  double error;
+};
+
+constexpr double kMargin = 1 + 1.0 / (1 << 20);
+
+// An upper bound on the value itself, as a real.
+double Above(const Bounded& x) {
+  const int f = x.value.fraction;
+  double v = x.value.limb[f] + x.value.limb[f - 1] * 0x1p-32 + 0x1p-31;
+  return v + x.error * std::ldexp(1.0, -32 * f);
+}
+
+// A lower bound on the value itself, as a real, or 0.
+double Below(const Bounded& x) {
+  const int f = x.value.fraction;
+  const double v = x.value.limb[f] + x.value.limb[f - 1] * 0x1p-32 - 0x1p-31;
+  const double low = v - x.error * std::ldexp(1.0, -32 * f);
+  return low > 0 ? low : 0;
+}
+
+Bounded Times(const Bounded& a, const Bounded& b) {
+  const double unit = std::ldexp(1.0, -32 * a.value.fraction);
+  return {Multiply(a.value, b.value),
+          (Above(a) * b.error + Above(b) * a.error + a.error * b.error * unit) * kMargin + 1};
+}
+
+Bounded Over(const Bounded& a, const Bounded& b) {
+  const double low = Below(b);
+  if (!(low > 0)) throw std::domain_error("an elementary product divides by about 0");
+  const Fixed quotient = Divide(a.value, b.value);
+  const double above = Above({quotient, 0});
+  return {quotient, ((a.error + above * b.error) / low) * kMargin + 2};
+}
+
+Bounded Root(const Bounded& a) {
+  const double low = Below(a);
+  if (!(low > 0)) throw std::domain_error("an elementary product's root of about 0");
+  return {SquareRoot(a.value), (a.error / (2 * std::sqrt(low))) * kMargin + 1};
+}
+
+Bounded TimesInteger(Bounded a, std::uint32_t n) {
+  MultiplyBy(a.value, n);
+  return {a.value, a.error * n * kMargin};
+}
+
+Bounded OverInteger(Bounded a, std::uint32_t n) {
+  DivideBy(a.value, n);
+  return {a.value, a.error / n * kMargin + 1};
+}
+
+// |x| = significand * 2^exponent, significand below 2^24 for a single.
+void Split(float x, std::uint32_t& significand, int& exponent) {
+  const std::uint32_t bits = BitCast<std::uint32_t>(x) & 0x7FFFFFFF;
+  const int biased = static_cast<int>(bits >> 23);
+  significand = (bits & 0x7FFFFF) | (biased != 0 ? 0x800000u : 0u);
+  exponent = (biased != 0 ? biased : 1) - 150;
+}
+
+bool HasElementaryValue(const ElementaryProduct& p) {
+  return p.tan_power != 0 || p.cos_power != 0 || p.pi_power != 0;
+}
+
+}  // namespace
+
+std::optional<Extended> RoundedProductAttempt(const ElementaryProduct& p, int fraction_bits) {
+  if (fraction_bits % kLimbBits != 0 || fraction_bits < 2 * kLimbBits ||
+      fraction_bits > kMaxFractionBits) {
+    throw std::invalid_argument("RoundedProductAttempt: fraction_bits");
+  }
+  const int f = fraction_bits / kLimbBits;
+  int exponent = 0;  // the result is core * factor * 2^exponent
+  Bounded top{Integer(f, 1), 0}, bottom{Integer(f, 1), 0};
+  bool divides = false;
+  const auto take = [&](const Bounded& value, int power) {
+    for (int i = 0; i < std::abs(power); ++i) {
+      if (power > 0) {
+        top = Times(top, value);
+      } else {
+        bottom = Times(bottom, value);
+        divides = true;
+      }
+    }
+  };
+
+  // Step 1: the elementary values, each within a few units.
+  if (p.tan_power != 0 || p.cos_power != 0) {
+    std::uint32_t m;
+    int e;
+    Split(p.angle, m, e);
+    const SineCosine sc = SinCos(Scaled(f, m, e));
+    if (sc.cosine_negative) throw std::domain_error("an elementary product's angle past π/2");
+    const double error = static_cast<double>(sc.error) + 2;  // the angle's own truncation too
+    const Bounded cosine{sc.cosine, error};
+    take(cosine, p.cos_power);
+    if (p.tan_power != 0) take(Over({sc.sine, error}, cosine), p.tan_power);
+  }
+  take({Pi(f), 2}, p.pi_power);
+  if (p.root_power != 0) {
+    std::uint32_t m;
+    int e;
+    Split(p.radicand, m, e);
+    std::uint64_t even = m;
+    if (e % 2 != 0) {  // sqrt(m 2^e) = sqrt(2m) 2^((e - 1) / 2)
+      even *= 2;
+      --e;
+    }
+    exponent += p.root_power * (e / 2);
+    take(Root({Scaled(f, even, 0), 0}), p.root_power);
+  }
+
+  // Step 2: the quotient, then the integers and the divisor, in the order
+  // that keeps the value below 2^32.
+  Bounded core = divides ? Over(top, bottom) : top;
+  if (Above(core) * p.numerator < 0x1p31) {
+    core = OverInteger(TimesInteger(core, p.numerator), p.denominator);
+  } else {
+    core = TimesInteger(OverInteger(core, p.denominator), p.numerator);
+  }
+  std::uint32_t divisor;
+  int divisor_exponent;
+  Split(p.divisor, divisor, divisor_exponent);
+  core = OverInteger(core, divisor);
+  exponent -= divisor_exponent;
+
+  // Step 3: times the exact factor's significand, rounded once if the
+  // error bound allows.
+  const ExtendedBits factor = ToBits(p.factor);
+  const int factor_biased = factor.sign_exponent & 0x7FFF;
+  exponent += (factor_biased == 0 ? 1 : factor_biased) - kExtendedBias - 63;
+  if (!(core.error < 0x1p60)) return std::nullopt;
+  return RoundToExtended(core.value, static_cast<std::uint64_t>(std::ceil(core.error)),
+                         factor.significand, exponent);
+}
+
+Extended RoundedProduct(const ElementaryProduct& p) {
+  if (!HasElementaryValue(p)) {
+    if (p.root_power != 0) throw std::invalid_argument("a square root alone is not rounded here");
+    ExactProduct numerator, denominator;
+    numerator.MultiplyBy(p.factor).MultiplyBy(Extended(p.numerator));
+    denominator.MultiplyBy(Extended(p.denominator)).MultiplyBy(Widen(p.divisor));
+    return NearestExtended(numerator, denominator);
+  }
+  for (int bits = 128; bits <= kMaxFractionBits; bits *= 2) {
+    if (const std::optional<Extended> value = RoundedProductAttempt(p, bits)) return *value;
+  }
+  if (const std::optional<Extended> value = RoundedProductAttempt(p, kMaxFractionBits)) {
+    return *value;
+  }
+  // No argument the program has comes within 2^-700 of a rounding boundary.
+  throw std::logic_error("RoundedProduct: the rounding was not decided");
+}
+
+Extended SqrtOfQuotient(Extended a, Extended b) {
+  // Step 1: Newton's iteration on the correctly rounded quotient, from a
+  // power of two near the root, to within an ulp or so.
+  const Extended q = a / b;
+  const ExtendedBits bits = ToBits(q);
+  const int exponent = (bits.sign_exponent & 0x7FFF) - kExtendedBias;
+  Extended root = FromBits({std::uint64_t{1} << 63,
+                            static_cast<std::uint16_t>(exponent / 2 + kExtendedBias)});
+  for (int i = 0; i < 8; ++i) root = (root + q / root) * Extended(0.5);
+
+  // Step 2: the 80-bit value whose halfway points to its neighbours, squared,
+  // hold a / b between them, compared exactly.
+  const auto next = [](Extended value, int step) {
+    ExtendedBits v = ToBits(value);
+    if (step > 0 && ++v.significand == 0) {
+      v.significand = std::uint64_t{1} << 63;
+      ++v.sign_exponent;
+    } else if (step < 0 && v.significand-- == std::uint64_t{1} << 63) {
+      v.significand = ~std::uint64_t{0};
+      --v.sign_exponent;
+    }
+    return FromBits(v);
+  };
+  ExactProduct exact;
+  exact.MultiplyBy(a);
+  const auto compare_with_square_of_halfway_above = [&](Extended value) {
+    ExactProduct square;
+    square.MultiplyBy(b).MultiplyByHalfwayAbove(value).MultiplyByHalfwayAbove(value);
+    return Compare(exact, square);
+  };
+  for (;;) {
+    const bool even = (ToBits(root).significand & 1u) == 0;
+    const int below = compare_with_square_of_halfway_above(next(root, -1));
+    if (below < 0 || (below == 0 && !even)) {
+      root = next(root, -1);
+      continue;
+    }
+    const int above = compare_with_square_of_halfway_above(root);
+    if (above > 0 || (above == 0 && !even)) {
+      root = next(root, 1);
+      continue;
+    }
+    return root;
+  }
+}
+
+}  // namespace lampe
