@@ -52,6 +52,7 @@ int RunWindow(const Options& options, char* program) {
     }
     SetApplicationMainFormOnTaskBar(Application, true);
     Application->CreateForm(Form1);
+    Form1->RestorePlane();
     Application->Run();
   } catch (const lampe::Exception& error) {
     Application->ShowException(error);

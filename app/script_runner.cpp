@@ -8,13 +8,18 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <algorithm>
+#include <array>
+#include <fstream>
 #include <istream>
 #include <ostream>
 #include <string>
 
 #include "script/script.h"
 #include "forms/TApplication.h"
+#include "calc/lit_plane.h"
+#include "numeric/exceptions.h"
 #include "ui/Unit1.h"
+#include "ui/plane_window.h"
 
 namespace app {
 
@@ -35,6 +40,13 @@ Qt::Key QtKey(ScriptKey key) {
     case ScriptKey::End: return Qt::Key_End;
   }
   return Qt::Key_unknown;
+}
+
+template <std::size_t N>
+std::string Joined(const std::array<std::string, N>& columns) {
+  std::string line;
+  for (std::size_t i = 0; i < N; ++i) line += (i > 0 ? "\t" : "") + columns[i];
+  return line;
 }
 
 TEdit* EditNumber(const TForm1& form, int number) {
@@ -121,6 +133,57 @@ class Applier {
     }
     output_.flush();
     return true;
+  }
+
+  // The lit plane's figures, as its window shows them, whether it is shown
+  // or not: CAPTION<TAB>TEXT lines, or the cone table under its captions.
+  bool operator()(const ShowPlane& plane) {
+    PlaneWindow& window = *form_.Plane;
+    window.Follow();
+    const lampe::PlaneView& view = window.View();
+    const auto captions = lampe::PlaneCaptions(form_, window.Units());
+    if (plane.table) {
+      output_ << Joined(captions) << '\n';
+      for (const auto& row : view.table) output_ << Joined(row) << '\n';
+    } else {
+      for (int i = 0; i < lampe::kPlaneFigures; ++i) {
+        output_ << captions[i] << '\t' << view.current[i] << '\n';
+      }
+      if (!window.Wanted().empty()) {
+        output_ << lampe::WantedDistanceCaption(form_, window.Units(), window.Wanted()) << '\t'
+                << view.wanted_distance << '\n';
+      }
+    }
+    output_.flush();
+    return true;
+  }
+  bool operator()(const SetUnits& units) {
+    form_.Plane->SetUnits(units.imperial ? lampe::Units::kImperial : lampe::Units::kMetric);
+    return true;
+  }
+  bool operator()(const SetTarget& target) {
+    try {
+      form_.Plane->SetWanted(target.text);
+    } catch (const lampe::Exception& error) {
+      errors_ << "error: " << error.Message() << std::endl;
+    }
+    return true;
+  }
+  // The file's bytes as the window's export buttons write them.
+  bool operator()(const Export& file) {
+    PlaneWindow& window = *form_.Plane;
+    window.Follow();
+    bool saved = false;
+    if (file.format == "png") {
+      saved = window.DiagramImage().save(QString::fromStdString(file.file), "png");
+    } else {
+      std::ofstream out(file.file, std::ios::binary);
+      out << (file.format == "csv" ? window.CsvText() : window.SvgText());
+      saved = static_cast<bool>(out.flush());
+    }
+    if (saved) return true;
+    failure = "cannot write '" + file.file + "'";
+    return false;
   }
 
   bool operator()(const Copy&) {

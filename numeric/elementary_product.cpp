@@ -172,6 +172,16 @@ Extended RoundedProduct(const ElementaryProduct& p) {
   throw std::logic_error("RoundedProduct: the rounding was not decided");
 }
 
+bool AbovePi(float value) {
+  if (!(value > 3)) return false;
+  if (!(value < 4)) return true;
+  std::uint32_t m;
+  int e;
+  Split(value, m, e);
+  // π within 2 units of 2^-128, and no single within 2^-100 of it.
+  return Less(Pi(4), Scaled(4, m, e));
+}
+
 Extended SqrtOfQuotient(Extended a, Extended b) {
   // Step 1: Newton's iteration on the correctly rounded quotient, from a
   // power of two near the root, to within an ulp or so.

@@ -42,6 +42,9 @@ std::optional<Extended> RoundedProductAttempt(const ElementaryProduct& product, 
 // rounded exactly.
 Extended RoundedProduct(const ElementaryProduct& product);
 
+// Whether a finite single lies above π (no single equals it).
+bool AbovePi(float value);
+
 // sqrt(a / b) correctly rounded, for positive normal a and b.
 Extended SqrtOfQuotient(Extended a, Extended b);
 

@@ -117,6 +117,29 @@ ParsedLine ParseScriptLine(std::string_view line) {
     }
     return {Screenshot{std::string(line.substr(11))}, {}};
   }
+  if (verb == "plane") {
+    if (words.size() == 1) return {ShowPlane{false}, {}};
+    if (words.size() == 2 && words[1] == "table") return {ShowPlane{true}, {}};
+    return Fail("expected 'plane' or 'plane table'");
+  }
+  if (verb == "units") {
+    if (words.size() != 2 || (words[1] != "metric" && words[1] != "imperial")) {
+      return Fail("expected 'units metric' or 'units imperial'");
+    }
+    return {SetUnits{words[1] == "imperial"}, {}};
+  }
+  if (verb == "target") {
+    if (words.size() != 2) return Fail("expected 'target E' with the wanted illuminance E");
+    return {SetTarget{std::string(words[1])}, {}};
+  }
+  if (verb == "export") {
+    if (line.substr(0, 7) != "export " || words.size() < 3 ||
+        (words[1] != "csv" && words[1] != "svg" && words[1] != "png")) {
+      return Fail("expected 'export csv|svg|png FILE'");
+    }
+    const std::size_t file_start = 7 + words[1].size() + 1;
+    return {Export{std::string(words[1]), std::string(line.substr(file_start))}, {}};
+  }
   return Fail("unknown command '" + std::string(verb) + "'");
 }
 

@@ -23,11 +23,15 @@ struct Resize { int width; int height; };
 struct Screenshot { std::string file; };
 struct Print {};
 struct Copy {};  // writes what "Copier les résultats" puts on the clipboard
+struct ShowPlane { bool table; };  // "plane": the lit plane's figures; "plane table": the cone table
+struct SetUnits { bool imperial; };
+struct SetTarget { std::string text; };  // the wanted illuminance, as typed
+struct Export { std::string format; std::string file; };  // csv, svg or png
 struct Skip {};  // a blank line or a comment
 
 using ScriptCommand =
     std::variant<Skip, MoveAngle, MoveDistance, Click, SetCone, TypeText, PressKey, PressEnter,
-                 Resize, Screenshot, Print, Copy>;
+                 Resize, Screenshot, Print, Copy, ShowPlane, SetUnits, SetTarget, Export>;
 
 inline constexpr int kMaxClientSide = 10000;
 

@@ -90,6 +90,88 @@
     </message>
 </context>
 <context>
+    <name>Plane</name>
+    <message>
+        <source>Distance (%1)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Diamètre de la tache (%1)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Surface de la tache (%1)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Éclairement au centre (%1)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Éclairement au bord (%1)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Éclairement moyen (%1)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Distance pour %1 %2 (%3)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tableau du cône</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Éclairement voulu&#xa0;: %1 n&apos;est pas un nombre plus grand que 0.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>PlaneWindow</name>
+    <message>
+        <source>Plan éclairé</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Métrique (m, m², lx)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Impérial (ft, ft², fc)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Exporter le tableau (CSV)…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Exporter le diagramme (SVG)…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Exporter le diagramme (PNG)…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Éclairement voulu (lx)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Éclairement voulu (fc)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>position en cours</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Impossible d&apos;écrire %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>QPlatformTheme</name>
     <message>
         <source>OK</source>
@@ -247,6 +329,10 @@
     <message>
         <source>À propos de lampe</source>
         <translation>About lampe</translation>
+    </message>
+    <message>
+        <source>Plan éclairé</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 </TS>

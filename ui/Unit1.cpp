@@ -7,6 +7,7 @@
 #include <QGuiApplication>
 #include <QLabel>
 #include <QMessageBox>
+#include <QSettings>
 #include <algorithm>
 
 #include "calc/photometry.h"
@@ -14,6 +15,7 @@
 #include "forms/text.h"
 #include "numeric/format_settings.h"
 #include "ui/beam_sketch.h"
+#include "ui/plane_window.h"
 
 TForm1* Form1 = nullptr;
 
@@ -78,7 +80,11 @@ TForm1::TForm1(QWidget* Owner) : TForm(Owner) {
   auto* about = new QAction(tr("À propos de lampe"), this);
   about->setShortcut(QKeySequence(Qt::Key_F1));
   connect(about, &QAction::triggered, this, &TForm1::ShowAbout);
-  addActions({copy, about});
+  auto* plane = new QAction(tr("Plan éclairé"), this);
+  plane->setShortcut(QKeySequence(Qt::Key_F3));
+  connect(plane, &QAction::triggered, this, &TForm1::TogglePlane);
+  addActions({copy, about, plane});
+  Plane = new PlaneWindow(*this);
   setContextMenuPolicy(Qt::ActionsContextMenu);
   TrackBar1->setFocus();
   Unit1State().SelectDefaultScale();
@@ -94,6 +100,10 @@ void TForm1::Recalculating(Recalculation&& recalculation) {
     int& running;
     ~Leaving() { --running; }
   } leaving{handlers_running_};
+  // Once the outermost handler is done, failed or not, the lit plane follows.
+  const auto follow = [this] {
+    if (handlers_running_ == 1 && Plane->isVisible()) Plane->Follow();
+  };
   try {
     recalculation();
   } catch (...) {
@@ -101,8 +111,10 @@ void TForm1::Recalculating(Recalculation&& recalculation) {
          {lampe::Field::Edit7, lampe::Field::Edit8, lampe::Field::Edit9}) {
       if (!written_[static_cast<std::size_t>(result)]) EditOf(result)->SetOutOfDate(true);
     }
+    follow();
     throw;
   }
+  follow();
 }
 
 void TForm1::TrackBar1Change(QObject* /*Sender*/) {
@@ -167,6 +179,14 @@ std::string TForm1::ResultsText() const {
 
 void TForm1::CopyResults() {
   QGuiApplication::clipboard()->setText(forms::ToQString(ResultsText()));
+}
+
+void TForm1::TogglePlane() { Plane->setVisible(!Plane->isVisible()); }
+
+void TForm1::RestorePlane() {
+  if (QSettings(QStringLiteral("lampe"), QStringLiteral("lampe")).value("plane/open").toBool()) {
+    Plane->show();
+  }
 }
 
 void TForm1::ShowAbout() {

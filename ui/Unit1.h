@@ -27,6 +27,8 @@
 #include "forms/TForm.h"
 #include "ui_Unit1.h"
 
+class PlaneWindow;
+
 class TForm1 : public TForm, public Ui::TForm1, public lampe::WindowOperations {
   Q_OBJECT
 
@@ -50,6 +52,10 @@ class TForm1 : public TForm, public Ui::TForm1, public lampe::WindowOperations {
   // clipboard. F1 and the menu: "À propos de lampe".
   void CopyResults();
   void ShowAbout();
+  // F3 and the form's context menu: "Plan éclairé", shown or hidden; shown
+  // at start when it was open when the program last ended.
+  void TogglePlane();
+  void RestorePlane();
   std::string ResultsText() const;
 
   // The window operations of the calculator.
@@ -64,6 +70,9 @@ class TForm1 : public TForm, public Ui::TForm1, public lampe::WindowOperations {
   // Edit1 ... Edit9 by the field they hold, and back.
   TEdit* EditOf(lampe::Field field) const;
   lampe::Field FieldOf(const QObject* edit) const;
+
+  // The lit plane's tool window, following every recalculation while shown.
+  PlaneWindow* Plane = nullptr;
 
   // What the user is told of the last Return that went beyond a slider's
   // reach, until the next recalculation; empty otherwise.

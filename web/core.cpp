@@ -13,8 +13,10 @@
 #include "script/script.h"
 #include "calc/beam_geometry.h"
 #include "calc/calculator.h"
+#include "calc/lit_plane.h"
 #include "calc/photometry.h"
 #include "calc/report.h"
+#include "numeric/decimal_text.h"
 #include "numeric/exceptions.h"
 #include "numeric/format_settings.h"
 
@@ -179,8 +181,54 @@ EMSCRIPTEN_KEEPALIVE const char* lampe_parse_script_line(const char* line) {
     std::string operator()(const script::Screenshot& s) const { return "screenshot\t" + s.file; }
     std::string operator()(const script::Print&) const { return "print"; }
     std::string operator()(const script::Copy&) const { return "copy"; }
+    std::string operator()(const script::ShowPlane& p) const {
+      return p.table ? "plane\ttable" : "plane";
+    }
+    std::string operator()(const script::SetUnits& u) const {
+      return u.imperial ? "units\timperial" : "units\tmetric";
+    }
+    std::string operator()(const script::SetTarget& t) const { return "target\t" + t.text; }
+    std::string operator()(const script::Export& e) const {
+      return "export\t" + e.format + "\t" + e.file;
+    }
   };
   result = std::visit(Describe{}, parsed.command);
+  return result.c_str();
+}
+
+// The lit plane, in metric (0) or imperial (1) units, with the wanted
+// illuminance as typed: lines of tab-separated fields, the captions, the
+// current figures, the wanted distance's caption and text, the current
+// row, then a line a row of the cone table.
+EMSCRIPTEN_KEEPALIVE const char* lampe_plane(int imperial, int last_position, const char* wanted) {
+  const lampe::Units units = imperial != 0 ? lampe::Units::kImperial : lampe::Units::kMetric;
+  const lampe::PlaneView view =
+      lampe::ViewOfPlane(calculator.State(), window, last_position, units, wanted);
+  const auto joined = [](const std::array<std::string, lampe::kPlaneFigures>& fields) {
+    std::string line;
+    for (int i = 0; i < lampe::kPlaneFigures; ++i) line += (i > 0 ? "\t" : "") + fields[i];
+    return line + "\n";
+  };
+  result = joined(lampe::PlaneCaptions(window, units)) + joined(view.current) +
+           (*wanted != '\0' ? lampe::WantedDistanceCaption(window, units, wanted) : std::string()) +
+           "\t" + view.wanted_distance + "\n" + std::to_string(view.current_row) + "\n";
+  for (const auto& row : view.table) result += joined(row);
+  return result.c_str();
+}
+
+// The cone table as CSV, or (format 1) the cone diagram as SVG.
+EMSCRIPTEN_KEEPALIVE const char* lampe_plane_file(int format, int imperial, int last_position) {
+  const lampe::Units units = imperial != 0 ? lampe::Units::kImperial : lampe::Units::kMetric;
+  const lampe::PlaneView view =
+      lampe::ViewOfPlane(calculator.State(), window, last_position, units, "");
+  result = format == 0 ? lampe::PlaneTableCsv(view, window, units, lampe::DecimalSeparator())
+                       : lampe::SvgOf(lampe::ConeDiagramOf(view, window, units));
+  return result.c_str();
+}
+
+// What is wrong with a wanted illuminance, or "".
+EMSCRIPTEN_KEEPALIVE const char* lampe_plane_wanted_problem(const char* text) {
+  result = lampe::WantedIlluminanceProblem(window, text);
   return result.c_str();
 }
 

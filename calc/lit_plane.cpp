@@ -1,0 +1,310 @@
+// SPDX-FileCopyrightText: 2026 the lampe developers
+// SPDX-License-Identifier: MIT
+#include "calc/lit_plane.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "calc/photometry.h"
+#include "numeric/decimal_text.h"
+#include "numeric/elementary_product.h"
+#include "numeric/exceptions.h"
+#include "numeric/format_settings.h"
+
+namespace lampe {
+namespace ph = photometry;
+namespace {
+
+// 1 ft = 0.3048 m = 381/1250 m exactly; 1 fc = 1 lm/ft² = 1562500/145161 lx.
+constexpr std::uint32_t kFeetPerMetreNumerator = 1250, kFeetPerMetreDenominator = 381;
+constexpr std::uint32_t kSquareFeetPerSquareMetreNumerator = 1562500;
+constexpr std::uint32_t kSquareFeetPerSquareMetreDenominator = 145161;
+
+// A product with a factor of any sign: the product of its magnitude, signed.
+Extended Signed(ElementaryProduct product) {
+  const Extended factor = product.factor;
+  if (factor == 0) return 0;
+  product.factor = factor < 0 ? -factor : factor;
+  const Extended magnitude = RoundedProduct(product);
+  return factor < 0 ? -magnitude : magnitude;
+}
+
+// In the units: lengths times ft/m, areas times ft²/m², illuminances times m²/ft².
+void Length(ElementaryProduct& p, Units units) {
+  if (units == Units::kImperial) {
+    p.numerator = kFeetPerMetreNumerator;
+    p.denominator = kFeetPerMetreDenominator;
+  }
+}
+void Area(ElementaryProduct& p, Units units) {
+  if (units == Units::kImperial) {
+    p.numerator = kSquareFeetPerSquareMetreNumerator;
+    p.denominator = kSquareFeetPerSquareMetreDenominator;
+  }
+}
+void Illuminance(ElementaryProduct& p, Units units) {
+  if (units == Units::kImperial) {
+    p.numerator = kSquareFeetPerSquareMetreDenominator;
+    p.denominator = kSquareFeetPerSquareMetreNumerator;
+  }
+}
+
+const char* UnitOf(PlaneFigure figure, Units units) {
+  const bool metric = units == Units::kMetric;
+  switch (figure) {
+    case PlaneFigure::kDistance:
+    case PlaneFigure::kDiameter: return metric ? "m" : "ft";
+    case PlaneFigure::kArea: return metric ? "m²" : "ft²";
+    default: return metric ? "lx" : "fc";
+  }
+}
+
+}  // namespace
+
+PlaneFigures PlaneFiguresOf(const PlaneInputs& in, Units units) {
+  PlaneFigures out;
+  auto& v = out.value;
+  const auto at = [&](PlaneFigure f) -> Extended& { return v[static_cast<int>(f)]; };
+  // The distance: whole centimetres over 100, or over 30.48; one division of
+  // exact integers, so correctly rounded.
+  at(PlaneFigure::kDistance) =
+      units == Units::kMetric ? Extended(in.centimetres) / Extended(100)
+                              : Extended(in.centimetres * 25) / Extended(762);
+  const float half = in.opening_angle / 2;  // exact
+  out.whole_plane = AbovePi(in.opening_angle);
+
+  // The centre, I / d²: one division in metric.
+  ElementaryProduct centre;
+  centre.factor = in.intensity;
+  centre.divisor = in.distance_sq;
+  Illuminance(centre, units);
+  at(PlaneFigure::kCentre) =
+      units == Units::kMetric ? in.intensity / Widen(in.distance_sq) : Signed(centre);
+  if (out.whole_plane) return out;  // no diameter, area nor mean; the edge gets no light
+
+  ElementaryProduct diameter;  // 2 d tan(θ/2)
+  diameter.angle = half;
+  diameter.tan_power = 1;
+  diameter.radicand = in.distance_sq;
+  diameter.root_power = 1;
+  diameter.factor = 2;
+  Length(diameter, units);
+  at(PlaneFigure::kDiameter) = RoundedProduct(diameter);
+
+  ElementaryProduct area;  // π d² tan²(θ/2)
+  area.angle = half;
+  area.tan_power = 2;
+  area.pi_power = 1;
+  area.factor = Widen(in.distance_sq);
+  Area(area, units);
+  at(PlaneFigure::kArea) = RoundedProduct(area);
+
+  ElementaryProduct edge = centre;  // I cos³(θ/2) / d²
+  edge.angle = half;
+  edge.cos_power = 3;
+  at(PlaneFigure::kEdge) = Signed(edge);
+
+  ElementaryProduct mean;  // Φ / (π d² tan²(θ/2))
+  mean.angle = half;
+  mean.tan_power = -2;
+  mean.pi_power = -1;
+  mean.divisor = in.distance_sq;
+  mean.factor = in.flux;
+  Illuminance(mean, units);
+  at(PlaneFigure::kMean) = Signed(mean);
+  return out;
+}
+
+bool DistanceFor(Extended intensity, Extended wanted, Extended& distance) {
+  if (!(intensity > 0) || !(wanted > 0)) return false;
+  distance = SqrtOfQuotient(intensity, wanted);
+  return true;
+}
+
+std::array<std::string, kPlaneFigures> PlaneTexts(const PlaneFigures& figures) {
+  std::array<std::string, kPlaneFigures> texts;
+  for (int i = 0; i < kPlaneFigures; ++i) texts[i] = FloatToStr(figures.value[i]);
+  if (figures.whole_plane) {
+    texts[static_cast<int>(PlaneFigure::kDiameter)] = "∞";
+    texts[static_cast<int>(PlaneFigure::kArea)] = "∞";
+    texts[static_cast<int>(PlaneFigure::kMean)] = "—";
+  }
+  return texts;
+}
+
+std::array<std::string, kPlaneFigures> PlaneCaptions(const Translator& translator, Units units) {
+  static constexpr SourceText kCaptions[] = {
+      LAMPE_TRANSLATABLE("Plane", "Distance (%1)"),
+      LAMPE_TRANSLATABLE("Plane", "Diamètre de la tache (%1)"),
+      LAMPE_TRANSLATABLE("Plane", "Surface de la tache (%1)"),
+      LAMPE_TRANSLATABLE("Plane", "Éclairement au centre (%1)"),
+      LAMPE_TRANSLATABLE("Plane", "Éclairement au bord (%1)"),
+      LAMPE_TRANSLATABLE("Plane", "Éclairement moyen (%1)"),
+  };
+  std::array<std::string, kPlaneFigures> captions;
+  for (int i = 0; i < kPlaneFigures; ++i) {
+    captions[i] = Fill(translator.Translate(kCaptions[i]),
+                       {UnitOf(static_cast<PlaneFigure>(i), units)});
+  }
+  return captions;
+}
+
+std::string WantedDistanceCaption(const Translator& translator, Units units,
+                                  const std::string& wanted_text) {
+  return Fill(translator.Translate(LAMPE_TRANSLATABLE("Plane", "Distance pour %1 %2 (%3)")),
+              {wanted_text, UnitOf(PlaneFigure::kCentre, units), UnitOf(PlaneFigure::kDistance, units)});
+}
+
+std::string WantedIlluminanceProblem(const Translator& translator, const std::string& text) {
+  Extended value;
+  if (TryStrToFloat(text, DecimalSeparator(), value) && value > 0) return {};
+  return Fill(translator.Translate(LAMPE_TRANSLATABLE(
+                  "Plane", "Éclairement voulu\u00A0: %1 n'est pas un nombre plus grand que 0.")),
+              {QuoteForMessage(text, translator)});
+}
+
+PlaneView ViewOfPlane(const CalculatorState& state, const WindowOperations& window,
+                      int last_position, Units units, const std::string& wanted_text) {
+  PlaneView view;
+  if (state.OpeningAngle == 0) return view;  // before the first recalculation
+  Extended flux, intensity;
+  if (!TryStrToFloat(window.Text(Field::Edit7), DecimalSeparator(), flux) ||
+      !TryStrToFloat(window.Text(Field::Edit8), DecimalSeparator(), intensity)) {
+    return view;
+  }
+  const int position = window.Position(Slider::TrackBar2);
+  PlaneInputs inputs{state.OpeningAngle, state.DistanceSq,
+                     ph::Centimetres(position, state.DistanceStep, state.DistanceOffset), flux,
+                     intensity};
+  view.current = PlaneTexts(PlaneFiguresOf(inputs, units));
+  view.current_row = position >= 0 && position <= last_position ? position : -1;
+  for (int p = 0; p <= last_position; ++p) {
+    inputs.distance_sq = ph::Square(ph::DistanceOf(p, state.DistanceStep, state.DistanceOffset));
+    inputs.centimetres = ph::Centimetres(p, state.DistanceStep, state.DistanceOffset);
+    view.rows.push_back(PlaneFiguresOf(inputs, units));
+    view.table.push_back(PlaneTexts(view.rows.back()));
+  }
+  Extended wanted, distance;
+  if (!wanted_text.empty() && TryStrToFloat(wanted_text, DecimalSeparator(), wanted) &&
+      DistanceFor(intensity, wanted, distance)) {
+    view.wanted_distance = FloatToStr(distance);
+  }
+  return view;
+}
+
+namespace {
+
+std::string CsvField(const std::string& text, char separator) {
+  if (text.find_first_of(std::string{separator, '"', '\r', '\n'}) == std::string::npos) return text;
+  std::string quoted = "\"";
+  for (const char c : text) {
+    if (c == '"') quoted += '"';
+    quoted += c;
+  }
+  return quoted + '"';
+}
+
+std::string CsvRow(const std::array<std::string, kPlaneFigures>& fields, char separator) {
+  std::string row;
+  for (int i = 0; i < kPlaneFigures; ++i) {
+    if (i > 0) row += separator;
+    row += CsvField(fields[i], separator);
+  }
+  return row + "\r\n";
+}
+
+std::string Xml(const std::string& text) {
+  std::string out;
+  for (const char c : text) {
+    switch (c) {
+      case '&': out += "&amp;"; break;
+      case '<': out += "&lt;"; break;
+      case '>': out += "&gt;"; break;
+      case '"': out += "&quot;"; break;
+      default: out += c;
+    }
+  }
+  return out;
+}
+
+// A coordinate with one decimal, written the same whatever the C library's locale.
+std::string Number(double value) {
+  const long tenths = static_cast<long>(value * 10 + (value < 0 ? -0.5 : 0.5));
+  const long whole = tenths / 10, tenth = tenths % 10;
+  return (tenths < 0 && whole == 0 ? "-" : "") + std::to_string(whole) + "." +
+         std::to_string(tenth < 0 ? -tenth : tenth);
+}
+
+}  // namespace
+
+std::string PlaneTableCsv(const PlaneView& view, const Translator& translator, Units units,
+                          char decimal_separator) {
+  const char separator = decimal_separator == ',' ? ';' : ',';
+  std::string csv = CsvRow(PlaneCaptions(translator, units), separator);
+  for (const auto& row : view.table) csv += CsvRow(row, separator);
+  return csv;
+}
+
+ConeDiagram ConeDiagramOf(const PlaneView& view, const Translator& translator, Units units) {
+  // Only where the lines go is worked out in doubles, never a figure.
+  ConeDiagram diagram;
+  constexpr double kApexX = 210, kTop = 40, kHalfWidth = 190, kLabelX = kApexX + kHalfWidth + 20;
+  const double depth = diagram.height - kTop - 40;
+  double deepest = 0, widest = 0;
+  for (const PlaneFigures& row : view.rows) {
+    deepest = std::max(deepest, static_cast<double>(row.value[0]));
+    if (!row.whole_plane) widest = std::max(widest, static_cast<double>(row.value[1]) / 2);
+  }
+  // One scale across and down, so that the beam keeps its angle.
+  const double scale =
+      std::min(deepest > 0 ? depth / deepest : 1.0, widest > 0 ? kHalfWidth / widest : 1e300);
+  const auto captions = PlaneCaptions(translator, units);
+  diagram.title = translator.Translate(LAMPE_TRANSLATABLE("Plane", "Tableau du cône"));
+  diagram.labels.push_back({kLabelX, 14, captions[0] + " · " + captions[1], false});
+  diagram.labels.push_back({kLabelX, 28, captions[3] + " · " + captions[4], false});
+  const auto half_spot = [&](const PlaneFigures& row) {
+    return row.whole_plane ? kHalfWidth : static_cast<double>(row.value[1]) / 2 * scale;
+  };
+  if (!view.rows.empty()) {
+    const PlaneFigures& last = view.rows.back();
+    const double reach = half_spot(last);
+    const double y = last.whole_plane ? kTop : kTop + static_cast<double>(last.value[0]) * scale;
+    diagram.lines.push_back({kApexX, kTop, kApexX - reach, y, ConeDiagram::Stroke::kBeam});
+    diagram.lines.push_back({kApexX, kTop, kApexX + reach, y, ConeDiagram::Stroke::kBeam});
+  }
+  for (std::size_t i = 0; i < view.rows.size(); ++i) {
+    const PlaneFigures& row = view.rows[i];
+    const auto& texts = view.table[i];
+    const bool current = static_cast<int>(i) == view.current_row;
+    const double y = kTop + static_cast<double>(row.value[0]) * scale, r = half_spot(row);
+    diagram.lines.push_back({kApexX - r, y, kApexX + r, y,
+                             current ? ConeDiagram::Stroke::kCurrentSpot : ConeDiagram::Stroke::kSpot});
+    diagram.labels.push_back(
+        {kLabelX, y + 4, texts[0] + " · " + texts[1] + " · " + texts[3] + " · " + texts[4], current});
+  }
+  return diagram;
+}
+
+std::string SvgOf(const ConeDiagram& diagram) {
+  const std::string width = Number(diagram.width), height = Number(diagram.height);
+  std::string svg = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
+                    "<svg xmlns=\"http://www.w3.org/2000/svg\" version=\"1.1\" width=\"" + width +
+                    "\" height=\"" + height + "\" viewBox=\"0 0 " + width + " " + height +
+                    "\" font-family=\"sans-serif\" font-size=\"12\">\n<title>" + Xml(diagram.title) +
+                    "</title>\n<rect width=\"100%\" height=\"100%\" fill=\"white\"/>\n";
+  for (const ConeDiagram::Line& line : diagram.lines) {
+    const char* style = line.stroke == ConeDiagram::Stroke::kBeam ? "stroke=\"black\""
+                        : line.stroke == ConeDiagram::Stroke::kSpot
+                            ? "stroke=\"#1060c0\" stroke-width=\"2\""
+                            : "stroke=\"#c00000\" stroke-width=\"3\"";
+    svg += "<line x1=\"" + Number(line.x1) + "\" y1=\"" + Number(line.y1) + "\" x2=\"" +
+           Number(line.x2) + "\" y2=\"" + Number(line.y2) + "\" " + style + "/>\n";
+  }
+  for (const ConeDiagram::Label& label : diagram.labels) {
+    svg += "<text x=\"" + Number(label.x) + "\" y=\"" + Number(label.y) + "\"" +
+           (label.current ? " font-weight=\"bold\"" : "") + ">" + Xml(label.text) + "</text>\n";
+  }
+  return svg + "</svg>\n";
+}
+
+}  // namespace lampe

@@ -1,0 +1,110 @@
+// SPDX-FileCopyrightText: 2026 the lampe developers
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "calc/calculator.h"
+#include "calc/window_operations.h"
+#include "numeric/extended.h"
+#include "numeric/translatable.h"
+
+// The lit plane: what the beam makes of the plane at its distance, and the
+// cone table of every distance of the selected scale. Each figure is the
+// 80-bit value nearest the exact real figure of the stored angle θ, the
+// stored squared distance d², and the flux Φ and intensity I read back from
+// their fields.
+namespace lampe {
+
+enum class Units { kMetric, kImperial };  // m, m², lx; or ft, ft², fc
+
+// The six figures in the order the view lists them.
+enum class PlaneFigure { kDistance, kDiameter, kArea, kCentre, kEdge, kMean };
+inline constexpr int kPlaneFigures = 6;
+
+struct PlaneInputs {
+  float opening_angle = 0;     // θ, radians
+  float distance_sq = 0;       // d², m²
+  std::int32_t centimetres = 0;
+  Extended flux = 0;           // Φ, lm
+  Extended intensity = 0;      // I, cd
+};
+
+struct PlaneFigures {
+  // θ/2 reaches π/2: the spot is the whole plane, its diameter, area and
+  // mean no figures.
+  bool whole_plane = false;
+  std::array<Extended, kPlaneFigures> value{};
+};
+
+// distance d; diameter 2 d tan(θ/2); area π (d tan(θ/2))²; centre I / d²;
+// edge I cos³(θ/2) / d²; mean Φ over the area. 1 ft = 0.3048 m, 1 fc = 1 lm/ft².
+PlaneFigures PlaneFiguresOf(const PlaneInputs& inputs, Units units);
+
+// The distance at which the centre illuminance is `wanted` (lx, or fc), √(I/E),
+// in m (or ft); false when there is none (I not positive).
+bool DistanceFor(Extended intensity, Extended wanted, Extended& distance);
+
+// The texts the view shows: FloatToStr of each figure, "∞" for the whole
+// plane's diameter and area, "—" for its mean.
+std::array<std::string, kPlaneFigures> PlaneTexts(const PlaneFigures& figures);
+
+// The captions, with their units, in the translator's language.
+std::array<std::string, kPlaneFigures> PlaneCaptions(const Translator& translator, Units units);
+// "Distance pour 500 lx (m)"
+std::string WantedDistanceCaption(const Translator& translator, Units units,
+                                  const std::string& wanted_text);
+
+// Why a wanted illuminance typed as `text` is refused, in the translator's
+// language ("" when it is a number greater than 0).
+std::string WantedIlluminanceProblem(const Translator& translator, const std::string& text);
+
+// What a view of the lit plane needs of the form: the current figures and
+// those of each distance of the selected scale, from the state and the
+// result fields. The figures whose fields cannot be read are left empty.
+struct PlaneView {
+  std::array<std::string, kPlaneFigures> current;
+  std::vector<std::array<std::string, kPlaneFigures>> table;  // one row a position
+  std::vector<PlaneFigures> rows;                             // the same, as values
+  int current_row = -1;  // the distance slider's position, or -1
+  std::string wanted_distance;  // for the wanted illuminance, or empty
+};
+
+PlaneView ViewOfPlane(const CalculatorState& state, const WindowOperations& window,
+                      int last_position, Units units, const std::string& wanted_text);
+
+// The table as CSV (RFC 4180: CR LF, fields quoted where they must be): a
+// header row of the captions, then a row a position; ';' between the fields
+// where the decimal separator is a comma, ',' otherwise.
+std::string PlaneTableCsv(const PlaneView& view, const Translator& translator, Units units,
+                          char decimal_separator);
+
+// The cone diagram: the beam in section from its apex, each distance of the
+// table drawn to scale as the spot's diameter and labelled with its
+// figures; in pixels, for the SVG file, the window and the page alike.
+struct ConeDiagram {
+  enum class Stroke { kBeam, kSpot, kCurrentSpot };
+  struct Line {
+    double x1, y1, x2, y2;
+    Stroke stroke;
+  };
+  struct Label {
+    double x, y;
+    std::string text;
+    bool current;
+  };
+  double width = 900, height = 460;
+  std::string title;
+  std::vector<Line> lines;
+  std::vector<Label> labels;
+};
+
+ConeDiagram ConeDiagramOf(const PlaneView& view, const Translator& translator, Units units);
+
+// The diagram as an SVG 1.1 document, its labels as text.
+std::string SvgOf(const ConeDiagram& diagram);
+
+}  // namespace lampe

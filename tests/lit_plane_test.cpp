@@ -1,0 +1,145 @@
+// SPDX-FileCopyrightText: 2026 the lampe developers
+// SPDX-License-Identifier: MIT
+// The lit plane's figures of every slider state, on both scales, in both
+// models and both units, against tests/tools/plane_oracle.py (mpmath, then
+// the nearest 80-bit value, then the program's text), under both
+// separators; the view's table, its current row and its refusals; and the
+// CSV and SVG it exports.
+#include "calc/lit_plane.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "numeric/decimal_text.h"
+#include "numeric/format_settings.h"
+#include "tests/support/fake_window.h"
+#include "tests/support/reference_rows.h"
+
+namespace lampe {
+namespace {
+
+using testing::FakeWindow;
+using testing::WithSeparator;
+
+class LitPlane : public ::testing::TestWithParam<char> {
+ protected:
+  void SetUp() override { SetDecimalSeparator(GetParam()); }
+  void TearDown() override { SetDecimalSeparator(','); }
+};
+
+INSTANTIATE_TEST_SUITE_P(BothSeparators, LitPlane, ::testing::Values(',', '.'),
+                         [](const auto& test) { return test.param == ',' ? "Comma" : "Point"; });
+
+// 60 W at 90 lm/W at 50°, 30 cm, on the fine scale with the model.
+void Reach(FakeWindow& window, bool one_metre, bool cone, int trackbar1, int trackbar2,
+           const std::string& power, const std::string& efficacy, char separator) {
+  window[Field::Edit5] = WithSeparator(power, separator);
+  window[Field::Edit6] = WithSeparator(efficacy, separator);
+  if (one_metre) window.Click();
+  if (cone) window.calculator.CheckBox1Click(window, true);
+  window.trackbar1 = trackbar1;
+  window.trackbar2 = trackbar2;
+  window.calculator.TrackBar2Change(window);
+}
+
+TEST_P(LitPlane, EveryFigureOfEveryStateIsTheOraclesText) {
+  const char separator = GetParam();
+  std::ifstream file(LAMPE_TEST_DATA "/plane_figures.tsv");
+  std::string line;
+  int rows = 0;
+  while (std::getline(file, line)) {
+    if (line.empty() || line[0] == '#') continue;
+    std::vector<std::string> c;
+    std::istringstream in(line);
+    for (std::string column; std::getline(in, column, '\t');) c.push_back(column);
+    SCOPED_TRACE(line);
+    FakeWindow window;
+    Reach(window, c[0] == "one-metre", c[1] == "cone", std::stoi(c[3]), std::stoi(c[4]), c[5], c[6],
+          separator);
+    const Units units = c[2] == "imperial" ? Units::kImperial : Units::kMetric;
+    const CalculatorState& state = window.calculator.State();
+    PlaneInputs inputs{state.OpeningAngle, state.DistanceSq, std::stoi(window[Field::Edit4]),
+                       StrToFloat(window[Field::Edit7]), StrToFloat(window[Field::Edit8])};
+    const auto texts = PlaneTexts(PlaneFiguresOf(inputs, units));
+    for (int i = 0; i < kPlaneFigures; ++i) EXPECT_EQ(texts[i], WithSeparator(c[7 + i], separator));
+    Extended distance;
+    if (c[13] == "-") {
+      EXPECT_FALSE(DistanceFor(inputs.intensity, 500, distance));
+    } else {
+      ASSERT_TRUE(DistanceFor(inputs.intensity, 500, distance));
+      EXPECT_EQ(FloatToStr(distance), WithSeparator(c[13], separator));
+    }
+    ++rows;
+  }
+  EXPECT_EQ(rows, 2 * 2 * (174 * 9 + 87 * 9 + 87));
+}
+
+TEST_P(LitPlane, TheViewHasARowForEachPositionAndMarksTheCurrentOne) {
+  const char separator = GetParam();
+  FakeWindow window;
+  ViewOfPlane(window.calculator.State(), window, 8, Units::kMetric, "");
+  EXPECT_TRUE(ViewOfPlane(window.calculator.State(), window, 8, Units::kMetric, "").table.empty())
+      << "nothing before the first recalculation";
+  Reach(window, false, false, 50, 4, "60", "90", separator);
+  PlaneView view = ViewOfPlane(window.calculator.State(), window, 8, Units::kMetric, "500");
+  ASSERT_EQ(view.table.size(), 9u);
+  EXPECT_EQ(view.current_row, 4);
+  EXPECT_EQ(view.table[4], view.current);
+  EXPECT_EQ(view.current[1], WithSeparator("0,279784602064648", separator));
+  EXPECT_EQ(view.wanted_distance, WithSeparator("2,4875578698998", separator));
+  // A move of the angle slider at position 7 stores another squared distance
+  // than the distance slider's, which the table's row keeps.
+  window.trackbar2 = 7;
+  window.calculator.TrackBar2Change(window);
+  const std::string row = ViewOfPlane(window.calculator.State(), window, 8, Units::kMetric, "").current[1];
+  window.calculator.TrackBar1Change(window);
+  view = ViewOfPlane(window.calculator.State(), window, 8, Units::kMetric, "");
+  EXPECT_EQ(view.table[7][1], row);
+  // A wanted illuminance that is no positive number gives no distance.
+  EXPECT_EQ(ViewOfPlane(window.calculator.State(), window, 8, Units::kMetric, "abc").wanted_distance, "");
+  EXPECT_EQ(ViewOfPlane(window.calculator.State(), window, 8, Units::kMetric, "-5").wanted_distance, "");
+}
+
+TEST_P(LitPlane, TheCsvHasAHeaderAndARowAPositionWithTheSeparatorTheDecimalsLeave) {
+  const char separator = GetParam();
+  FakeWindow window;
+  Reach(window, true, true, 120, 3, "60", "90", separator);
+  const PlaneView view = ViewOfPlane(window.calculator.State(), window, 8, Units::kImperial, "");
+  const std::string csv = PlaneTableCsv(view, window, Units::kImperial, separator);
+  const char between = separator == ',' ? ';' : ',';
+  std::istringstream lines(csv);
+  std::string line;
+  int count = 0;
+  while (std::getline(lines, line)) {
+    ASSERT_FALSE(line.empty());
+    EXPECT_EQ(line.back(), '\r');  // CR LF
+    EXPECT_EQ(std::count(line.begin(), line.end(), between), kPlaneFigures - 1) << line;
+    ++count;
+  }
+  EXPECT_EQ(count, 10);
+  EXPECT_EQ(csv.rfind("Distance (ft)", 0), 0u);
+}
+
+TEST_P(LitPlane, TheSvgLabelsEachRowWithTheTablesTexts) {
+  const char separator = GetParam();
+  FakeWindow window;
+  Reach(window, false, false, 50, 4, "60", "90", separator);
+  const PlaneView view = ViewOfPlane(window.calculator.State(), window, 8, Units::kMetric, "");
+  const std::string svg = SvgOf(ConeDiagramOf(view, window, Units::kMetric));
+  EXPECT_NE(svg.find("version=\"1.1\""), std::string::npos);
+  for (const auto& row : view.table) {
+    EXPECT_NE(svg.find(row[0] + " · " + row[1] + " · " + row[3] + " · " + row[4]), std::string::npos);
+  }
+  // Coordinates are written with points whatever the separator.
+  EXPECT_NE(svg.find("x1=\"210.0\""), std::string::npos);
+  if (separator == '.') {
+    EXPECT_EQ(svg.find(','), std::string::npos);
+  }
+}
+
+}  // namespace
+}  // namespace lampe
