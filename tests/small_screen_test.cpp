@@ -19,7 +19,7 @@ namespace {
 class SmallScreen : public FormFixture {
  protected:
   QScrollBar* Bar(Qt::Orientation orientation) {
-    for (QScrollBar* bar : form().findChildren<QScrollBar*>()) {
+    for (QScrollBar* bar : form().findChildren<QScrollBar*>(Qt::FindDirectChildrenOnly)) {
       if (bar->orientation() == orientation) return bar;
     }
     return nullptr;

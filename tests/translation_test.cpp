@@ -24,6 +24,7 @@ struct WindowTexts {
   const char* check_box;
   const char* copy;
   const char* about;
+  const char* plane;  // "Plan éclairé"
   // Typed into the power (the efficacy for the too large one), then a move.
   const char* not_a_number;   // "abc"
   const char* separator;      // the other separator's "0.3"
@@ -43,6 +44,7 @@ const std::vector<WindowTexts>& TextsOfEachLanguage() {
        "cône exact",
        "Copier les résultats",
        "À propos de lampe",
+       "Plan éclairé",
        "Puissance(w)\u00a0: «\u00a0abc\u00a0» n'est pas un nombre valide.",
        "Puissance(w)\u00a0: «\u00a00.3\u00a0» n'est pas un nombre valide\u00a0; le séparateur décimal "
        "est «\u00a0,\u00a0».",
@@ -60,6 +62,7 @@ const std::vector<WindowTexts>& TextsOfEachLanguage() {
        "Exact cone",
        "Copy results",
        "About lampe",
+       "Lit plane",
        "Power (W): “abc” is not a valid number.",
        "Power (W): “0.3” is not a valid number; the decimal separator is “,”.",
        "Power (W): “1E5000” is outside the range of numbers.",
@@ -74,6 +77,7 @@ const std::vector<WindowTexts>& TextsOfEachLanguage() {
        "Exakter Kegel",
        "Ergebnisse kopieren",
        "Über lampe",
+       "Beleuchtete Ebene",
        "Leistung (W): „abc“ ist keine gültige Zahl.",
        "Leistung (W): „0.3“ ist keine gültige Zahl; das Dezimaltrennzeichen ist „,“.",
        "Leistung (W): „1E5000“ liegt außerhalb des Zahlenbereichs.",
@@ -124,7 +128,7 @@ TEST_P(Languages, TheWindowShowsItsTextsInTheLanguage) {
   EXPECT_EQ(form().TrackBar2->accessibleName().toStdString(), texts.captions[7]);
   std::vector<std::string> menu;
   for (const QAction* action : form().actions()) menu.push_back(action->text().toStdString());
-  EXPECT_EQ(menu, (std::vector<std::string>{texts.copy, texts.about}));
+  EXPECT_EQ(menu, (std::vector<std::string>{texts.copy, texts.about, texts.plane}));
 }
 
 TEST_P(Languages, EveryKindOfMessageIsInTheLanguageAndNamesTheTranslatedField) {

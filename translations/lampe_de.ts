@@ -93,82 +93,86 @@
     <name>Plane</name>
     <message>
         <source>Distance (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Abstand (%1)</translation>
     </message>
     <message>
         <source>Diamètre de la tache (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Lichtfleckdurchmesser (%1)</translation>
     </message>
     <message>
         <source>Surface de la tache (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Lichtfleckfläche (%1)</translation>
     </message>
     <message>
         <source>Éclairement au centre (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Beleuchtungsstärke in der Mitte (%1)</translation>
     </message>
     <message>
         <source>Éclairement au bord (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Beleuchtungsstärke am Rand (%1)</translation>
     </message>
     <message>
         <source>Éclairement moyen (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Mittlere Beleuchtungsstärke (%1)</translation>
     </message>
     <message>
         <source>Distance pour %1 %2 (%3)</source>
-        <translation type="unfinished"></translation>
+        <translation>Abstand für %1 %2 (%3)</translation>
     </message>
     <message>
         <source>Tableau du cône</source>
-        <translation type="unfinished"></translation>
+        <translation>Kegeltabelle</translation>
     </message>
     <message>
         <source>Éclairement voulu&#xa0;: %1 n&apos;est pas un nombre plus grand que 0.</source>
-        <translation type="unfinished"></translation>
+        <translation>Gewünschte Beleuchtungsstärke: %1 ist keine Zahl größer als 0.</translation>
     </message>
 </context>
 <context>
     <name>PlaneWindow</name>
     <message>
         <source>Plan éclairé</source>
-        <translation type="unfinished"></translation>
+        <translation>Beleuchtete Ebene</translation>
     </message>
     <message>
         <source>Métrique (m, m², lx)</source>
-        <translation type="unfinished"></translation>
+        <translation>Metrisch (m, m², lx)</translation>
     </message>
     <message>
         <source>Impérial (ft, ft², fc)</source>
-        <translation type="unfinished"></translation>
+        <translation>Angloamerikanisch (ft, ft², fc)</translation>
     </message>
     <message>
         <source>Exporter le tableau (CSV)…</source>
-        <translation type="unfinished"></translation>
+        <translation>Tabelle exportieren (CSV)…</translation>
     </message>
     <message>
         <source>Exporter le diagramme (SVG)…</source>
-        <translation type="unfinished"></translation>
+        <translation>Diagramm exportieren (SVG)…</translation>
     </message>
     <message>
         <source>Exporter le diagramme (PNG)…</source>
-        <translation type="unfinished"></translation>
+        <translation>Diagramm exportieren (PNG)…</translation>
     </message>
     <message>
         <source>Éclairement voulu (lx)</source>
-        <translation type="unfinished"></translation>
+        <translation>Gewünschte Beleuchtungsstärke (lx)</translation>
     </message>
     <message>
         <source>Éclairement voulu (fc)</source>
-        <translation type="unfinished"></translation>
+        <translation>Gewünschte Beleuchtungsstärke (fc)</translation>
     </message>
     <message>
         <source>position en cours</source>
-        <translation type="unfinished"></translation>
+        <translation>aktuelle Position</translation>
     </message>
     <message>
         <source>Impossible d&apos;écrire %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 kann nicht geschrieben werden.</translation>
+    </message>
+    <message>
+        <source>Unités</source>
+        <translation>Einheiten</translation>
     </message>
 </context>
 <context>
@@ -332,7 +336,7 @@
     </message>
     <message>
         <source>Plan éclairé</source>
-        <translation type="unfinished"></translation>
+        <translation>Beleuchtete Ebene</translation>
     </message>
 </context>
 </TS>

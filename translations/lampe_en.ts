@@ -93,82 +93,86 @@
     <name>Plane</name>
     <message>
         <source>Distance (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Distance (%1)</translation>
     </message>
     <message>
         <source>Diamètre de la tache (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Spot diameter (%1)</translation>
     </message>
     <message>
         <source>Surface de la tache (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Spot area (%1)</translation>
     </message>
     <message>
         <source>Éclairement au centre (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Centre illuminance (%1)</translation>
     </message>
     <message>
         <source>Éclairement au bord (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Edge illuminance (%1)</translation>
     </message>
     <message>
         <source>Éclairement moyen (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Mean illuminance (%1)</translation>
     </message>
     <message>
         <source>Distance pour %1 %2 (%3)</source>
-        <translation type="unfinished"></translation>
+        <translation>Distance for %1 %2 (%3)</translation>
     </message>
     <message>
         <source>Tableau du cône</source>
-        <translation type="unfinished"></translation>
+        <translation>Cone table</translation>
     </message>
     <message>
         <source>Éclairement voulu&#xa0;: %1 n&apos;est pas un nombre plus grand que 0.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wanted illuminance: %1 is not a number greater than 0.</translation>
     </message>
 </context>
 <context>
     <name>PlaneWindow</name>
     <message>
         <source>Plan éclairé</source>
-        <translation type="unfinished"></translation>
+        <translation>Lit plane</translation>
     </message>
     <message>
         <source>Métrique (m, m², lx)</source>
-        <translation type="unfinished"></translation>
+        <translation>Metric (m, m², lx)</translation>
     </message>
     <message>
         <source>Impérial (ft, ft², fc)</source>
-        <translation type="unfinished"></translation>
+        <translation>Imperial (ft, ft², fc)</translation>
     </message>
     <message>
         <source>Exporter le tableau (CSV)…</source>
-        <translation type="unfinished"></translation>
+        <translation>Export the table (CSV)…</translation>
     </message>
     <message>
         <source>Exporter le diagramme (SVG)…</source>
-        <translation type="unfinished"></translation>
+        <translation>Export the diagram (SVG)…</translation>
     </message>
     <message>
         <source>Exporter le diagramme (PNG)…</source>
-        <translation type="unfinished"></translation>
+        <translation>Export the diagram (PNG)…</translation>
     </message>
     <message>
         <source>Éclairement voulu (lx)</source>
-        <translation type="unfinished"></translation>
+        <translation>Wanted illuminance (lx)</translation>
     </message>
     <message>
         <source>Éclairement voulu (fc)</source>
-        <translation type="unfinished"></translation>
+        <translation>Wanted illuminance (fc)</translation>
     </message>
     <message>
         <source>position en cours</source>
-        <translation type="unfinished"></translation>
+        <translation>current position</translation>
     </message>
     <message>
         <source>Impossible d&apos;écrire %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cannot write %1.</translation>
+    </message>
+    <message>
+        <source>Unités</source>
+        <translation>Units</translation>
     </message>
 </context>
 <context>
@@ -332,7 +336,7 @@
     </message>
     <message>
         <source>Plan éclairé</source>
-        <translation type="unfinished"></translation>
+        <translation>Lit plane</translation>
     </message>
 </context>
 </TS>

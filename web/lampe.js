@@ -160,10 +160,14 @@
     dialogOk.focus();
   }
 
-  // Runs one handler of the core; at most one message for the action.
+  let plane = null;  // the lit plane, once built
+
+  // Runs one handler of the core; at most one message for the action. The
+  // lit plane follows, failed or not.
   function dispatch(handler) {
     written.clear();
     const message = core.UTF8ToString(handler());
+    if (plane) plane.follow();
     if (message !== '') {
       for (const name of RESULTS) {
         if (!written.has(FIELDS.indexOf(name))) setOutOfDate(controls[name].element, true);
@@ -344,6 +348,12 @@
     controls.TrackBar2.refreshAccessibleValue();
     window.LampeLayouts.start({ layout: LAYOUT, arrangement: ARRANGEMENT, form: formElement, controls, sketches });
     bindCommands();
+    plane = new window.LampePlane(core, {
+      locale: window.LampeLanguage.locale,
+      lastPosition: () => controls.TrackBar2.max,
+      stale: () => ['Edit7', 'Edit8'].some((name) => controls[name].element.classList.contains('out-of-date')),
+      showMessage,
+    });
     // The focus starts on the first control in tab order, without scrolling
     // the page; given at the first frame, whose style it needs anyway.
     requestAnimationFrame(() => {
@@ -452,7 +462,19 @@
           stdout += resultsText();
         } else if (verb === 'print') {
           FIELDS.forEach((name, i) => { stdout += name + '\t' + edits[i].value + '\n'; });
-        } else if (verb === 'resize' || verb === 'screenshot') {
+        } else if (verb === 'plane') {
+          const view = plane.view();
+          if (words[1] === 'table') {
+            stdout += [view.captions, ...view.rows].map((row) => row.join('\t') + '\n').join('');
+          } else {
+            view.captions.forEach((caption, i) => { stdout += caption + '\t' + view.current[i] + '\n'; });
+            if (plane.wanted !== '') stdout += view.wanted.join('\t') + '\n';
+          }
+        } else if (verb === 'units') {
+          plane.setUnits(words[1] === 'imperial');
+        } else if (verb === 'target') {
+          plane.setWanted(words.slice(1).join('\t'));
+        } else if (verb === 'resize' || verb === 'screenshot' || verb === 'export') {
           stderr += 'script:' + number + ': ' + verb + ' is not available in the page\n';
           return { stdout, stderr, status: 1 };
         }

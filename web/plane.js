@@ -1,0 +1,213 @@
+// SPDX-FileCopyrightText: 2026 the lampe developers
+// SPDX-License-Identifier: MIT
+// "Plan éclairé" on the page: what the beam makes of the lit plane, the cone
+// table of the selected scale and its diagram, in metric or imperial units,
+// as the desktop's tool window shows them; below the form in the column,
+// beside it where the screen is wide. Every figure and file comes from the
+// core; the page only lays them out and offers them as downloads.
+(function () {
+  'use strict';
+
+  const FIGURES = 6;
+  const RESULT_FIGURES = [3, 4, 5];  // taken from the flux or the intensity
+
+  // Imperial units where the locale's region measures in feet.
+  function imperialByDefault(locale) {
+    try {
+      return ['US', 'LR', 'MM'].includes(new Intl.Locale(locale).maximize().region);
+    } catch (error) {
+      return false;
+    }
+  }
+
+  function element(tag, attributes, text) {
+    const made = document.createElement(tag);
+    for (const [name, value] of Object.entries(attributes || {})) made.setAttribute(name, value);
+    if (text !== undefined) made.textContent = text;
+    return made;
+  }
+
+  function download(blob, name) {
+    const link = element('a', { href: URL.createObjectURL(blob), download: name });
+    document.body.append(link);
+    link.click();
+    link.remove();
+    setTimeout(() => URL.revokeObjectURL(link.href), 1000);
+  }
+
+  class LampePlane {
+    // core: the WebAssembly module; lastPosition(): the distance slider's
+    // maximum; stale(): whether the flux or the intensity is out of date;
+    // showMessage(text): the page's message box.
+    constructor(core, { locale, lastPosition, stale, showMessage }) {
+      this.core = core;
+      this.lastPosition = lastPosition;
+      this.stale = stale;
+      this.showMessage = showMessage;
+      this.imperial = imperialByDefault(locale);
+      this.wanted = '';
+      this.diagramUrl = '';
+      this.build();
+    }
+
+    build() {
+      const section = element('section', { id: 'plane', 'aria-labelledby': 'plane-title' });
+      section.append(element('h2', { id: 'plane-title' }, qsTranslate('PlaneWindow', 'Plan éclairé')));
+      const units = element('fieldset', { id: 'plane-units' });
+      units.append(element('legend', { class: 'visually-hidden' }, qsTranslate('PlaneWindow', 'Unités')));
+      this.radios = {};
+      for (const [name, text] of [['metric', qsTranslate('PlaneWindow', 'Métrique (m, m², lx)')],
+        ['imperial', qsTranslate('PlaneWindow', 'Impérial (ft, ft², fc)')]]) {
+        const label = element('label');
+        const radio = element('input', { type: 'radio', name: 'plane-units', id: 'plane-' + name });
+        radio.checked = (name === 'imperial') === this.imperial;
+        radio.addEventListener('change', () => this.setUnits(name === 'imperial'));
+        label.append(radio, document.createTextNode(text));
+        units.append(label);
+        this.radios[name] = radio;
+      }
+      section.append(units);
+
+      const wantedRow = element('div', { class: 'plane-wanted' });
+      this.wantedLabel = element('label', { for: 'plane-wanted' });
+      this.wantedInput = element('input', { id: 'plane-wanted', type: 'text', inputmode: 'decimal',
+                                            enterkeyhint: 'go', autocomplete: 'off', spellcheck: 'false' });
+      this.wantedInput.addEventListener('keydown', (event) => {
+        if (event.key !== 'Enter' || event.repeat) return;
+        event.preventDefault();
+        this.setWanted(this.wantedInput.value);
+      });
+      wantedRow.append(this.wantedLabel, this.wantedInput);
+      section.append(wantedRow);
+
+      this.list = element('dl', { id: 'plane-figures' });
+      this.terms = [];
+      this.values = [];
+      for (let i = 0; i <= FIGURES; ++i) {
+        const term = element('dt', { id: 'plane-caption-' + i });
+        const value = element('dd');
+        const output = element('output', { id: 'plane-figure-' + i, 'aria-labelledby': 'plane-caption-' + i });
+        value.append(output);
+        this.list.append(term, value);
+        this.terms.push(term);
+        this.values.push(output);
+      }
+      section.append(this.list);
+
+      this.table = element('table', { id: 'plane-table' });
+      this.table.append(element('caption', {}, qsTranslate('Plane', 'Tableau du cône')));
+      this.head = element('tr');
+      this.table.append(element('thead'), element('tbody'));
+      this.table.tHead.append(this.head);
+      const scroller = element('div', { class: 'plane-table' });
+      scroller.append(this.table);
+      section.append(scroller);
+
+      this.diagram = element('img', { id: 'plane-diagram', alt: qsTranslate('Plane', 'Tableau du cône'),
+                                      width: '900', height: '460' });
+      section.append(this.diagram);
+
+      const buttons = element('div', { class: 'plane-exports' });
+      for (const [format, text] of [['csv', qsTranslate('PlaneWindow', 'Exporter le tableau (CSV)…')],
+        ['svg', qsTranslate('PlaneWindow', 'Exporter le diagramme (SVG)…')],
+        ['png', qsTranslate('PlaneWindow', 'Exporter le diagramme (PNG)…')]]) {
+        const button = element('button', { type: 'button', id: 'plane-export-' + format }, text);
+        button.addEventListener('click', () => this.export(format));
+        buttons.append(button);
+      }
+      section.append(buttons);
+      document.body.append(section);
+      this.section = section;
+      this.follow();
+    }
+
+    setUnits(imperial) {
+      this.imperial = imperial;
+      this.radios[imperial ? 'imperial' : 'metric'].checked = true;
+      this.follow();
+    }
+
+    // A wanted illuminance that is no positive number is refused, and
+    // changes nothing; "" when it was taken, else the message.
+    setWanted(text) {
+      const problem = this.core.UTF8ToString(this.core.ccall('lampe_plane_wanted_problem', 'number', ['string'], [text]));
+      if (problem !== '') {
+        this.showMessage(problem);
+        return problem;
+      }
+      this.wanted = text;
+      this.wantedInput.value = text;
+      this.follow();
+      return '';
+    }
+
+    // The view's lines, from the core: captions, figures, wanted, current row, table rows.
+    view() {
+      const text = this.core.UTF8ToString(this.core.ccall('lampe_plane', 'number', ['number', 'number', 'string'],
+        [this.imperial ? 1 : 0, this.lastPosition(), this.wanted]));
+      const lines = text.split('\n');
+      lines.pop();
+      const fields = (line) => line.split('\t');
+      return { captions: fields(lines[0]), current: fields(lines[1]), wanted: fields(lines[2]),
+               currentRow: Number(lines[3]), rows: lines.slice(4).map(fields) };
+    }
+
+    follow() {
+      const view = this.view();
+      const stale = this.stale();
+      this.wantedLabel.textContent = this.imperial ? qsTranslate('PlaneWindow', 'Éclairement voulu (fc)')
+        : qsTranslate('PlaneWindow', 'Éclairement voulu (lx)');
+      for (let i = 0; i < FIGURES; ++i) {
+        this.terms[i].textContent = view.captions[i];
+        this.values[i].textContent = view.current[i] === undefined ? '' : view.current[i];
+        this.markStale(this.values[i], stale && RESULT_FIGURES.includes(i));
+      }
+      this.terms[FIGURES].textContent = view.wanted[0];
+      this.values[FIGURES].textContent = view.wanted[1] || '';
+      this.markStale(this.values[FIGURES], stale);
+      this.head.replaceChildren(...view.captions.map((caption) => element('th', { scope: 'col' }, caption)));
+      const body = this.table.tBodies[0];
+      body.replaceChildren(...view.rows.map((row, index) => {
+        const line = element('tr');
+        if (index === view.currentRow) line.setAttribute('aria-current', 'true');
+        row.forEach((text, column) => {
+          const cell = element('td', {}, text);
+          if (stale && RESULT_FIGURES.includes(column)) this.markStale(cell, true);
+          line.append(cell);
+        });
+        return line;
+      }));
+      if (this.diagramUrl) URL.revokeObjectURL(this.diagramUrl);
+      this.diagramUrl = URL.createObjectURL(new Blob([this.file(1)], { type: 'image/svg+xml' }));
+      this.diagram.src = this.diagramUrl;
+    }
+
+    markStale(target, stale) {
+      target.classList.toggle('out-of-date', stale);
+      if (stale) target.setAttribute('aria-describedby', 'out-of-date');
+      else target.removeAttribute('aria-describedby');
+    }
+
+    file(format) {
+      return this.core.UTF8ToString(this.core._lampe_plane_file(format, this.imperial ? 1 : 0, this.lastPosition()));
+    }
+
+    export(format) {
+      if (format === 'csv') {
+        download(new Blob([this.file(0)], { type: 'text/csv' }), 'lampe.csv');
+      } else if (format === 'svg') {
+        download(new Blob([this.file(1)], { type: 'image/svg+xml' }), 'lampe.svg');
+      } else {
+        const image = new Image();
+        image.onload = () => {
+          const canvas = element('canvas', { width: '900', height: '460' });
+          canvas.getContext('2d').drawImage(image, 0, 0);
+          canvas.toBlob((blob) => download(blob, 'lampe.png'), 'image/png');
+        };
+        image.src = this.diagramUrl;
+      }
+    }
+  }
+
+  window.LampePlane = LampePlane;
+})();
