@@ -1,0 +1,105 @@
+// SPDX-FileCopyrightText: 2026 the lampe developers
+// SPDX-License-Identifier: MIT
+// "Plan éclairé" in the real window: opened by F3 and by the form's menu,
+// following every recalculation, its current row marked, its units
+// switched, and what it took from out-of-date results marked as the form
+// marks them.
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QRadioButton>
+#include <QTableWidget>
+#include <QTest>
+
+#include "tests/support/form_fixture.h"
+#include "numeric/exceptions.h"
+#include "ui/plane_window.h"
+
+namespace lampe::testing {
+namespace {
+
+class PlaneWindowTest : public FormFixture {};
+
+QString FigureText(const PlaneWindow& plane, PlaneFigure figure) {
+  return plane.Fields()[static_cast<int>(figure)]->text();
+}
+
+bool MarkedOutOfDate(const QWidget* widget) {
+  return widget->accessibleDescription() == QStringLiteral("périmé") &&
+         widget->palette().color(QPalette::Active, QPalette::Text) ==
+             widget->palette().color(QPalette::Disabled, QPalette::Text);
+}
+
+TEST_F(PlaneWindowTest, F3OpensItAndItFollowsEveryRecalculation) {
+  TForm1& f = form();
+  PlaneWindow& plane = *f.Plane;
+  ASSERT_FALSE(plane.isVisible());
+  QTest::keyClick(&f, Qt::Key_F3);
+  ASSERT_TRUE(plane.isVisible());
+  EXPECT_EQ(plane.windowTitle(), QStringLiteral("Plan éclairé"));
+  EXPECT_EQ(FigureText(plane, PlaneFigure::kDiameter), QString()) << "nothing before the first event";
+  f.Edit5->setText("60");
+  f.Edit6->setText("90");
+  f.TrackBar2->setValue(4);
+  f.TrackBar1->setValue(50);
+  EXPECT_EQ(FigureText(plane, PlaneFigure::kDistance), QStringLiteral("0,3"));
+  EXPECT_EQ(FigureText(plane, PlaneFigure::kDiameter), QStringLiteral("0,279784602064648"));
+  EXPECT_EQ(FigureText(plane, PlaneFigure::kCentre), f.Edit9->text());
+  ASSERT_EQ(plane.Table()->rowCount(), 9);
+  EXPECT_EQ(plane.Table()->verticalHeaderItem(4)->text(), QStringLiteral("▶"));
+  EXPECT_TRUE(plane.Table()->item(4, 1)->font().bold());
+  EXPECT_FALSE(plane.Table()->item(3, 1)->font().bold());
+  f.TrackBar2->setValue(6);
+  EXPECT_EQ(FigureText(plane, PlaneFigure::kDistance), QStringLiteral("0,4"));
+  EXPECT_EQ(plane.Table()->verticalHeaderItem(6)->text(), QStringLiteral("▶"));
+  // The menu's entry closes it again.
+  for (QAction* action : f.actions()) {
+    if (action->text() == QStringLiteral("Plan éclairé")) action->trigger();
+  }
+  EXPECT_FALSE(plane.isVisible());
+}
+
+TEST_F(PlaneWindowTest, TheUnitSwitchGivesFeetAndFootCandles) {
+  TForm1& f = form();
+  PlaneWindow& plane = *f.Plane;
+  plane.show();
+  plane.SetUnits(Units::kMetric);
+  f.Edit5->setText("60");
+  f.Edit6->setText("90");
+  f.TrackBar2->setValue(4);
+  f.TrackBar1->setValue(50);
+  plane.findChild<QRadioButton*>("Imperial")->click();
+  EXPECT_EQ(plane.Units(), Units::kImperial);
+  EXPECT_EQ(FigureText(plane, PlaneFigure::kDistance), QStringLiteral("0,984251968503937"));
+  EXPECT_EQ(FigureText(plane, PlaneFigure::kCentre), QStringLiteral("3193,77111449074"));
+  EXPECT_EQ(plane.Table()->horizontalHeaderItem(0)->text(), QStringLiteral("Distance (ft)"));
+  plane.findChild<QRadioButton*>("Metric")->click();
+  EXPECT_EQ(plane.Table()->horizontalHeaderItem(3)->text(), QStringLiteral("Éclairement au centre (lx)"));
+}
+
+TEST_F(PlaneWindowTest, WhatItTookFromOutOfDateResultsIsMarkedUntilWrittenAgain) {
+  TForm1& f = form();
+  PlaneWindow& plane = *f.Plane;
+  plane.show();
+  f.TrackBar1->setValue(40);
+  plane.SetWanted("500");
+  f.Edit5->setText("abc");
+  f.TrackBar1->setValue(41);  // the angle written, the power fails
+  ASSERT_EQ(messages.size(), 1u);
+  const auto& fields = plane.Fields();
+  for (int i = 0; i < kPlaneFigures; ++i) {
+    EXPECT_EQ(MarkedOutOfDate(fields[i]), i >= static_cast<int>(PlaneFigure::kCentre)) << i;
+  }
+  EXPECT_TRUE(MarkedOutOfDate(fields.back()));  // the wanted distance
+  f.Edit5->setText("2");
+  f.TrackBar1->setValue(42);
+  for (const QLineEdit* field : fields) EXPECT_FALSE(MarkedOutOfDate(field));
+  // A wanted illuminance that is no positive number changes nothing.
+  const QString distance = fields.back()->text();
+  EXPECT_THROW(plane.SetWanted("-1"), Exception);
+  EXPECT_EQ(plane.Wanted(), "500");
+  EXPECT_EQ(fields.back()->text(), distance);
+}
+
+}  // namespace
+}  // namespace lampe::testing
