@@ -110,7 +110,7 @@ TEST(ElementaryProduct, RationalProductsExactly) {
   exact.numerator = 145161;
   exact.denominator = 1562500;
   exact.divisor = 0.25f;
-  EXPECT_EQ(RoundedProduct(exact), Extended(1114.83648L));
+  EXPECT_EQ(RoundedProduct(exact), X87(1114.83648L));
   ElementaryProduct representable;  // 390625 * 4 * 145161 / 1562500 = 145161
   representable.factor = 390625;
   representable.numerator = 145161;

@@ -167,15 +167,14 @@
   function dispatch(handler) {
     written.clear();
     const message = core.UTF8ToString(handler());
-    if (plane) plane.follow();
     if (message !== '') {
       for (const name of RESULTS) {
         if (!written.has(FIELDS.indexOf(name))) setOutOfDate(controls[name].element, true);
       }
-      showMessage(message);
-    } else {
-      announcer.resultsChanged();
     }
+    if (plane) plane.follow();
+    if (message !== '') showMessage(message);
+    else announcer.resultsChanged();
     return message === '';
   }
 

@@ -99,7 +99,9 @@
       this.head = element('tr');
       this.table.append(element('thead'), element('tbody'));
       this.table.tHead.append(this.head);
-      const scroller = element('div', { class: 'plane-table' });
+      // Scrolled across on a narrow screen: a region the keyboard can reach.
+      const scroller = element('div', { class: 'plane-table', tabindex: '0', role: 'region',
+                                        'aria-label': qsTranslate('Plane', 'Tableau du cône') });
       scroller.append(this.table);
       section.append(scroller);
 

@@ -34,7 +34,7 @@ test('a main landmark with the title as its heading; sliders and sketch say what
   await expect(page.getByRole('slider', { name: 'Distance (cm)' })).toHaveAttribute('aria-valuetext', '30 cm');
   await page.evaluate(() => window.lampe.run('click\n'));
   await expect(page.getByRole('slider', { name: 'Distance (cm)' })).toHaveAttribute('aria-valuetext', '100 cm');
-  await expect(page.getByRole('img')).toHaveAccessibleName(/ouverture 50 °/);
+  await expect(page.locator('#form').getByRole('img')).toHaveAccessibleName(/ouverture 50 °/);
   await context.close();
 });
 

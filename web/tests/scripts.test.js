@@ -98,6 +98,10 @@ for (const locale of LOCALES) {
       'every slider state with the exact cone': 'cone on\n' + everyState() + 'cone off\nprint\n',
       'typed angles and distances': typedPositions(),
       'typed targets': typedTargets(),
+      'the lit plane': ['type Edit5 60', 'type Edit6 90', 'distance 4', 'angle 50', 'units metric', 'plane',
+        'target 500', 'plane', 'plane table', 'units imperial', 'plane', 'plane table', 'target abc', 'target -5',
+        'click', 'cone on', 'angle 120', 'plane table', 'angle 180', 'plane', 'plane table', 'units metric',
+        'type Edit5 abc', 'angle 33', 'plane', 'distance 2', 'plane'].join('\n') + '\n',
       'copy on both scales, both models': 'type Edit5 60\nangle 50\ndistance 4\ncopy\nclick\ncone on\ncopy\n' +
         'type Edit6 abc\nangle 60\ncopy\n',
       'bad input': badInput(locale.separator),

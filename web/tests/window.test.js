@@ -56,7 +56,7 @@ test('every control where the layout puts it, in the window\'s captions', async 
       expect(Math.abs(box[key] - r[key]), name + ' ' + key).toBeLessThanOrEqual(1);
     }
   }
-  const captions = await page.locator('label:not(.check)').allTextContents();
+  const captions = await page.locator('#form label:not(.check)').allTextContents();
   expect(captions).toEqual(['Surface(m²)', 'Angle solide(sr)', "Angle d'ouverture(°)", 'Puissance(w)',
     'Efficacité lumineuse(lm/W)', 'Flux lumineux(lm)', 'Intensité lumineux(cd)', 'Distance (cm)',
     'Eclairement (lux)']);

@@ -1,0 +1,87 @@
+// SPDX-FileCopyrightText: 2026 the lampe developers
+// SPDX-License-Identifier: MIT
+// "Plan éclairé" on the page: beside the form on a wide screen and below it
+// on a phone, without a horizontal scroll; following every recalculation,
+// its current row marked; the unit switch and the wanted illuminance by
+// mouse and keyboard; out-of-date marks; the files it downloads.
+const { test, expect } = require('@playwright/test');
+const { openOn } = require('./support');
+
+const SETUP = 'type Edit5 60\ntype Edit6 90\ndistance 4\nangle 50\nunits metric\n';
+
+test('beside the form on a wide screen, below it on a phone', async ({ browser }) => {
+  for (const [screen, beside] of [[{ viewport: { width: 1400, height: 900 } }, true], ['phone', false]]) {
+    const { context, page } = await openOn(browser, screen);
+    const form = await page.locator('#form').boundingBox();
+    const plane = await page.locator('#plane').boundingBox();
+    if (beside) expect(plane.x).toBeGreaterThanOrEqual(form.x + form.width);
+    else expect(plane.y).toBeGreaterThanOrEqual(form.y + form.height);
+    expect(await page.evaluate(() => document.documentElement.scrollWidth - document.documentElement.clientWidth))
+      .toBe(0);
+    await context.close();
+  }
+});
+
+test('it follows every recalculation, marks the current row and switches units', async ({ browser }) => {
+  const { context, page } = await openOn(browser, { viewport: { width: 1400, height: 900 } });
+  await page.evaluate((script) => window.lampe.run(script), SETUP);
+  await expect(page.locator('#plane-figure-1')).toHaveText('0,279784602064648');
+  await expect(page.getByRole('status').filter({ hasText: '0,279784602064648' })).toHaveCount(1);
+  await expect(page.locator('#plane-table tbody tr[aria-current="true"] td').first()).toHaveText('0,3');
+  await page.evaluate(() => window.lampe.run('distance 6\n'));
+  await expect(page.locator('#plane-figure-0')).toHaveText('0,4');
+  await expect(page.locator('#plane-table tbody tr[aria-current="true"] td').first()).toHaveText('0,4');
+  await page.getByLabel('Impérial (ft, ft², fc)').check();
+  await expect(page.locator('#plane-caption-0')).toHaveText('Distance (ft)');
+  await expect(page.locator('#plane-table th').first()).toHaveText('Distance (ft)');
+  await page.getByLabel('Métrique (m, m², lx)').focus();
+  await page.keyboard.press('Space');
+  await expect(page.locator('#plane-caption-3')).toHaveText('Éclairement au centre (lx)');
+  // The wanted illuminance, typed and applied by Return.
+  await page.locator('#plane-wanted').fill('500');
+  await page.locator('#plane-wanted').press('Enter');
+  await expect(page.locator('#plane-caption-6')).toHaveText('Distance pour 500 lx (m)');
+  await expect(page.locator('#plane-figure-6')).toHaveText('2,4875578698998');
+  await page.locator('#plane-wanted').fill('-5');
+  await page.locator('#plane-wanted').press('Enter');
+  await expect(page.locator('#message-text')).toContainText('Éclairement voulu');
+  await page.keyboard.press('Enter');
+  await expect(page.locator('#plane-caption-6')).toHaveText('Distance pour 500 lx (m)');
+  await context.close();
+});
+
+test('what it took from out-of-date results is marked until written again', async ({ browser }) => {
+  const { context, page } = await openOn(browser, { viewport: { width: 1400, height: 900 } });
+  await page.evaluate((script) => window.lampe.run(script + 'type Edit5 abc\nangle 51\n'), SETUP);
+  for (const i of [3, 4, 5]) {
+    await expect(page.locator('#plane-figure-' + i)).toHaveClass(/out-of-date/);
+    await expect(page.locator('#plane-figure-' + i)).toHaveAccessibleDescription('périmé');
+  }
+  for (const i of [0, 1, 2]) await expect(page.locator('#plane-figure-' + i)).not.toHaveClass(/out-of-date/);
+  await page.evaluate(() => window.lampe.run('type Edit5 60\nangle 52\n'));
+  for (const i of [3, 4, 5]) await expect(page.locator('#plane-figure-' + i)).not.toHaveClass(/out-of-date/);
+  await context.close();
+});
+
+test('the table downloads as CSV and the diagram as SVG and PNG', async ({ browser }) => {
+  const { context, page } = await openOn(browser, { viewport: { width: 1400, height: 900 }, acceptDownloads: true });
+  await page.evaluate((script) => window.lampe.run(script), SETUP);
+  const fetch = async (format) => {
+    const [download] = await Promise.all([page.waitForEvent('download'), page.locator('#plane-export-' + format).click()]);
+    const stream = await download.createReadStream();
+    const chunks = [];
+    for await (const chunk of stream) chunks.push(chunk);
+    return { name: download.suggestedFilename(), bytes: Buffer.concat(chunks) };
+  };
+  const csv = await fetch('csv');
+  expect(csv.name).toBe('lampe.csv');
+  const rows = csv.bytes.toString('utf8').split('\r\n').filter((line) => line !== '');
+  expect(rows).toHaveLength(10);
+  expect(rows[5].split(';')[1]).toBe('0,279784602064648');
+  const svg = await fetch('svg');
+  expect(svg.bytes.toString('utf8')).toContain('<svg xmlns="http://www.w3.org/2000/svg" version="1.1"');
+  const png = await fetch('png');
+  expect(png.bytes.subarray(1, 4).toString('latin1')).toBe('PNG');
+  expect(png.bytes.readUInt32BE(16)).toBe(900);
+  await context.close();
+});
