@@ -124,6 +124,16 @@ Script lines:
   print                write Edit1 ... Edit9, one NAME<TAB>TEXT line each
   copy                 write what "Copier les résultats" copies: each field's
                        caption and text, then the scale and the model in use
+  plane                write the lit plane's figures, CAPTION<TAB>TEXT lines:
+                       distance, spot diameter, spot area, centre, edge and
+                       mean illuminance (and the distance for the wanted
+                       illuminance, once one is set)
+  plane table          write the cone table: a header line, then a line of
+                       these six columns for each distance of the scale
+  units metric|imperial  m, m² and lx, or ft, ft² and fc, in the lit plane
+  target E             set the wanted illuminance E (lx, or fc)
+  export csv|svg|png FILE  write the cone table as CSV, or the cone diagram
+                       as SVG or PNG
   # ...                a comment; blank lines are skipped too
 A message the window would show goes to standard error as "error: MESSAGE" and
 the script goes on; a move beyond a slider's range is clamped and said as

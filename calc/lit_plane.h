@@ -96,7 +96,7 @@ struct ConeDiagram {
     std::string text;
     bool current;
   };
-  double width = 900, height = 460;
+  double width = 1040, height = 460;
   std::string title;
   std::vector<Line> lines;
   std::vector<Label> labels;

@@ -75,7 +75,7 @@ def main(binary):
                     print(f"{locale}: no label {label!r} in the SVG")
                     failures += 1
             width, height, scanlines = decode_png(files["png"])
-            if (width, height) != (900, 460) or scanlines < height:
+            if (width, height) != (1040, 460) or scanlines < height:
                 print(f"{locale}: the PNG is {width} x {height}, {scanlines} bytes of scanlines")
                 failures += 1
     print("plane export:", "failed" if failures else "the CSV, SVG and PNG read back")

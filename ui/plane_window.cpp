@@ -16,10 +16,12 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScreen>
 #include <QSettings>
 #include <QTableWidget>
 #include <QVBoxLayout>
 
+#include "forms/TForm.h"
 #include "forms/text.h"
 #include "numeric/decimal_text.h"
 #include "numeric/exceptions.h"
@@ -118,6 +120,9 @@ PlaneWindow::PlaneWindow(TForm1& form)
   table_->setObjectName("ConeTable");
   table_->setEditTriggers(QAbstractItemView::NoEditTriggers);
   table_->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+  // Room for the nine rows of a scale, and for the diagram below them.
+  table_->setMinimumHeight(table_->horizontalHeader()->sizeHint().height() +
+                           10 * table_->verticalHeader()->defaultSectionSize());
   layout->addWidget(table_, 1);
   diagram_ = new QLabel(this);
   diagram_->setObjectName("ConeDiagram");
@@ -203,7 +208,7 @@ void PlaneWindow::Follow() {
   }
   if (isVisible()) {
     const QImage image = DiagramImage();
-    diagram_->setPixmap(QPixmap::fromImage(image.scaledToWidth(480, Qt::SmoothTransformation)));
+    diagram_->setPixmap(QPixmap::fromImage(image.scaledToWidth(450, Qt::SmoothTransformation)));
     diagram_->setAccessibleName(forms::ToQString(
         lampe::ConeDiagramOf(view_, form_, units_).title));
   }
@@ -242,6 +247,18 @@ void PlaneWindow::Export(const char* format) {
 }
 
 void PlaneWindow::showEvent(QShowEvent* event) {
+  // The first time, beside the form on the side where the screen has room.
+  if (!placed_) {
+    placed_ = true;
+    const QRect form = form_.frameGeometry();
+    const QRect area = form_.screen()->availableGeometry();
+    const QSize size = frameGeometry().size().expandedTo(sizeHint());
+    QPoint at(form.right() + 8, form.top());
+    if (at.x() + size.width() > area.right() && form.left() - 8 - size.width() >= area.left()) {
+      at.setX(form.left() - 8 - size.width());
+    }
+    move(forms::PositionWithin(QRect(at, size), area));
+  }
   QWidget::showEvent(event);
   Follow();
   QSettings(QStringLiteral("lampe"), QStringLiteral("lampe")).setValue(kOpenSetting, true);

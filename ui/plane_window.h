@@ -64,6 +64,7 @@ class PlaneWindow : public QWidget {
   QLineEdit* wanted_field_ = nullptr;
   QTableWidget* table_ = nullptr;
   QLabel* diagram_ = nullptr;
+  bool placed_ = false;  // beside the form, once
 };
 
 // Paints the cone diagram into an image of its size.

@@ -106,7 +106,7 @@
       section.append(scroller);
 
       this.diagram = element('img', { id: 'plane-diagram', alt: qsTranslate('Plane', 'Tableau du cône'),
-                                      width: '900', height: '460' });
+                                      width: '1040', height: '460' });
       section.append(this.diagram);
 
       const buttons = element('div', { class: 'plane-exports' });
@@ -202,7 +202,7 @@
       } else {
         const image = new Image();
         image.onload = () => {
-          const canvas = element('canvas', { width: '900', height: '460' });
+          const canvas = element('canvas', { width: '1040', height: '460' });
           canvas.getContext('2d').drawImage(image, 0, 0);
           canvas.toBlob((blob) => download(blob, 'lampe.png'), 'image/png');
         };

@@ -82,6 +82,6 @@ test('the table downloads as CSV and the diagram as SVG and PNG', async ({ brows
   expect(svg.bytes.toString('utf8')).toContain('<svg xmlns="http://www.w3.org/2000/svg" version="1.1"');
   const png = await fetch('png');
   expect(png.bytes.subarray(1, 4).toString('latin1')).toBe('PNG');
-  expect(png.bytes.readUInt32BE(16)).toBe(900);
+  expect(png.bytes.readUInt32BE(16)).toBe(1040);
   await context.close();
 });

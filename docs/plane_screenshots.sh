@@ -1,0 +1,64 @@
+#!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 the lampe developers
+# SPDX-License-Identifier: MIT
+# The README's pictures of the lit plane, from the sources' top folder once
+# build/ and build-web/site are built: the window and its "Plan éclairé"
+# beside it under Xvfb and openbox, driven by xdotool as a user would (in
+# French, metric; in American English, imperial by default), and the page in
+# Chromium in both units.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+work=$(mktemp -d)
+display=:$((90 + RANDOM % 9))
+Xvfb "$display" -screen 0 1600x1100x24 >/dev/null 2>&1 &
+xvfb=$!
+trap 'kill $xvfb 2>/dev/null; rm -rf "$work"' EXIT
+sleep 1
+DISPLAY=$display openbox >/dev/null 2>&1 &
+sleep 1
+for scene in fr_FR:plane-desktop en_US:plane-desktop-imperial; do
+  locale=${scene%%:*}.UTF-8 picture=docs/${scene#*:}.png
+  mkdir -p "$work/config/lampe"
+  printf '[plane]\nopen=true\n' >"$work/config/lampe/lampe.conf"
+  DISPLAY=$display XDG_CONFIG_HOME=$work/config LANG=$locale LANGUAGE=${locale%%_*} \
+    build/app/lampe >/dev/null 2>&1 &
+  program=$!
+  sleep 2
+  form=$(DISPLAY=$display xdotool search --name 'QLV204' | head -1)
+  eval "$(DISPLAY=$display xdotool getwindowgeometry --shell "$form")"
+  type_into() {  # client x, y, text
+    DISPLAY=$display xdotool mousemove $((X + $1)) $((Y + $2)) click --repeat 3 1 type "$3"
+  }
+  type_into 200 41 60
+  type_into 340 41 90
+  DISPLAY=$display xdotool key Return
+  type_into 60 143 50  # the angle field: Return sends its slider there
+  DISPLAY=$display xdotool key Return
+  type_into 340 143 30  # and the distance field
+  DISPLAY=$display xdotool key Return
+  sleep 1
+  # The two windows side by side on the desktop's grey.
+  plane=$(DISPLAY=$display xdotool search --name 'Plan éclairé|Lit plane' | head -1)
+  DISPLAY=$display import -window "$form" "$work/form.png"
+  DISPLAY=$display import -window "$plane" "$work/plane.png"
+  convert -background '#d8d8d8' "$work/form.png" -size 12x1 xc:'#d8d8d8' "$work/plane.png" +append \
+    -bordercolor '#d8d8d8' -border 8 "$picture"
+  kill $program
+  wait $program 2>/dev/null || true
+  echo "$picture"
+done
+NODE_PATH=web/node_modules node - <<'JS'
+const { chromium } = require('playwright');
+(async () => {
+  const browser = await chromium.launch({ executablePath: '/usr/bin/chromium' });
+  for (const [lang, picture] of [['fr-FR', 'docs/plane-page.png'], ['en-US', 'docs/plane-page-imperial.png']]) {
+    const page = await browser.newPage({ viewport: { width: 1500, height: 860 }, locale: lang });
+    await page.goto('file://' + process.cwd() + '/build-web/site/index.html?lang=' + lang);
+    await page.waitForSelector('body[data-ready="true"]');
+    await page.evaluate(() => window.lampe.run('type Edit5 60\ntype Edit6 90\ndistance 4\nangle 50\ntarget 500\n'));
+    await page.screenshot({ path: picture });
+    console.log(picture);
+  }
+  await browser.close();
+})();
+JS
