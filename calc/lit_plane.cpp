@@ -192,6 +192,27 @@ PlaneView ViewOfPlane(const CalculatorState& state, const WindowOperations& wind
   return view;
 }
 
+const PlaneView& PlaneViews::Of(const CalculatorState& state, const WindowOperations& window,
+                               int last_position, Units units, const std::string& wanted_text) {
+  const Key key{state.OpeningAngle,    state.DistanceStep, state.DistanceOffset,
+                window.Text(Field::Edit7), window.Text(Field::Edit8), wanted_text,
+                units,                 DecimalSeparator(),  last_position};
+  const int position = window.Position(Slider::TrackBar2);
+  const bool in_table = position >= 0 && position <= last_position;
+  if (valid_ && key == key_ && in_table && !view_.rows.empty() &&
+      ph::Square(ph::DistanceOf(position, state.DistanceStep, state.DistanceOffset)) ==
+          state.DistanceSq) {
+    // The same table; the current figures are those of the slider's row.
+    view_.current_row = position;
+    view_.current = view_.table[position];
+    return view_;
+  }
+  view_ = ViewOfPlane(state, window, last_position, units, wanted_text);
+  key_ = key;
+  valid_ = true;
+  return view_;
+}
+
 namespace {
 
 std::string CsvField(const std::string& text, char separator) {

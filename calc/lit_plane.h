@@ -76,6 +76,28 @@ struct PlaneView {
 PlaneView ViewOfPlane(const CalculatorState& state, const WindowOperations& window,
                       int last_position, Units units, const std::string& wanted_text);
 
+// The same, kept from one call to the next: a move of the distance slider
+// leaves the angle, the flux and the intensity as they were, so the table
+// stands and the current figures are its row.
+class PlaneViews {
+ public:
+  const PlaneView& Of(const CalculatorState& state, const WindowOperations& window,
+                      int last_position, Units units, const std::string& wanted_text);
+
+ private:
+  struct Key {
+    float angle, step, offset;
+    std::string flux, intensity, wanted;
+    Units units;
+    char separator;
+    int last_position;
+    bool operator==(const Key&) const = default;
+  };
+  bool valid_ = false;
+  Key key_{};
+  PlaneView view_;
+};
+
 // The table as CSV (RFC 4180: CR LF, fields quoted where they must be): a
 // header row of the captions, then a row a position; ';' between the fields
 // where the decimal separator is a comma, ',' otherwise.

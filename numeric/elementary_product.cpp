@@ -2,6 +2,8 @@
 // SPDX-License-Identifier: MIT
 #include "numeric/elementary_product.h"
 
+#include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdlib>
 #include <stdexcept>
@@ -78,6 +80,71 @@ void Split(float x, std::uint32_t& significand, int& exponent) {
   exponent = (biased != 0 ? biased : 1) - 150;
 }
 
+// The elementary part of the last products worked out, by angle, powers
+// and precision: the program has one thread, and a view asks for a few of
+// them for every figure of an angle.
+struct ElementaryKey {
+  std::uint32_t angle;
+  int tan_power, cos_power, pi_power, fraction;
+  bool operator==(const ElementaryKey&) const = default;
+};
+struct Remembered {
+  ElementaryKey key;
+  Bounded core;
+};
+constexpr std::size_t kRemembered = 8;
+std::array<Remembered, kRemembered> remembered;
+std::size_t remembered_count = 0, remembered_next = 0;
+
+bool Recall(const ElementaryKey& key, Bounded& core) {
+  for (std::size_t i = 0; i < remembered_count; ++i) {
+    if (remembered[i].key == key) {
+      core = remembered[i].core;
+      return true;
+    }
+  }
+  return false;
+}
+
+void Remember(const ElementaryKey& key, const Bounded& core) {
+  remembered[remembered_next] = {key, core};
+  remembered_next = (remembered_next + 1) % kRemembered;
+  remembered_count = std::min(remembered_count + 1, kRemembered);
+}
+
+// The sine and cosine of the last angle, which every core of it starts from.
+SineCosine SinCosOf(std::uint32_t angle_bits, int fraction, const Fixed& angle) {
+  static std::uint32_t last_bits = 0;
+  static int last_fraction = 0;
+  static SineCosine last{};
+  if (last_fraction != fraction || last_bits != angle_bits) {
+    last = SinCos(angle);
+    last_bits = angle_bits;
+    last_fraction = fraction;
+  }
+  return last;
+}
+
+// The square roots of the last radicands, for the same reason: a table's
+// rows take the roots of a scale's few squared distances.
+Bounded RootOf(std::uint32_t radicand_bits, int fraction, std::uint64_t even_significand) {
+  struct KeptRoot {
+    std::uint32_t bits;
+    int fraction;
+    Bounded value;
+  };
+  static std::array<KeptRoot, 32> roots;
+  static std::size_t count = 0, next = 0;
+  for (std::size_t i = 0; i < count; ++i) {
+    if (roots[i].bits == radicand_bits && roots[i].fraction == fraction) return roots[i].value;
+  }
+  const Bounded value = Root({Scaled(fraction, even_significand, 0), 0});
+  roots[next] = {radicand_bits, fraction, value};
+  next = (next + 1) % roots.size();
+  count = std::min(count + 1, roots.size());
+  return value;
+}
+
 bool HasElementaryValue(const ElementaryProduct& p) {
   return p.tan_power != 0 || p.cos_power != 0 || p.pi_power != 0;
 }
@@ -104,19 +171,26 @@ std::optional<Extended> RoundedProductAttempt(const ElementaryProduct& p, int fr
     }
   };
 
-  // Step 1: the elementary values, each within a few units.
-  if (p.tan_power != 0 || p.cos_power != 0) {
-    std::uint32_t m;
-    int e;
-    Split(p.angle, m, e);
-    const SineCosine sc = SinCos(Scaled(f, m, e));
-    if (sc.cosine_negative) throw std::domain_error("an elementary product's angle past π/2");
-    const double error = static_cast<double>(sc.error) + 2;  // the angle's own truncation too
-    const Bounded cosine{sc.cosine, error};
-    take(cosine, p.cos_power);
-    if (p.tan_power != 0) take(Over({sc.sine, error}, cosine), p.tan_power);
+  // Step 1: the elementary values, each within a few units; a view of many
+  // figures of one angle asks for the same ones again and again.
+  const ElementaryKey key{BitCast<std::uint32_t>(p.angle), p.tan_power, p.cos_power, p.pi_power, f};
+  Bounded core;
+  if (!Recall(key, core)) {
+    if (p.tan_power != 0 || p.cos_power != 0) {
+      std::uint32_t m;
+      int e;
+      Split(p.angle, m, e);
+      const SineCosine sc = SinCosOf(BitCast<std::uint32_t>(p.angle), f, Scaled(f, m, e));
+      if (sc.cosine_negative) throw std::domain_error("an elementary product's angle past π/2");
+      const double error = static_cast<double>(sc.error) + 2;  // the angle's own truncation too
+      const Bounded cosine{sc.cosine, error};
+      take(cosine, p.cos_power);
+      if (p.tan_power != 0) take(Over({sc.sine, error}, cosine), p.tan_power);
+    }
+    take({Pi(f), 2}, p.pi_power);
+    core = divides ? Over(top, bottom) : top;
+    Remember(key, core);
   }
-  take({Pi(f), 2}, p.pi_power);
   if (p.root_power != 0) {
     std::uint32_t m;
     int e;
@@ -127,12 +201,12 @@ std::optional<Extended> RoundedProductAttempt(const ElementaryProduct& p, int fr
       --e;
     }
     exponent += p.root_power * (e / 2);
-    take(Root({Scaled(f, even, 0), 0}), p.root_power);
+    const Bounded root = RootOf(BitCast<std::uint32_t>(p.radicand), f, even);
+    core = p.root_power > 0 ? Times(core, root) : Over(core, root);
   }
 
-  // Step 2: the quotient, then the integers and the divisor, in the order
-  // that keeps the value below 2^32.
-  Bounded core = divides ? Over(top, bottom) : top;
+  // Step 2: the integers and the divisor, in the order that keeps the
+  // value below 2^32.
   if (Above(core) * p.numerator < 0x1p31) {
     core = OverInteger(TimesInteger(core, p.numerator), p.denominator);
   } else {

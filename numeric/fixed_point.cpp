@@ -304,28 +304,31 @@ std::optional<Extended> RoundToExtended(const Fixed& value, std::uint64_t error,
   const int shift = length - 64;  // w's bits below its 64 leading ones
   const int low = error_bits + 1;
   if (shift - 1 <= low) return std::nullopt;
+  const auto bit = [&](int i) { return ((w[i / kLimbBits] >> (i % kLimbBits)) & 1u) != 0; };
+  // Whether the bits from `low` up to below `high` are all 0, or all 1: a
+  // limb at a time.
   const auto all_equal = [&](bool one) {
-    for (int i = low; i < shift - 1; ++i) {
-      if ((((w[i / kLimbBits] >> (i % kLimbBits)) & 1u) != 0) != one) return false;
+    for (int i = low; i < shift - 1;) {
+      const int run = std::min(shift - 1 - i, kLimbBits - i % kLimbBits);
+      const std::uint32_t mask =
+          (run == kLimbBits ? ~std::uint32_t{0} : (std::uint32_t{1} << run) - 1) << (i % kLimbBits);
+      if ((w[i / kLimbBits] & mask) != (one ? mask : 0)) return false;
+      i += run;
     }
     return true;
   };
   if (all_equal(false) || all_equal(true)) return std::nullopt;
 
   // Step 3: round to 64 bits (never a tie, by step 2) and encode.
-  const auto word = [&](int from) {
-    std::uint64_t bits = 0;
-    for (int i = 63; i >= 0; --i) {
-      const int at = from + i;
-      if (at < count * kLimbBits && ((w[at / kLimbBits] >> (at % kLimbBits)) & 1u)) {
-        bits |= std::uint64_t{1} << i;
-      }
-    }
-    return bits;
+  const auto word = [&](int from) {  // the 64 bits from bit `from` up
+    const int i = from / kLimbBits, skip = from % kLimbBits;
+    const auto limb = [&](int k) { return k < count ? std::uint64_t{w[k]} : 0; };
+    const std::uint64_t two = limb(i) | (limb(i + 1) << kLimbBits);
+    return skip == 0 ? two : (two >> skip) | (limb(i + 2) << (2 * kLimbBits - skip));
   };
   std::uint64_t significand = word(shift);
   int top = shift + 63 + exponent - value.fraction * kLimbBits;  // the leading bit's exponent
-  if (((w[(shift - 1) / kLimbBits] >> ((shift - 1) % kLimbBits)) & 1u) && ++significand == 0) {
+  if (bit(shift - 1) && ++significand == 0) {
     significand = std::uint64_t{1} << 63;
     ++top;
   }

@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <functional>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -102,6 +103,35 @@ TEST_P(LitPlane, TheViewHasARowForEachPositionAndMarksTheCurrentOne) {
   // A wanted illuminance that is no positive number gives no distance.
   EXPECT_EQ(ViewOfPlane(window.calculator.State(), window, 8, Units::kMetric, "abc").wanted_distance, "");
   EXPECT_EQ(ViewOfPlane(window.calculator.State(), window, 8, Units::kMetric, "-5").wanted_distance, "");
+}
+
+// The kept views against views worked out afresh, through moves of both
+// sliders, a click, the model switched and a failed power.
+TEST_P(LitPlane, AKeptViewIsTheViewWorkedOutAfresh) {
+  const char separator = GetParam();
+  FakeWindow window;
+  Reach(window, false, false, 50, 4, "60", "90", separator);
+  PlaneViews views;
+  const std::vector<std::function<void()>> actions = {
+      [&] { window.MoveTrackBar2(7); },  [&] { window.MoveTrackBar1(60); },
+      [&] { window.MoveTrackBar2(3); },  [&] { window.MoveTrackBar2(7); },
+      [&] { window.Click(); },           [&] { window.MoveTrackBar2(5); },
+      [&] { window.calculator.CheckBox1Click(window, true); },
+      [&] { window[Field::Edit5] = "2"; window.MoveTrackBar2(6); },
+      [&] { window[Field::Edit5] = "abc"; try { window.MoveTrackBar1(70); } catch (...) {} },
+      [&] { window[Field::Edit5] = "3"; window.MoveTrackBar2(1); },
+  };
+  for (std::size_t i = 0; i < actions.size(); ++i) {
+    actions[i]();
+    for (const std::string wanted : {"", "500"}) {
+      const PlaneView& kept = views.Of(window.calculator.State(), window, 8, Units::kMetric, wanted);
+      const PlaneView fresh = ViewOfPlane(window.calculator.State(), window, 8, Units::kMetric, wanted);
+      EXPECT_EQ(kept.current, fresh.current) << "action " << i;
+      EXPECT_EQ(kept.table, fresh.table) << "action " << i;
+      EXPECT_EQ(kept.current_row, fresh.current_row) << "action " << i;
+      EXPECT_EQ(kept.wanted_distance, fresh.wanted_distance) << "action " << i;
+    }
+  }
 }
 
 TEST_P(LitPlane, TheCsvHasAHeaderAndARowAPositionWithTheSeparatorTheDecimalsLeave) {

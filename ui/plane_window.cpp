@@ -176,7 +176,7 @@ void PlaneWindow::SetWanted(const std::string& text) {
 }
 
 void PlaneWindow::Follow() {
-  view_ = lampe::ViewOfPlane(Unit1State().State(), form_, form_.TrackBar2->maximum(), units_, wanted_);
+  view_ = views_.Of(Unit1State().State(), form_, form_.TrackBar2->maximum(), units_, wanted_);
   const bool stale = form_.Edit7->OutOfDate() || form_.Edit8->OutOfDate();
   for (int i = 0; i < lampe::kPlaneFigures; ++i) {
     fields_[i]->setText(forms::ToQString(view_.current[i]));

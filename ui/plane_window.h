@@ -56,6 +56,7 @@ class PlaneWindow : public QWidget {
   TForm1& form_;
   lampe::Units units_;
   std::string wanted_;
+  lampe::PlaneViews views_;
   lampe::PlaneView view_;
   std::array<QLabel*, lampe::kPlaneFigures + 1> captions_{};
   std::array<QLineEdit*, lampe::kPlaneFigures + 1> fields_{};  // the last: the wanted distance

@@ -202,8 +202,8 @@ EMSCRIPTEN_KEEPALIVE const char* lampe_parse_script_line(const char* line) {
 // row, then a line a row of the cone table.
 EMSCRIPTEN_KEEPALIVE const char* lampe_plane(int imperial, int last_position, const char* wanted) {
   const lampe::Units units = imperial != 0 ? lampe::Units::kImperial : lampe::Units::kMetric;
-  const lampe::PlaneView view =
-      lampe::ViewOfPlane(calculator.State(), window, last_position, units, wanted);
+  static lampe::PlaneViews views;
+  const lampe::PlaneView& view = views.Of(calculator.State(), window, last_position, units, wanted);
   const auto joined = [](const std::array<std::string, lampe::kPlaneFigures>& fields) {
     std::string line;
     for (int i = 0; i < lampe::kPlaneFigures; ++i) line += (i > 0 ? "\t" : "") + fields[i];
