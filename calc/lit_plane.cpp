@@ -3,7 +3,6 @@
 #include "calc/lit_plane.h"
 
 #include <algorithm>
-#include <cmath>
 
 #include "calc/photometry.h"
 #include "numeric/decimal_text.h"

@@ -15,7 +15,8 @@ namespace lampe {
 // multiplied out without a rounding, and two such products compared.
 class ExactProduct {
  public:
-  // Factors of 64 significant bits each at the most.
+  // Factors of 64 significant bits each at the most (a halfway point counts
+  // as two).
   static constexpr int kMaxFactors = 8;
 
   ExactProduct() = default;  // the empty product, 1
