@@ -101,5 +101,18 @@ TEST_F(PlaneWindowTest, WhatItTookFromOutOfDateResultsIsMarkedUntilWrittenAgain)
   EXPECT_EQ(fields.back()->text(), distance);
 }
 
+// Closed by the user with the lit plane open, the next start opens it again;
+// closed with it hidden, not.
+TEST_F(PlaneWindowTest, TheUsersLastCloseSaysWhetherItOpensAtStart) {
+  for (const bool open : {true, false}) {
+    form().Plane->setVisible(open);
+    form().close();
+    CreateForm();
+    EXPECT_FALSE(form().Plane->isVisible());
+    form().RestorePlane();
+    EXPECT_EQ(form().Plane->isVisible(), open);
+  }
+}
+
 }  // namespace
 }  // namespace lampe::testing

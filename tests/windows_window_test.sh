@@ -24,6 +24,8 @@ trap 'wineserver --kill 2>/dev/null; kill "$xvfb" 2>/dev/null; rm -rf "$work"' E
 export DISPLAY=$display
 for _ in $(seq 50); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.1; done
 
+# As a new user starts it: nothing remembered from an earlier start.
+wine reg delete 'HKCU\Software\lampe' /f >/dev/null 2>&1 || true
 env -u WINEPATH -u LC_ALL LANG=fr_FR.UTF-8 wine "$folder/lampe.exe" >"$work/lampe.log" 2>&1 &
 window=$(timeout 60 xdotool search --sync --name "modéle lampe QLV204" | head -n 1) ||
   { echo "no lampe window within a minute"; cat "$work/lampe.log"; exit 1; }

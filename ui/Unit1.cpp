@@ -4,6 +4,7 @@
 
 #include <QAction>
 #include <QClipboard>
+#include <QCloseEvent>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QMessageBox>
@@ -183,10 +184,20 @@ void TForm1::CopyResults() {
 
 void TForm1::TogglePlane() { Plane->setVisible(!Plane->isVisible()); }
 
+namespace {
+constexpr const char* kPlaneOpen = "plane/open";
+QSettings UserSettings() { return QSettings(QStringLiteral("lampe"), QStringLiteral("lampe")); }
+}  // namespace
+
 void TForm1::RestorePlane() {
-  if (QSettings(QStringLiteral("lampe"), QStringLiteral("lampe")).value("plane/open").toBool()) {
-    Plane->show();
-  }
+  if (UserSettings().value(kPlaneOpen).toBool()) Plane->show();
+}
+
+// Only a user's closing of the form says what to reopen: the tests and the
+// scripts, which never close it, leave the user's settings alone.
+void TForm1::closeEvent(QCloseEvent* event) {
+  UserSettings().setValue(kPlaneOpen, Plane->isVisible());
+  TForm::closeEvent(event);
 }
 
 void TForm1::ShowAbout() {

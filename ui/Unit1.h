@@ -53,9 +53,14 @@ class TForm1 : public TForm, public Ui::TForm1, public lampe::WindowOperations {
   void CopyResults();
   void ShowAbout();
   // F3 and the form's context menu: "Plan éclairé", shown or hidden; shown
-  // at start when it was open when the program last ended.
+  // at start when it was open when the user last closed the form.
   void TogglePlane();
   void RestorePlane();
+
+ protected:
+  void closeEvent(QCloseEvent* event) override;
+
+ public:
   std::string ResultsText() const;
 
   // The window operations of the calculator.

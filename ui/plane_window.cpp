@@ -2,7 +2,6 @@
 // SPDX-License-Identifier: MIT
 #include "ui/plane_window.h"
 
-#include <QCloseEvent>
 #include <QFile>
 #include <QFileDialog>
 #include <QFormLayout>
@@ -17,7 +16,6 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
-#include <QSettings>
 #include <QTableWidget>
 #include <QVBoxLayout>
 
@@ -29,8 +27,6 @@
 #include "ui/Unit1.h"
 
 namespace {
-
-constexpr const char* kOpenSetting = "plane/open";
 
 // What the figures took from the flux or the intensity: out of date with them.
 bool TakesResults(int figure) { return figure >= static_cast<int>(lampe::PlaneFigure::kCentre); }
@@ -261,10 +257,4 @@ void PlaneWindow::showEvent(QShowEvent* event) {
   }
   QWidget::showEvent(event);
   Follow();
-  QSettings(QStringLiteral("lampe"), QStringLiteral("lampe")).setValue(kOpenSetting, true);
-}
-
-void PlaneWindow::closeEvent(QCloseEvent* event) {
-  QSettings(QStringLiteral("lampe"), QStringLiteral("lampe")).setValue(kOpenSetting, false);
-  QWidget::closeEvent(event);
 }

@@ -46,7 +46,6 @@ class PlaneWindow : public QWidget {
   QTableWidget* Table() const { return table_; }
 
  protected:
-  void closeEvent(QCloseEvent* event) override;
   void showEvent(QShowEvent* event) override;
 
  private:
