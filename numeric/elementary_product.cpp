@@ -80,69 +80,76 @@ void Split(float x, std::uint32_t& significand, int& exponent) {
   exponent = (biased != 0 ? biased : 1) - 150;
 }
 
-// The elementary part of the last products worked out, by angle, powers
-// and precision: the program has one thread, and a view asks for a few of
-// them for every figure of an angle.
+// A few values kept, the oldest given up first: the program has one thread,
+// and a view asks for the same elementary values, and the roots of a scale's
+// few squared distances, for every figure of an angle.
+template <class Key, class Value, std::size_t N>
+class Kept {
+ public:
+  template <class Make>
+  Value Get(const Key& key, Make&& make) {
+    for (std::size_t i = 0; i < count_; ++i) {
+      if (entries_[i].key == key) return entries_[i].value;
+    }
+    entries_[next_] = {key, make()};
+    const Value& made = entries_[next_].value;
+    next_ = (next_ + 1) % N;
+    count_ = std::min(count_ + 1, N);
+    return made;
+  }
+
+ private:
+  struct Entry {
+    Key key;
+    Value value;
+  };
+  std::array<Entry, N> entries_{};
+  std::size_t count_ = 0, next_ = 0;
+};
+
+// A single argument at a working precision.
+struct SingleAt {
+  std::uint32_t bits;
+  int fraction;
+  bool operator==(const SingleAt&) const = default;
+};
+
+// An angle's elementary part of a product at a working precision.
 struct ElementaryKey {
-  std::uint32_t angle;
-  int tan_power, cos_power, pi_power, fraction;
+  SingleAt angle;
+  int tan_power, cos_power, pi_power;
   bool operator==(const ElementaryKey&) const = default;
 };
-struct Remembered {
-  ElementaryKey key;
-  Bounded core;
-};
-constexpr std::size_t kRemembered = 8;
-std::array<Remembered, kRemembered> remembered;
-std::size_t remembered_count = 0, remembered_next = 0;
 
-bool Recall(const ElementaryKey& key, Bounded& core) {
-  for (std::size_t i = 0; i < remembered_count; ++i) {
-    if (remembered[i].key == key) {
-      core = remembered[i].core;
-      return true;
+// π^pi_power tan(angle)^tan_power cos(angle)^cos_power.
+Bounded ElementaryCore(const ElementaryProduct& p, int f) {
+  static Kept<SingleAt, SineCosine, 1> sines;
+  Bounded top{Integer(f, 1), 0}, bottom{Integer(f, 1), 0};
+  bool divides = false;
+  const auto take = [&](const Bounded& value, int power) {
+    for (int i = 0; i < std::abs(power); ++i) {
+      if (power > 0) {
+        top = Times(top, value);
+      } else {
+        bottom = Times(bottom, value);
+        divides = true;
+      }
     }
-  }
-  return false;
-}
-
-void Remember(const ElementaryKey& key, const Bounded& core) {
-  remembered[remembered_next] = {key, core};
-  remembered_next = (remembered_next + 1) % kRemembered;
-  remembered_count = std::min(remembered_count + 1, kRemembered);
-}
-
-// The sine and cosine of the last angle, which every core of it starts from.
-SineCosine SinCosOf(std::uint32_t angle_bits, int fraction, const Fixed& angle) {
-  static std::uint32_t last_bits = 0;
-  static int last_fraction = 0;
-  static SineCosine last{};
-  if (last_fraction != fraction || last_bits != angle_bits) {
-    last = SinCos(angle);
-    last_bits = angle_bits;
-    last_fraction = fraction;
-  }
-  return last;
-}
-
-// The square roots of the last radicands, for the same reason: a table's
-// rows take the roots of a scale's few squared distances.
-Bounded RootOf(std::uint32_t radicand_bits, int fraction, std::uint64_t even_significand) {
-  struct KeptRoot {
-    std::uint32_t bits;
-    int fraction;
-    Bounded value;
   };
-  static std::array<KeptRoot, 32> roots;
-  static std::size_t count = 0, next = 0;
-  for (std::size_t i = 0; i < count; ++i) {
-    if (roots[i].bits == radicand_bits && roots[i].fraction == fraction) return roots[i].value;
+  if (p.tan_power != 0 || p.cos_power != 0) {
+    std::uint32_t m;
+    int e;
+    Split(p.angle, m, e);
+    const SineCosine sc = sines.Get({BitCast<std::uint32_t>(p.angle), f},
+                                    [&] { return SinCos(Scaled(f, m, e)); });
+    if (sc.cosine_negative) throw std::domain_error("an elementary product's angle past π/2");
+    const double error = static_cast<double>(sc.error) + 2;  // the angle's own truncation too
+    const Bounded cosine{sc.cosine, error};
+    take(cosine, p.cos_power);
+    if (p.tan_power != 0) take(Over({sc.sine, error}, cosine), p.tan_power);
   }
-  const Bounded value = Root({Scaled(fraction, even_significand, 0), 0});
-  roots[next] = {radicand_bits, fraction, value};
-  next = (next + 1) % roots.size();
-  count = std::min(count + 1, roots.size());
-  return value;
+  take({Pi(f), 2}, p.pi_power);
+  return divides ? Over(top, bottom) : top;
 }
 
 bool HasElementaryValue(const ElementaryProduct& p) {
@@ -158,39 +165,13 @@ std::optional<Extended> RoundedProductAttempt(const ElementaryProduct& p, int fr
   }
   const int f = fraction_bits / kLimbBits;
   int exponent = 0;  // the result is core * factor * 2^exponent
-  Bounded top{Integer(f, 1), 0}, bottom{Integer(f, 1), 0};
-  bool divides = false;
-  const auto take = [&](const Bounded& value, int power) {
-    for (int i = 0; i < std::abs(power); ++i) {
-      if (power > 0) {
-        top = Times(top, value);
-      } else {
-        bottom = Times(bottom, value);
-        divides = true;
-      }
-    }
-  };
 
-  // Step 1: the elementary values, each within a few units; a view of many
-  // figures of one angle asks for the same ones again and again.
-  const ElementaryKey key{BitCast<std::uint32_t>(p.angle), p.tan_power, p.cos_power, p.pi_power, f};
-  Bounded core;
-  if (!Recall(key, core)) {
-    if (p.tan_power != 0 || p.cos_power != 0) {
-      std::uint32_t m;
-      int e;
-      Split(p.angle, m, e);
-      const SineCosine sc = SinCosOf(BitCast<std::uint32_t>(p.angle), f, Scaled(f, m, e));
-      if (sc.cosine_negative) throw std::domain_error("an elementary product's angle past π/2");
-      const double error = static_cast<double>(sc.error) + 2;  // the angle's own truncation too
-      const Bounded cosine{sc.cosine, error};
-      take(cosine, p.cos_power);
-      if (p.tan_power != 0) take(Over({sc.sine, error}, cosine), p.tan_power);
-    }
-    take({Pi(f), 2}, p.pi_power);
-    core = divides ? Over(top, bottom) : top;
-    Remember(key, core);
-  }
+  // Step 1: the elementary values, each within a few units, and the square
+  // roots.
+  static Kept<ElementaryKey, Bounded, 8> cores;
+  static Kept<SingleAt, Bounded, 32> roots;
+  Bounded core = cores.Get({{BitCast<std::uint32_t>(p.angle), f}, p.tan_power, p.cos_power, p.pi_power},
+                           [&] { return ElementaryCore(p, f); });
   if (p.root_power != 0) {
     std::uint32_t m;
     int e;
@@ -201,8 +182,11 @@ std::optional<Extended> RoundedProductAttempt(const ElementaryProduct& p, int fr
       --e;
     }
     exponent += p.root_power * (e / 2);
-    const Bounded root = RootOf(BitCast<std::uint32_t>(p.radicand), f, even);
-    core = p.root_power > 0 ? Times(core, root) : Over(core, root);
+    const Bounded root = roots.Get({BitCast<std::uint32_t>(p.radicand), f},
+                                   [&] { return Root({Scaled(f, even, 0), 0}); });
+    for (int i = 0; i < std::abs(p.root_power); ++i) {
+      core = p.root_power > 0 ? Times(core, root) : Over(core, root);
+    }
   }
 
   // Step 2: the integers and the divisor, in the order that keeps the
@@ -236,11 +220,8 @@ Extended RoundedProduct(const ElementaryProduct& p) {
     denominator.MultiplyBy(Extended(p.denominator)).MultiplyBy(Widen(p.divisor));
     return NearestExtended(numerator, denominator);
   }
-  for (int bits = 128; bits <= kMaxFractionBits; bits *= 2) {
+  for (const int bits : {128, 256, 512, kMaxFractionBits}) {
     if (const std::optional<Extended> value = RoundedProductAttempt(p, bits)) return *value;
-  }
-  if (const std::optional<Extended> value = RoundedProductAttempt(p, kMaxFractionBits)) {
-    return *value;
   }
   // No argument the program has comes within 2^-700 of a rounding boundary.
   throw std::logic_error("RoundedProduct: the rounding was not decided");
@@ -268,38 +249,13 @@ Extended SqrtOfQuotient(Extended a, Extended b) {
 
   // Step 2: the 80-bit value whose halfway points to its neighbours, squared,
   // hold a / b between them, compared exactly.
-  const auto next = [](Extended value, int step) {
-    ExtendedBits v = ToBits(value);
-    if (step > 0 && ++v.significand == 0) {
-      v.significand = std::uint64_t{1} << 63;
-      ++v.sign_exponent;
-    } else if (step < 0 && v.significand-- == std::uint64_t{1} << 63) {
-      v.significand = ~std::uint64_t{0};
-      --v.sign_exponent;
-    }
-    return FromBits(v);
-  };
   ExactProduct exact;
   exact.MultiplyBy(a);
-  const auto compare_with_square_of_halfway_above = [&](Extended value) {
+  return NearestByHalfways(root, [&](Extended value) {
     ExactProduct square;
     square.MultiplyBy(b).MultiplyByHalfwayAbove(value).MultiplyByHalfwayAbove(value);
     return Compare(exact, square);
-  };
-  for (;;) {
-    const bool even = (ToBits(root).significand & 1u) == 0;
-    const int below = compare_with_square_of_halfway_above(next(root, -1));
-    if (below < 0 || (below == 0 && !even)) {
-      root = next(root, -1);
-      continue;
-    }
-    const int above = compare_with_square_of_halfway_above(root);
-    if (above > 0 || (above == 0 && !even)) {
-      root = next(root, 1);
-      continue;
-    }
-    return root;
-  }
+  });
 }
 
 }  // namespace lampe

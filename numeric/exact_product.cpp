@@ -180,44 +180,31 @@ Extended NearestExtended(const ExactProduct& numerator, const ExactProduct& deno
       {scaled.significand, static_cast<std::uint16_t>(scaled.sign_exponent + exponent)});
 
   // Step 2: the value whose rounding interval holds the exact ratio, by its
-  // ends, the halfway points to its neighbours; a halfway point goes to the
-  // even one.
-  const auto next_down = [](Extended value) {
-    ExtendedBits bits = ToBits(value);
-    if (bits.significand == std::uint64_t{1} << 63) {
-      bits.significand = ~std::uint64_t{0};
-      --bits.sign_exponent;
-    } else {
-      --bits.significand;
-    }
-    return FromBits(bits);
-  };
-  const auto next_up = [](Extended value) {
-    ExtendedBits bits = ToBits(value);
-    if (++bits.significand == 0) {
-      bits.significand = std::uint64_t{1} << 63;
-      ++bits.sign_exponent;
-    }
-    return FromBits(bits);
-  };
-  const auto compare_with_halfway_above = [&](Extended value) {
+  // ends, the halfway points to its neighbours.
+  return NearestByHalfways(guess, [&](Extended value) {
     ExactProduct scaled_denominator = denominator;
     return Compare(numerator, scaled_denominator.MultiplyByHalfwayAbove(value));
-  };
-  for (;;) {
-    const bool even = (ToBits(guess).significand & 1u) == 0;
-    const int below = compare_with_halfway_above(next_down(guess));
-    if (below < 0 || (below == 0 && !even)) {
-      guess = next_down(guess);
-      continue;
-    }
-    const int above = compare_with_halfway_above(guess);
-    if (above > 0 || (above == 0 && !even)) {
-      guess = next_up(guess);
-      continue;
-    }
-    return guess;
+  });
+}
+
+Extended NextExtendedDown(Extended value) {
+  ExtendedBits bits = ToBits(value);
+  if (bits.significand == std::uint64_t{1} << 63) {
+    bits.significand = ~std::uint64_t{0};
+    --bits.sign_exponent;
+  } else {
+    --bits.significand;
   }
+  return FromBits(bits);
+}
+
+Extended NextExtendedUp(Extended value) {
+  ExtendedBits bits = ToBits(value);
+  if (++bits.significand == 0) {
+    bits.significand = std::uint64_t{1} << 63;
+    ++bits.sign_exponent;
+  }
+  return FromBits(bits);
 }
 
 }  // namespace lampe

@@ -55,4 +55,31 @@ float NearestSingle(const ExactProduct& numerator, const ExactProduct& denominat
 // ratio within the range of normal 80-bit values (std::range_error else).
 Extended NearestExtended(const ExactProduct& numerator, const ExactProduct& denominator);
 
+// The neighbours of a positive normal 80-bit value.
+Extended NextExtendedDown(Extended value);
+Extended NextExtendedUp(Extended value);
+
+// The 80-bit value nearest a positive real x, ties to even, walked to from a
+// guess a few units away: compare(h) is negative, zero or positive as x lies
+// below, at or above h, the halfway point between the value given and the
+// next one up (ExactProduct::MultiplyByHalfwayAbove).
+template <class CompareWithHalfwayAbove>
+Extended NearestByHalfways(Extended guess, CompareWithHalfwayAbove&& compare) {
+  for (;;) {
+    const bool even = (ToBits(guess).significand & 1u) == 0;
+    const Extended below = NextExtendedDown(guess);
+    const int from_below = compare(below);
+    if (from_below < 0 || (from_below == 0 && !even)) {
+      guess = below;
+      continue;
+    }
+    const int from_above = compare(guess);
+    if (from_above > 0 || (from_above == 0 && !even)) {
+      guess = NextExtendedUp(guess);
+      continue;
+    }
+    return guess;
+  }
+}
+
 }  // namespace lampe

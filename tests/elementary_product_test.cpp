@@ -102,6 +102,21 @@ TEST(ElementaryProduct, RefusesAnglesPastAQuarterTurnAndBadPrecisions) {
   EXPECT_THROW(RoundedProduct(root_alone), std::invalid_argument);
 }
 
+// A power of a square root is the power's product: √0.25² = 0.25, √0.25⁻¹ = 2.
+TEST(ElementaryProduct, PowersOfARootAreThoseOfTheRoot) {
+  for (const int root_power : {-2, -1, 1, 2}) {
+    ElementaryProduct with_root;
+    with_root.angle = 0.43633232f;
+    with_root.tan_power = 1;
+    with_root.radicand = 0.25f;
+    with_root.root_power = root_power;
+    ElementaryProduct with_factor = with_root;
+    with_factor.root_power = 0;
+    with_factor.factor = root_power == -2 ? 4 : root_power == -1 ? 2 : root_power == 1 ? 0.5 : 0.25;
+    EXPECT_EQ(RoundedProduct(with_root), RoundedProduct(with_factor)) << root_power;
+  }
+}
+
 // A product of rational factors alone is rounded exactly, exact results and
 // halfway points included.
 TEST(ElementaryProduct, RationalProductsExactly) {
