@@ -8,7 +8,6 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <algorithm>
-#include <array>
 #include <fstream>
 #include <istream>
 #include <ostream>
@@ -40,13 +39,6 @@ Qt::Key QtKey(ScriptKey key) {
     case ScriptKey::End: return Qt::Key_End;
   }
   return Qt::Key_unknown;
-}
-
-template <std::size_t N>
-std::string Joined(const std::array<std::string, N>& columns) {
-  std::string line;
-  for (std::size_t i = 0; i < N; ++i) line += (i > 0 ? "\t" : "") + columns[i];
-  return line;
 }
 
 TEdit* EditNumber(const TForm1& form, int number) {
@@ -143,8 +135,8 @@ class Applier {
     const lampe::PlaneView& view = window.View();
     const auto captions = lampe::PlaneCaptions(form_, window.Units());
     if (plane.table) {
-      output_ << Joined(captions) << '\n';
-      for (const auto& row : view.table) output_ << Joined(row) << '\n';
+      output_ << lampe::TabSeparated(captions);
+      for (const auto& row : view.table) output_ << lampe::TabSeparated(row);
     } else {
       for (int i = 0; i < lampe::kPlaneFigures; ++i) {
         output_ << captions[i] << '\t' << view.current[i] << '\n';

@@ -257,6 +257,12 @@ std::string Number(double value) {
 
 }  // namespace
 
+std::string TabSeparated(const std::array<std::string, kPlaneFigures>& fields) {
+  std::string line;
+  for (int i = 0; i < kPlaneFigures; ++i) line += (i > 0 ? "\t" : "") + fields[i];
+  return line + '\n';
+}
+
 std::string PlaneTableCsv(const PlaneView& view, const Translator& translator, Units units,
                           char decimal_separator) {
   const char separator = decimal_separator == ',' ? ';' : ',';

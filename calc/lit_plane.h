@@ -98,6 +98,10 @@ class PlaneViews {
   PlaneView view_;
 };
 
+// One line of six captions or figures, tab-separated, ending in LF: the
+// scripts' `plane table` and the page's view of the lit plane.
+std::string TabSeparated(const std::array<std::string, kPlaneFigures>& fields);
+
 // The table as CSV (RFC 4180: CR LF, fields quoted where they must be): a
 // header row of the captions, then a row a position; ';' between the fields
 // where the decimal separator is a comma, ',' otherwise.

@@ -93,7 +93,7 @@ TEST_F(PlaneWindowTest, WhatItTookFromOutOfDateResultsIsMarkedUntilWrittenAgain)
   EXPECT_TRUE(MarkedOutOfDate(fields.back()));  // the wanted distance
   f.Edit5->setText("2");
   f.TrackBar1->setValue(42);
-  for (const QLineEdit* field : fields) EXPECT_FALSE(MarkedOutOfDate(field));
+  for (const TEdit* field : fields) EXPECT_FALSE(MarkedOutOfDate(field));
   // A wanted illuminance that is no positive number changes nothing.
   const QString distance = fields.back()->text();
   EXPECT_THROW(plane.SetWanted("-1"), Exception);

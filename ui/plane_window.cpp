@@ -19,6 +19,7 @@
 #include <QTableWidget>
 #include <QVBoxLayout>
 
+#include "forms/TEdit.h"
 #include "forms/TForm.h"
 #include "forms/text.h"
 #include "numeric/decimal_text.h"
@@ -30,18 +31,6 @@ namespace {
 
 // What the figures took from the flux or the intensity: out of date with them.
 bool TakesResults(int figure) { return figure >= static_cast<int>(lampe::PlaneFigure::kCentre); }
-
-void MarkOutOfDate(QWidget& widget, bool out_of_date) {
-  QPalette palette = widget.parentWidget() != nullptr ? widget.parentWidget()->palette() : QPalette();
-  if (out_of_date) {
-    const QColor disabled = palette.color(QPalette::Disabled, QPalette::Text);
-    palette.setColor(QPalette::Active, QPalette::Text, disabled);
-    palette.setColor(QPalette::Inactive, QPalette::Text, disabled);
-  }
-  widget.setPalette(palette);
-  widget.setAccessibleDescription(out_of_date ? QCoreApplication::translate("TEdit", "périmé")
-                                              : QString());
-}
 
 }  // namespace
 
@@ -94,7 +83,7 @@ PlaneWindow::PlaneWindow(TForm1& form)
   auto* figures = new QFormLayout;
   for (std::size_t i = 0; i < fields_.size(); ++i) {
     captions_[i] = new QLabel(this);
-    fields_[i] = new QLineEdit(this);
+    fields_[i] = new TEdit(this);
     fields_[i]->setReadOnly(true);
     fields_[i]->setObjectName(QStringLiteral("Plane%1").arg(i + 1));
     captions_[i]->setBuddy(fields_[i]);
@@ -175,15 +164,14 @@ void PlaneWindow::Follow() {
   view_ = views_.Of(Unit1State().State(), form_, form_.TrackBar2->maximum(), units_, wanted_);
   const bool stale = form_.Edit7->OutOfDate() || form_.Edit8->OutOfDate();
   for (int i = 0; i < lampe::kPlaneFigures; ++i) {
-    fields_[i]->setText(forms::ToQString(view_.current[i]));
-    fields_[i]->setCursorPosition(0);
-    MarkOutOfDate(*fields_[i], stale && TakesResults(i));
+    fields_[i]->SetText(view_.current[i]);
+    fields_[i]->SetOutOfDate(stale && TakesResults(i));
   }
   QLabel* last_caption = captions_.back();
   last_caption->setText(wanted_.empty() ? QString()
                                         : forms::ToQString(lampe::WantedDistanceCaption(form_, units_, wanted_)));
-  fields_.back()->setText(forms::ToQString(view_.wanted_distance));
-  MarkOutOfDate(*fields_.back(), stale);
+  fields_.back()->SetText(view_.wanted_distance);
+  fields_.back()->SetOutOfDate(stale);
   table_->setRowCount(static_cast<int>(view_.table.size()));
   for (int row = 0; row < table_->rowCount(); ++row) {
     const bool current = row == view_.current_row;

@@ -9,6 +9,7 @@
 
 class QLabel;
 class QLineEdit;
+class TEdit;
 class QPushButton;
 class QRadioButton;
 class QTableWidget;
@@ -42,7 +43,7 @@ class PlaneWindow : public QWidget {
   QImage DiagramImage() const;
 
   // The figure fields and the table, for the tests.
-  const std::array<QLineEdit*, lampe::kPlaneFigures + 1>& Fields() const { return fields_; }
+  const std::array<TEdit*, lampe::kPlaneFigures + 1>& Fields() const { return fields_; }
   QTableWidget* Table() const { return table_; }
 
  protected:
@@ -58,7 +59,7 @@ class PlaneWindow : public QWidget {
   lampe::PlaneViews views_;
   lampe::PlaneView view_;
   std::array<QLabel*, lampe::kPlaneFigures + 1> captions_{};
-  std::array<QLineEdit*, lampe::kPlaneFigures + 1> fields_{};  // the last: the wanted distance
+  std::array<TEdit*, lampe::kPlaneFigures + 1> fields_{};  // the last: the wanted distance
   QRadioButton* metric_ = nullptr;
   QRadioButton* imperial_ = nullptr;
   QLineEdit* wanted_field_ = nullptr;

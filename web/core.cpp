@@ -204,15 +204,11 @@ EMSCRIPTEN_KEEPALIVE const char* lampe_plane(int imperial, int last_position, co
   const lampe::Units units = imperial != 0 ? lampe::Units::kImperial : lampe::Units::kMetric;
   static lampe::PlaneViews views;
   const lampe::PlaneView& view = views.Of(calculator.State(), window, last_position, units, wanted);
-  const auto joined = [](const std::array<std::string, lampe::kPlaneFigures>& fields) {
-    std::string line;
-    for (int i = 0; i < lampe::kPlaneFigures; ++i) line += (i > 0 ? "\t" : "") + fields[i];
-    return line + "\n";
-  };
-  result = joined(lampe::PlaneCaptions(window, units)) + joined(view.current) +
+  result = lampe::TabSeparated(lampe::PlaneCaptions(window, units)) +
+           lampe::TabSeparated(view.current) +
            (*wanted != '\0' ? lampe::WantedDistanceCaption(window, units, wanted) : std::string()) +
            "\t" + view.wanted_distance + "\n" + std::to_string(view.current_row) + "\n";
-  for (const auto& row : view.table) result += joined(row);
+  for (const auto& row : view.table) result += lampe::TabSeparated(row);
   return result.c_str();
 }
 
