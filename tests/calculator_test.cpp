@@ -27,11 +27,7 @@ using testing::ReferenceRow;
 using testing::WithSeparator;
 using testing::WithNoBreakSpaces;
 
-class ReferenceDigits : public ::testing::TestWithParam<char> {
- protected:
-  void SetUp() override { SetDecimalSeparator(GetParam()); }
-  void TearDown() override { SetDecimalSeparator(','); }
-};
+class ReferenceDigits : public testing::EachSeparator {};
 
 // One reference state reached through its handler, the cone checked first
 // where the row says so.

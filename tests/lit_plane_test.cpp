@@ -26,14 +26,10 @@ namespace {
 using testing::FakeWindow;
 using testing::WithSeparator;
 
-class LitPlane : public ::testing::TestWithParam<char> {
- protected:
-  void SetUp() override { SetDecimalSeparator(GetParam()); }
-  void TearDown() override { SetDecimalSeparator(','); }
-};
+class LitPlane : public testing::EachSeparator {};
 
 INSTANTIATE_TEST_SUITE_P(BothSeparators, LitPlane, ::testing::Values(',', '.'),
-                         [](const auto& test) { return test.param == ',' ? "Comma" : "Point"; });
+                         testing::SeparatorName);
 
 // 60 W at 90 lm/W at 50°, 30 cm, on the fine scale with the model.
 void Reach(FakeWindow& window, bool one_metre, bool cone, int trackbar1, int trackbar2,

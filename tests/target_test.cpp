@@ -59,14 +59,10 @@ void Reach(FakeWindow& window, const State& state, char separator) {
   window.calculator.TrackBar2Change(window);
 }
 
-class Targets : public ::testing::TestWithParam<char> {
- protected:
-  void SetUp() override { SetDecimalSeparator(GetParam()); }
-  void TearDown() override { SetDecimalSeparator(','); }
-};
+class Targets : public testing::EachSeparator {};
 
 INSTANTIATE_TEST_SUITE_P(BothSeparators, Targets, ::testing::Values(',', '.'),
-                         [](const auto& test) { return test.param == ',' ? "Comma" : "Point"; });
+                         testing::SeparatorName);
 
 TEST_P(Targets, ThePowerForAWantedFigureIsTheOraclesAndRecalculatesAsReturnInThePowerField) {
   const char separator = GetParam();

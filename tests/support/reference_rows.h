@@ -2,10 +2,26 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include <gtest/gtest.h>
+
 #include <string>
 #include <vector>
 
+#include "numeric/format_settings.h"
+
 namespace lampe::testing {
+
+// Tests run under each decimal separator, the comma put back after each.
+class EachSeparator : public ::testing::TestWithParam<char> {
+ protected:
+  void SetUp() override { SetDecimalSeparator(GetParam()); }
+  void TearDown() override { SetDecimalSeparator(','); }
+};
+
+// "Comma" or "Point", naming a case of EachSeparator.
+inline std::string SeparatorName(const ::testing::TestParamInfo<char>& info) {
+  return info.param == ',' ? "Comma" : "Point";
+}
 
 // One slider state of the independently computed reference texts, written
 // under a comma locale: those of the reference file, with the default power
