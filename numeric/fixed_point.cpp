@@ -147,21 +147,67 @@ void SubtractWide(Wide& a, const Wide& b, int size) {
 
 Fixed Divide(const Fixed& a, const Fixed& b) {
   if (b.IsZero()) throw std::domain_error("fixed-point division by zero");
-  // floor(A * 2^(32 f) / B) of the integer readings, a bit at a time.
+  // floor(A * 2^(32 f) / B) of the integer readings, by long division in
+  // base 2^32 (Knuth's algorithm D): each quotient limb estimated from the
+  // two leading limbs of the remainder and the divisor's leading one, which
+  // normalising makes at most 2 too high, then corrected.
   const int n = a.Size(), f = a.fraction;
-  const int size = n + 1;  // the remainder stays below 2B
-  Wide divisor{}, remainder{};
-  std::copy_n(b.limb.begin(), n, divisor.begin());
+  int divisor_limbs = n;
+  while (b.limb[divisor_limbs - 1] == 0) --divisor_limbs;
+  const int shift = std::countl_zero(b.limb[divisor_limbs - 1]);
+  const auto shifted = [shift](const std::uint32_t* x, int i) {  // limb i of x << shift
+    const std::uint32_t low = i > 0 && shift > 0 ? x[i - 1] >> (kLimbBits - shift) : 0;
+    return (x[i] << shift) | low;
+  };
+  std::array<std::uint32_t, kMaxLimbs> v{};
+  for (int i = 0; i < divisor_limbs; ++i) v[i] = shifted(b.limb.data(), i);
+  // The dividend A * 2^(32 f), normalised, one limb longer.
+  const int dividend_limbs = n + f;
+  Wide u{};
+  std::copy_n(a.limb.begin(), n, u.begin() + f);
+  const std::uint32_t top = shift > 0 ? u[dividend_limbs - 1] >> (kLimbBits - shift) : 0;
+  for (int i = dividend_limbs - 1; i >= 0; --i) u[i] = shifted(u.data(), i);
+  u[dividend_limbs] = top;
+
   Fixed quotient(f);
-  const int dividend_bits = (n + f) * kLimbBits;  // A shifted up by 32 f
-  for (int i = dividend_bits - 1; i >= 0; --i) {
-    const int from = i - f * kLimbBits;  // the dividend's bit i is A's bit from
-    ShiftInBit(remainder, size, from >= 0 && ((a.limb[from / kLimbBits] >> (from % kLimbBits)) & 1u));
-    if (NotLess(remainder, divisor, size)) {
-      SubtractWide(remainder, divisor, size);
-      if (i >= n * kLimbBits) throw std::overflow_error("fixed-point quotient too large");
-      quotient.limb[i / kLimbBits] |= std::uint32_t{1} << (i % kLimbBits);
+  const std::uint64_t base = std::uint64_t{1} << kLimbBits;
+  const std::uint64_t leading = v[divisor_limbs - 1];
+  const std::uint64_t next = divisor_limbs > 1 ? v[divisor_limbs - 2] : 0;
+  for (int j = dividend_limbs - divisor_limbs; j >= 0; --j) {
+    const std::uint64_t head = (std::uint64_t{u[j + divisor_limbs]} << kLimbBits) | u[j + divisor_limbs - 1];
+    std::uint64_t q = head / leading, r = head % leading;
+    const std::uint64_t below = divisor_limbs > 1 ? u[j + divisor_limbs - 2] : 0;
+    while (q >= base || q * next > ((r << kLimbBits) | below)) {
+      --q;
+      r += leading;
+      if (r >= base) break;
     }
+    // u[j ..] -= q * v, adding v back once where q was still one too high.
+    std::int64_t borrow = 0;
+    std::uint64_t carry = 0;
+    for (int i = 0; i < divisor_limbs; ++i) {
+      const std::uint64_t product = q * v[i] + carry;
+      carry = product >> kLimbBits;
+      const std::int64_t t = static_cast<std::int64_t>(u[i + j]) - borrow -
+                             static_cast<std::int64_t>(product & 0xFFFFFFFF);
+      u[i + j] = static_cast<std::uint32_t>(t);
+      borrow = t < 0 ? 1 : 0;
+    }
+    const std::int64_t t = static_cast<std::int64_t>(u[j + divisor_limbs]) - borrow -
+                           static_cast<std::int64_t>(carry);
+    u[j + divisor_limbs] = static_cast<std::uint32_t>(t);
+    if (t < 0) {
+      --q;
+      std::uint64_t sum_carry = 0;
+      for (int i = 0; i < divisor_limbs; ++i) {
+        const std::uint64_t sum = std::uint64_t{u[i + j]} + v[i] + sum_carry;
+        u[i + j] = static_cast<std::uint32_t>(sum);
+        sum_carry = sum >> kLimbBits;
+      }
+      u[j + divisor_limbs] += static_cast<std::uint32_t>(sum_carry);
+    }
+    if (q != 0 && j >= n) throw std::overflow_error("fixed-point quotient too large");
+    if (j < n) quotient.limb[j] = static_cast<std::uint32_t>(q);
   }
   return quotient;
 }
