@@ -175,13 +175,27 @@ PlaneView ViewOfPlane(const CalculatorState& state, const WindowOperations& wind
   PlaneInputs inputs{state.OpeningAngle, state.DistanceSq,
                      ph::Centimetres(position, state.DistanceStep, state.DistanceOffset), flux,
                      intensity};
-  view.current = PlaneTexts(PlaneFiguresOf(inputs, units));
   view.current_row = position >= 0 && position <= last_position ? position : -1;
+  const float current_distance_sq = inputs.distance_sq;
+  const std::int32_t current_centimetres = inputs.centimetres;
+  view.rows.reserve(last_position + 1);
+  view.table.reserve(last_position + 1);
   for (int p = 0; p <= last_position; ++p) {
     inputs.distance_sq = ph::Square(ph::DistanceOf(p, state.DistanceStep, state.DistanceOffset));
     inputs.centimetres = ph::Centimetres(p, state.DistanceStep, state.DistanceOffset);
     view.rows.push_back(PlaneFiguresOf(inputs, units));
     view.table.push_back(PlaneTexts(view.rows.back()));
+  }
+  // The slider's own row, unless the state's distance is not that row's
+  // (a distance typed between two positions).
+  if (view.current_row >= 0 &&
+      ph::Square(ph::DistanceOf(view.current_row, state.DistanceStep, state.DistanceOffset)) ==
+          current_distance_sq) {
+    view.current = view.table[view.current_row];
+  } else {
+    inputs.distance_sq = current_distance_sq;
+    inputs.centimetres = current_centimetres;
+    view.current = PlaneTexts(PlaneFiguresOf(inputs, units));
   }
   Extended wanted, distance;
   if (!wanted_text.empty() && TryStrToFloat(wanted_text, DecimalSeparator(), wanted) &&

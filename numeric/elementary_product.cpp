@@ -63,11 +63,13 @@ Bounded Root(const Bounded& a) {
 }
 
 Bounded TimesInteger(Bounded a, std::uint32_t n) {
+  if (n == 1) return a;
   MultiplyBy(a.value, n);
   return {a.value, a.error * n * kMargin};
 }
 
 Bounded OverInteger(Bounded a, std::uint32_t n) {
+  if (n == 1) return a;
   DivideBy(a.value, n);
   return {a.value, a.error / n * kMargin + 1};
 }
