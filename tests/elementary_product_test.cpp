@@ -38,8 +38,8 @@ float SingleOfHex(const std::string& hex) {
   return BitCast<float>(static_cast<std::uint32_t>(std::stoul(hex, nullptr, 16)));
 }
 
-std::vector<ProductRow> LoadRows() {
-  std::ifstream file(LAMPE_TEST_DATA "/elementary_products.tsv");
+std::vector<ProductRow> LoadRows(const char* name = "elementary_products.tsv") {
+  std::ifstream file(std::string(LAMPE_TEST_DATA "/") + name);
   std::vector<ProductRow> rows;
   std::string line;
   while (std::getline(file, line)) {
@@ -88,6 +88,25 @@ TEST(ElementaryProduct, EveryAttemptEitherRefusesOrAgrees) {
   }
   // The first attempt decides nearly every figure, or the engine is too slow.
   EXPECT_GT(decided_at_128, static_cast<int>(rows.size() / 3) * 9 / 10);
+}
+
+// Factors chosen to put each product within about 2^-60 of its last place
+// from a halfway point: the first attempts must see that they cannot tell,
+// and a finer one decides it, the right way.
+TEST(ElementaryProduct, NearHalfwayProductsRefusedUntilAFinerAttemptDecides) {
+  const std::vector<ProductRow> rows = LoadRows("elementary_halfways.tsv");
+  ASSERT_GE(rows.size(), 20u);
+  for (const ProductRow& row : rows) {
+    EXPECT_EQ(ToBits(RoundedProduct(row.product)), row.expected) << row.what;
+    int first_decided = 0;
+    for (int bits = 64; bits <= 768; bits += 32) {
+      const std::optional<Extended> attempt = RoundedProductAttempt(row.product, bits);
+      if (!attempt) continue;
+      EXPECT_EQ(ToBits(*attempt), row.expected) << row.what << " at " << bits << " bits";
+      if (first_decided == 0) first_decided = bits;
+    }
+    EXPECT_GT(first_decided, 128) << row.what;
+  }
 }
 
 TEST(ElementaryProduct, RefusesAnglesPastAQuarterTurnAndBadPrecisions) {
