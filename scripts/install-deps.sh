@@ -15,7 +15,8 @@ if [[ "${1:-}" == "--test" ]]; then
   packages+=(desktop-file-utils appstream dpkg-dev file groff-base
              googletest g++-aarch64-linux-gnu qemu-user
              emscripten woff2 chromium
-             man-db reuse lintian debhelper)
+             man-db reuse lintian debhelper
+             xvfb openbox xdotool dbus-x11 at-spi2-core python3-pyatspi)
   # The browser tests run on the machine's Node.js and npm, or Debian's.
   command -v npm >/dev/null || packages+=(nodejs npm)
 fi
