@@ -98,7 +98,12 @@ int RunScript(const Options& options, char* program) {
   Application->CreateForm(Form1);
   Form1->show();
   QApplication::processEvents();  // the first frame, before the first line
-  ScriptRunner runner(*Form1, std::cout, std::cerr);
+  ScriptSettings settings;
+  settings.format = options.format == "csv"    ? lampe::OutputFormat::kCsv
+                    : options.format == "json" ? lampe::OutputFormat::kJson
+                                               : lampe::OutputFormat::kTsv;
+  settings.strict = options.strict;
+  ScriptRunner runner(*Form1, std::cout, std::cerr, settings);
   return runner.Run(from_stdin ? std::cin : opened);
 }
 

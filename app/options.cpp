@@ -50,6 +50,25 @@ ParsedOptions ParseOptions(const std::vector<std::string>& arguments) {
       continue;
     }
 
+    if (argument == "--strict") {
+      options.strict = true;
+      continue;
+    }
+    if (argument == "--format" || argument.rfind("--format=", 0) == 0) {
+      const bool joined = argument != "--format";
+      if (!joined && i + 1 == arguments.size()) {
+        parsed.error = "option '--format' needs tsv, csv or json; see 'lampe --help'";
+        return parsed;
+      }
+      options.format = joined ? argument.substr(9) : arguments[++i];
+      if (options.format != "tsv" && options.format != "csv" && options.format != "json") {
+        parsed.error = "option '--format' takes tsv, csv or json, not '" + options.format +
+                       "'; see 'lampe --help'";
+        return parsed;
+      }
+      continue;
+    }
+
     // Qt's options: -name, --name, -name VALUE, -name=VALUE.
     std::string_view name = argument;
     if (name.rfind("--", 0) == 0) name.remove_prefix(1);
@@ -83,7 +102,7 @@ ParsedOptions ParseOptions(const std::vector<std::string>& arguments) {
 }
 
 std::string Usage() {
-  return R"(Usage: lampe [--script FILE] [QT-OPTION...]
+  return R"(Usage: lampe [--script FILE] [--format=tsv|csv|json] [--strict] [QT-OPTION...]
 Photometry of a lamp's cone of light: set the opening angle and the distance,
 type the power and the luminous efficacy, read the solid angle, the lit surface,
 the flux, the intensity and the illuminance. The solid angle is the program's
@@ -94,6 +113,11 @@ model, twice the angle in radians, or with "cône exact" checked the exact cone'
 Options:
   --script FILE  run the window without a display and apply the lines of FILE
                  (- for standard input) to its controls
+  --format=F     how print and copy write: tsv (tab-separated, the default),
+                 csv (RFC 4180, a header row of the captions, ';' between
+                 columns where the decimal separator is a comma) or json
+                 (an object a line, keyed by control name, with "stale")
+  --strict       a script that showed a message exits with 3
   --help         show this help and exit
   --version      show the version and exit
 Qt's own options are taken as in any Qt program: -platform NAME, -display
@@ -123,7 +147,8 @@ Script lines:
                        FILE's suffix names (png, jpg, bmp, ...)
   print                write Edit1 ... Edit9, one NAME<TAB>TEXT line each
   copy                 write what "Copier les résultats" copies: each field's
-                       caption and text, then the scale and the model in use
+                       caption and text (and "périmé" for a field out of
+                       date), then the scale and the model in use
   plane                write the lit plane's figures, CAPTION<TAB>TEXT lines:
                        distance, spot diameter, spot area, centre, edge and
                        mean illuminance (and the distance for the wanted
@@ -134,15 +159,18 @@ Script lines:
   target E             set the wanted illuminance E (lx, or fc)
   export csv|svg|png FILE  write the cone table as CSV, or the cone diagram
                        as SVG or PNG
+  export ies|ldt FILE  write the lamp as an IES LM-63-2019 or EULUMDAT file
+                       (refused while a result is out of date)
   # ...                a comment; blank lines are skipped too
 A message the window would show goes to standard error as "error: MESSAGE" and
 the script goes on; a move beyond a slider's range is clamped and said as
-"script:LINE: ...", and so is a typed figure beyond a slider's reach; a malformed line stops the script with
-"script:LINE: what is wrong".
+"script:LINE: ...", and so is a typed figure beyond a slider's reach; a
+malformed line stops the script with "script:LINE: what is wrong".
 
-Exit status: 0 on success, 1 when the script cannot be read or a screenshot
-cannot be saved (or no display can be opened and there is no script), 2 for a
-malformed script line or command line.
+Exit status: 0 on success, 1 when the script cannot be read or a screenshot or
+an exported file cannot be written (or no display can be opened and there is
+no script), 2 for a malformed script line or command line, 3 with --strict
+when the script showed a message.
 )";
 }
 

@@ -12,6 +12,8 @@ struct Options {
   bool help = false;
   bool version = false;
   std::optional<std::string> script;  // a file, or "-" for standard input
+  std::string format = "tsv";         // of print and copy: tsv, csv or json
+  bool strict = false;                // a message shown makes the script's exit status 3
   // Qt's own options (-platform xcb, -style Fusion, -reverse, ...), as written,
   // for Qt to read.
   std::vector<std::string> qt_arguments;

@@ -17,6 +17,7 @@
 #include "forms/TApplication.h"
 #include "calc/lit_plane.h"
 #include "numeric/exceptions.h"
+#include "numeric/format_settings.h"
 #include "ui/Unit1.h"
 #include "ui/plane_window.h"
 
@@ -67,8 +68,8 @@ std::string WritableFormats() {
 // "script:LINE: ...".
 class Applier {
  public:
-  Applier(TForm1& form, std::ostream& output, std::ostream& errors)
-      : form_(form), output_(output), errors_(errors) {}
+  Applier(TForm1& form, std::ostream& output, std::ostream& errors, lampe::OutputFormat format)
+      : form_(form), output_(output), errors_(errors), results_(format, lampe::DecimalSeparator()) {}
 
   bool operator()(const Skip&) { return true; }
   // A user's move straight to a position: one change event if it changed.
@@ -120,9 +121,7 @@ class Applier {
     return false;
   }
   bool operator()(const Print&) {
-    for (int number = 1; number <= 9; ++number) {
-      output_ << "Edit" << number << '\t' << EditNumber(form_, number)->Text() << '\n';
-    }
+    output_ << results_.Print(form_, form_.OutOfDateFields());
     output_.flush();
     return true;
   }
@@ -161,25 +160,34 @@ class Applier {
     }
     return true;
   }
-  // The file's bytes as the window's export buttons write them.
+  // The file's bytes as the window's export buttons write them; a lamp
+  // with a result out of date is no file at all.
   bool operator()(const Export& file) {
+    if (file.format == "ies" || file.format == "ldt") {
+      std::string text;
+      try {
+        text = form_.PhotometricText(file.format == "ies" ? lampe::PhotometricFormat::kIes
+                                                          : lampe::PhotometricFormat::kEulumdat);
+      } catch (const lampe::Exception& refusal) {
+        failure = refusal.Message();
+        return false;
+      }
+      return Write(file.file, text);
+    }
     PlaneWindow& window = *form_.Plane;
     window.Follow();
-    bool saved = false;
     if (file.format == "png") {
-      saved = window.DiagramImage().save(QString::fromStdString(file.file), "png");
-    } else {
-      std::ofstream out(file.file, std::ios::binary);
-      out << (file.format == "csv" ? window.CsvText() : window.SvgText());
-      saved = static_cast<bool>(out.flush());
+      const bool saved = window.DiagramImage().save(QString::fromStdString(file.file), "png");
+      if (saved) return true;
+      failure = "cannot write '" + file.file + "'";
+      return false;
     }
-    if (saved) return true;
-    failure = "cannot write '" + file.file + "'";
-    return false;
+    return Write(file.file, file.format == "csv" ? window.CsvText() : window.SvgText());
   }
 
   bool operator()(const Copy&) {
-    output_ << form_.ResultsText();
+    output_ << results_.Copy(form_, Unit1State().State(), form_.TrackBar2->maximum(),
+                             form_.OutOfDateFields());
     output_.flush();
     return true;
   }
@@ -190,6 +198,14 @@ class Applier {
  private:
   QWidget* Control(const std::string& name) {
     return form_.findChild<QWidget*>(QString::fromStdString(name));
+  }
+
+  bool Write(const std::string& name, const std::string& text) {
+    std::ofstream out(name, std::ios::binary);
+    out << text;
+    if (out.flush()) return true;
+    failure = "cannot write '" + name + "'";
+    return false;
   }
 
   bool MoveTo(TTrackBar& slider, const char* verb, int position) {
@@ -205,17 +221,22 @@ class Applier {
   TForm1& form_;
   std::ostream& output_;
   std::ostream& errors_;
+  lampe::ResultsWriter results_;
 };
 
 }  // namespace
 
-ScriptRunner::ScriptRunner(TForm1& form, std::ostream& output, std::ostream& errors)
-    : form_(form), output_(output), errors_(errors) {}
+ScriptRunner::ScriptRunner(TForm1& form, std::ostream& output, std::ostream& errors,
+                           ScriptSettings settings)
+    : form_(form), output_(output), errors_(errors), settings_(settings) {}
 
 ScriptExit ScriptRunner::Run(std::istream& script) {
-  Application->SetExceptionDisplay(
-      [this](const std::string& message) { errors_ << "error: " << message << std::endl; });
-  Applier applier(form_, output_, errors_);
+  bool showed_message = false;
+  Application->SetExceptionDisplay([this, &showed_message](const std::string& message) {
+    errors_ << "error: " << message << std::endl;
+    showed_message = true;
+  });
+  Applier applier(form_, output_, errors_, settings_.format);
   std::string line;
   for (int number = 1; std::getline(script, line); ++number) {
     const ParsedLine parsed = ParseScriptLine(line);
@@ -229,7 +250,7 @@ ScriptExit ScriptRunner::Run(std::istream& script) {
       return kScriptFailed;
     }
   }
-  return kScriptOk;
+  return settings_.strict && showed_message ? kScriptShowedMessage : kScriptOk;
 }
 
 }  // namespace app

@@ -4,24 +4,35 @@
 
 #include <iosfwd>
 
+#include "calc/results_formats.h"
+
 class TForm1;
 
 namespace app {
 
-enum ScriptExit { kScriptOk = 0, kScriptFailed = 1, kScriptMalformed = 2 };
+enum ScriptExit { kScriptOk = 0, kScriptFailed = 1, kScriptMalformed = 2, kScriptShowedMessage = 3 };
 
 // Applies a script's lines, in order, to the real controls of the form as a
 // user would. Messages the window would show go to `errors` as one line
 // "error: MESSAGE" each, and the script goes on; a malformed line stops it.
+// `print` and `copy` write in `format`; `strict` makes a script that showed
+// a message end with kScriptShowedMessage where it would have ended well.
+struct ScriptSettings {
+  lampe::OutputFormat format = lampe::OutputFormat::kTsv;
+  bool strict = false;
+};
+
 class ScriptRunner {
  public:
-  ScriptRunner(TForm1& form, std::ostream& output, std::ostream& errors);
+  ScriptRunner(TForm1& form, std::ostream& output, std::ostream& errors,
+               ScriptSettings settings = {});
   ScriptExit Run(std::istream& script);
 
  private:
   TForm1& form_;
   std::ostream& output_;
   std::ostream& errors_;
+  ScriptSettings settings_;
 };
 
 }  // namespace app

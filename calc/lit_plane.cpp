@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "calc/delimited_text.h"
 #include "calc/photometry.h"
 #include "numeric/decimal_text.h"
 #include "numeric/elementary_product.h"
@@ -228,25 +229,6 @@ const PlaneView& PlaneViews::Of(const CalculatorState& state, const WindowOperat
 
 namespace {
 
-std::string CsvField(const std::string& text, char separator) {
-  if (text.find_first_of(std::string{separator, '"', '\r', '\n'}) == std::string::npos) return text;
-  std::string quoted = "\"";
-  for (const char c : text) {
-    if (c == '"') quoted += '"';
-    quoted += c;
-  }
-  return quoted + '"';
-}
-
-std::string CsvRow(const std::array<std::string, kPlaneFigures>& fields, char separator) {
-  std::string row;
-  for (int i = 0; i < kPlaneFigures; ++i) {
-    if (i > 0) row += separator;
-    row += CsvField(fields[i], separator);
-  }
-  return row + "\r\n";
-}
-
 std::string Xml(const std::string& text) {
   std::string out;
   for (const char c : text) {
@@ -279,9 +261,12 @@ std::string TabSeparated(const std::array<std::string, kPlaneFigures>& fields) {
 
 std::string PlaneTableCsv(const PlaneView& view, const Translator& translator, Units units,
                           char decimal_separator) {
-  const char separator = decimal_separator == ',' ? ';' : ',';
-  std::string csv = CsvRow(PlaneCaptions(translator, units), separator);
-  for (const auto& row : view.table) csv += CsvRow(row, separator);
+  const char delimiter = CsvDelimiter(decimal_separator);
+  const auto row_of = [](const std::array<std::string, kPlaneFigures>& fields) {
+    return std::vector<std::string>(fields.begin(), fields.end());
+  };
+  std::string csv = CsvRow(row_of(PlaneCaptions(translator, units)), delimiter);
+  for (const auto& row : view.table) csv += CsvRow(row_of(row), delimiter);
   return csv;
 }
 

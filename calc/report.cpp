@@ -10,6 +10,8 @@ namespace lampe {
 namespace {
 // The check box's caption, as the window shows it.
 constexpr SourceText kConeCaption = LAMPE_TRANSLATABLE("TForm1", "cône exact");
+// What a field's accessible description says of a result out of date.
+constexpr SourceText kOutOfDate = LAMPE_TRANSLATABLE("TEdit", "périmé");
 }  // namespace
 
 SourceText ReturnAction(Field field) {
@@ -37,25 +39,33 @@ SourceText ReturnAction(Field field) {
   return {};
 }
 
-std::string ResultsText(const WindowOperations& window, const CalculatorState& state,
-                        int last_distance_position) {
-  std::string text;
-  for (int i = 0; i < 9; ++i) {
-    const auto field = static_cast<Field>(i);
-    text += window.Caption(field) + '\t' + window.Text(field) + '\n';
-  }
+std::array<ResultsSetting, 2> ResultsSettings(const WindowOperations& window,
+                                              const CalculatorState& state,
+                                              int last_distance_position) {
   const auto centimetres = [&](int position) {
     return std::to_string(
         photometry::Centimetres(position, state.DistanceStep, state.DistanceOffset));
   };
-  text += window.Translate(LAMPE_TRANSLATABLE("Report", "Échelle")) + '\t' +
-          Fill(window.Translate(LAMPE_TRANSLATABLE("Report", "%1 à %2 cm")),
-               {centimetres(0), centimetres(last_distance_position)}) +
-          '\n';
-  text += window.Translate(kConeCaption) + '\t' +
-          window.Translate(state.ExactCone ? LAMPE_TRANSLATABLE("Report", "oui")
-                                           : LAMPE_TRANSLATABLE("Report", "non")) +
-          '\n';
+  return {{{window.Translate(LAMPE_TRANSLATABLE("Report", "Échelle")),
+            Fill(window.Translate(LAMPE_TRANSLATABLE("Report", "%1 à %2 cm")),
+                 {centimetres(0), centimetres(last_distance_position)})},
+           {window.Translate(kConeCaption),
+            window.Translate(state.ExactCone ? LAMPE_TRANSLATABLE("Report", "oui")
+                                             : LAMPE_TRANSLATABLE("Report", "non"))}}};
+}
+
+std::string ResultsText(const WindowOperations& window, const CalculatorState& state,
+                        int last_distance_position, OutOfDateFields out_of_date) {
+  std::string text;
+  for (int i = 0; i < 9; ++i) {
+    const auto field = static_cast<Field>(i);
+    text += window.Caption(field) + '\t' + window.Text(field);
+    if (out_of_date[static_cast<std::size_t>(i)]) text += '\t' + window.Translate(kOutOfDate);
+    text += '\n';
+  }
+  for (const ResultsSetting& setting : ResultsSettings(window, state, last_distance_position)) {
+    text += setting.caption + '\t' + setting.text + '\n';
+  }
   return text;
 }
 

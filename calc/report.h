@@ -2,6 +2,8 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include <array>
+#include <bitset>
 #include <string>
 
 #include "calc/calculator.h"
@@ -10,12 +12,24 @@
 // What the window says of its figures as a whole, for every front end.
 namespace lampe {
 
-// "Copier les résultats": Edit1 ... Edit9 as two tab-separated columns,
-// caption and text, one line each; then the scale in use (the distance
-// slider's range on it, in centimetres, up to its last position) and whether
-// the exact cone is in use, as lines of the same shape.
+// Edit1 ... Edit9 shown out of date, by their numbers less one.
+using OutOfDateFields = std::bitset<9>;
+
+// "Copier les résultats": Edit1 ... Edit9 as tab-separated columns, caption,
+// text and, for a field shown out of date, "périmé", one line each; then the
+// scale in use (the distance slider's range on it, in centimetres, up to its
+// last position) and whether the exact cone is in use, as lines of two.
 std::string ResultsText(const WindowOperations& window, const CalculatorState& state,
-                        int last_distance_position);
+                        int last_distance_position, OutOfDateFields out_of_date);
+
+// The two lines after the fields: the scale's caption and text, then the
+// check box's caption and "oui" or "non".
+struct ResultsSetting {
+  std::string caption, text;
+};
+std::array<ResultsSetting, 2> ResultsSettings(const WindowOperations& window,
+                                              const CalculatorState& state,
+                                              int last_distance_position);
 
 // What Return in a field does, in a sentence: its tool tip and accessible
 // description, and a line of "À propos de lampe".

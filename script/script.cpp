@@ -134,8 +134,9 @@ ParsedLine ParseScriptLine(std::string_view line) {
   }
   if (verb == "export") {
     if (line.substr(0, 7) != "export " || words.size() < 3 ||
-        (words[1] != "csv" && words[1] != "svg" && words[1] != "png")) {
-      return Fail("expected 'export csv|svg|png FILE'");
+        (words[1] != "csv" && words[1] != "svg" && words[1] != "png" && words[1] != "ies" &&
+         words[1] != "ldt")) {
+      return Fail("expected 'export csv|svg|png|ies|ldt FILE'");
     }
     const std::size_t file_start = 7 + words[1].size() + 1;
     return {Export{std::string(words[1]), std::string(line.substr(file_start))}, {}};

@@ -26,7 +26,9 @@ struct Copy {};  // writes what "Copier les résultats" puts on the clipboard
 struct ShowPlane { bool table; };  // "plane": the lit plane's figures; "plane table": the cone table
 struct SetUnits { bool imperial; };
 struct SetTarget { std::string text; };  // the wanted illuminance, as typed
-struct Export { std::string format; std::string file; };  // csv, svg or png
+// csv, svg or png: the cone table or diagram; ies or ldt: the lamp as a
+// photometric file
+struct Export { std::string format; std::string file; };
 struct Skip {};  // a blank line or a comment
 
 using ScriptCommand =

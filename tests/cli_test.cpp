@@ -250,7 +250,8 @@ TEST(Cli, ScriptMessagesFollowTheLanguage) {
     SCOPED_TRACE(*language.at("LANGUAGE") + " " + *language.at("LANG"));
     const Outcome run = Lampe({"--script", "-"}, With(locale, language), script);
     EXPECT_EQ(run.errors, french);
-    EXPECT_NE(run.output.find("Flux lumineux(lm)\t\n"), std::string::npos) << run.output;
+    // The flux the failure left is marked out of date in the copy.
+    EXPECT_NE(run.output.find("Flux lumineux(lm)\t\tpérimé\n"), std::string::npos) << run.output;
     EXPECT_NE(run.output.find("Échelle\t10 à 50 cm\ncône exact\tnon\n"), std::string::npos) << run.output;
   }
   const Outcome german =

@@ -44,10 +44,28 @@ TEST(Options, AnythingElseIsOneLineThatPointsToTheHelp) {
       {{"-style"}, "option '-style' needs a value; see 'lampe --help'"},
       {{"--script"}, "option '--script' needs a FILE (or - for standard input); see 'lampe --help'"},
       {{"--script="}, "option '--script' needs a FILE (or - for standard input); see 'lampe --help'"},
+      {{"--format"}, "option '--format' needs tsv, csv or json; see 'lampe --help'"},
+      {{"--format=xml"}, "option '--format' takes tsv, csv or json, not 'xml'; see 'lampe --help'"},
+      {{"--format="}, "option '--format' takes tsv, csv or json, not ''; see 'lampe --help'"},
+      {{"--format", "CSV"}, "option '--format' takes tsv, csv or json, not 'CSV'; see 'lampe --help'"},
+      {{"--strict=yes"}, "unknown option '--strict=yes'; see 'lampe --help'"},
   };
   for (const auto& c : cases) EXPECT_EQ(ParseOptions(c.arguments).error, c.error) << c.arguments[0];
   EXPECT_TRUE(ParseOptions({"--help"}).options.help);
   EXPECT_TRUE(ParseOptions({"--version"}).options.version);
+}
+
+TEST(Options, TheScriptsFormatAndStrictness) {
+  EXPECT_EQ(ParseOptions({}).options.format, "tsv");
+  EXPECT_FALSE(ParseOptions({}).options.strict);
+  for (const char* format : {"tsv", "csv", "json"}) {
+    EXPECT_EQ(ParseOptions({std::string("--format=") + format}).options.format, format);
+    EXPECT_EQ(ParseOptions({"--format", format, "--script", "-"}).options.script, "-") << format;
+  }
+  const ParsedOptions strict = ParseOptions({"--strict", "--format", "json"});
+  EXPECT_TRUE(strict.options.strict);
+  EXPECT_EQ(strict.options.format, "json");
+  EXPECT_TRUE(strict.options.qt_arguments.empty());
 }
 
 }  // namespace

@@ -25,6 +25,7 @@ struct WindowTexts {
   const char* copy;
   const char* about;
   const char* plane;  // "Plan éclairé"
+  const char* export_lamp;  // "Exporter…"
   // Typed into the power (the efficacy for the too large one), then a move.
   const char* not_a_number;   // "abc"
   const char* separator;      // the other separator's "0.3"
@@ -45,6 +46,7 @@ const std::vector<WindowTexts>& TextsOfEachLanguage() {
        "Copier les résultats",
        "À propos de lampe",
        "Plan éclairé",
+       "Exporter…",
        "Puissance(w)\u00a0: «\u00a0abc\u00a0» n'est pas un nombre valide.",
        "Puissance(w)\u00a0: «\u00a00.3\u00a0» n'est pas un nombre valide\u00a0; le séparateur décimal "
        "est «\u00a0,\u00a0».",
@@ -63,6 +65,7 @@ const std::vector<WindowTexts>& TextsOfEachLanguage() {
        "Copy results",
        "About lampe",
        "Lit plane",
+       "Export…",
        "Power (W): “abc” is not a valid number.",
        "Power (W): “0.3” is not a valid number; the decimal separator is “,”.",
        "Power (W): “1E5000” is outside the range of numbers.",
@@ -78,6 +81,7 @@ const std::vector<WindowTexts>& TextsOfEachLanguage() {
        "Ergebnisse kopieren",
        "Über lampe",
        "Beleuchtete Ebene",
+       "Exportieren…",
        "Leistung (W): „abc“ ist keine gültige Zahl.",
        "Leistung (W): „0.3“ ist keine gültige Zahl; das Dezimaltrennzeichen ist „,“.",
        "Leistung (W): „1E5000“ liegt außerhalb des Zahlenbereichs.",
@@ -128,7 +132,7 @@ TEST_P(Languages, TheWindowShowsItsTextsInTheLanguage) {
   EXPECT_EQ(form().TrackBar2->accessibleName().toStdString(), texts.captions[7]);
   std::vector<std::string> menu;
   for (const QAction* action : form().actions()) menu.push_back(action->text().toStdString());
-  EXPECT_EQ(menu, (std::vector<std::string>{texts.copy, texts.about, texts.plane}));
+  EXPECT_EQ(menu, (std::vector<std::string>{texts.copy, texts.about, texts.plane, texts.export_lamp}));
 }
 
 TEST_P(Languages, EveryKindOfMessageIsInTheLanguageAndNamesTheTranslatedField) {

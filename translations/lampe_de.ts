@@ -90,6 +90,13 @@
     </message>
 </context>
 <context>
+    <name>Photometric</name>
+    <message>
+        <source>Rien à exporter&#xa0;: les résultats sont périmés ou vides.</source>
+        <translation>Nichts zu exportieren: Die Ergebnisse sind veraltet oder leer.</translation>
+    </message>
+</context>
+<context>
     <name>Plane</name>
     <message>
         <source>Distance (%1)</source>
@@ -337,6 +344,14 @@
     <message>
         <source>Plan éclairé</source>
         <translation>Beleuchtete Ebene</translation>
+    </message>
+    <message>
+        <source>Exporter…</source>
+        <translation>Exportieren…</translation>
+    </message>
+    <message>
+        <source>Impossible d&apos;écrire %1.</source>
+        <translation>%1 kann nicht geschrieben werden.</translation>
     </message>
 </context>
 </TS>

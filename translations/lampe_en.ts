@@ -90,6 +90,13 @@
     </message>
 </context>
 <context>
+    <name>Photometric</name>
+    <message>
+        <source>Rien à exporter&#xa0;: les résultats sont périmés ou vides.</source>
+        <translation>Nothing to export: the results are out of date or empty.</translation>
+    </message>
+</context>
+<context>
     <name>Plane</name>
     <message>
         <source>Distance (%1)</source>
@@ -337,6 +344,14 @@
     <message>
         <source>Plan éclairé</source>
         <translation>Lit plane</translation>
+    </message>
+    <message>
+        <source>Exporter…</source>
+        <translation>Export…</translation>
+    </message>
+    <message>
+        <source>Impossible d&apos;écrire %1.</source>
+        <translation>Cannot write %1.</translation>
     </message>
 </context>
 </TS>

@@ -5,6 +5,9 @@
 #include <QAction>
 #include <QClipboard>
 #include <QCloseEvent>
+#include <QDateTime>
+#include <QFile>
+#include <QFileDialog>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QMessageBox>
@@ -13,7 +16,9 @@
 
 #include "calc/photometry.h"
 #include "calc/report.h"
+#include "forms/TApplication.h"
 #include "forms/text.h"
+#include "numeric/exceptions.h"
 #include "numeric/format_settings.h"
 #include "ui/beam_sketch.h"
 #include "ui/plane_window.h"
@@ -84,7 +89,9 @@ TForm1::TForm1(QWidget* Owner) : TForm(Owner) {
   auto* plane = new QAction(tr("Plan éclairé"), this);
   plane->setShortcut(QKeySequence(Qt::Key_F3));
   connect(plane, &QAction::triggered, this, &TForm1::TogglePlane);
-  addActions({copy, about, plane});
+  auto* export_lamp = new QAction(tr("Exporter…"), this);
+  connect(export_lamp, &QAction::triggered, this, &TForm1::ExportLamp);
+  addActions({copy, about, plane, export_lamp});
   Plane = new PlaneWindow(*this);
   setContextMenuPolicy(Qt::ActionsContextMenu);
   TrackBar1->setFocus();
@@ -175,7 +182,59 @@ void TForm1::ShowNote(const std::string& note) {
 }
 
 std::string TForm1::ResultsText() const {
-  return lampe::ResultsText(*this, Unit1State().State(), TrackBar2->maximum());
+  return lampe::ResultsText(*this, Unit1State().State(), TrackBar2->maximum(), OutOfDateFields());
+}
+
+lampe::OutOfDateFields TForm1::OutOfDateFields() const {
+  lampe::OutOfDateFields fields;
+  for (int i = 0; i < 9; ++i) {
+    fields[static_cast<std::size_t>(i)] = EditOf(static_cast<lampe::Field>(i))->OutOfDate();
+  }
+  return fields;
+}
+
+namespace {
+
+// Today, in the user's time zone; or, for files made again byte for byte,
+// the UTC day of SOURCE_DATE_EPOCH.
+std::string IssueDate() {
+  bool given = false;
+  const qint64 epoch = qEnvironmentVariable("SOURCE_DATE_EPOCH").toLongLong(&given);
+  const QDate day = given ? QDateTime::fromSecsSinceEpoch(epoch, Qt::UTC).date()
+                          : QDate::currentDate();
+  return day.toString(Qt::ISODate).toStdString();
+}
+
+}  // namespace
+
+std::string TForm1::PhotometricText(lampe::PhotometricFormat format) const {
+  return lampe::PhotometricFile(
+      lampe::PhotometricLampOf(*this, Unit1State().State(), OutOfDateFields(), IssueDate()), format);
+}
+
+void TForm1::ExportLamp() {
+  const QString ies = QStringLiteral("IES LM-63 (*.ies)"), eulumdat = QStringLiteral("EULUMDAT (*.ldt)");
+  std::string texts[2];
+  try {
+    texts[0] = PhotometricText(lampe::PhotometricFormat::kIes);
+    texts[1] = PhotometricText(lampe::PhotometricFormat::kEulumdat);
+  } catch (const lampe::Exception& refusal) {
+    Application->ShowException(refusal);
+    return;
+  }
+  QString chosen = ies;
+  QString file = QFileDialog::getSaveFileName(this, tr("Exporter…"), QStringLiteral("lampe.ies"),
+                                              ies + QStringLiteral(";;") + eulumdat, &chosen);
+  if (file.isEmpty()) return;
+  const bool as_eulumdat = chosen == eulumdat;
+  const QString suffix = as_eulumdat ? QStringLiteral(".ldt") : QStringLiteral(".ies");
+  if (!file.endsWith(suffix, Qt::CaseInsensitive)) file += suffix;
+  const std::string& text = texts[as_eulumdat ? 1 : 0];
+  QFile out(file);
+  if (!out.open(QIODevice::WriteOnly) ||
+      out.write(text.data(), static_cast<qint64>(text.size())) != static_cast<qint64>(text.size())) {
+    QMessageBox::warning(this, tr("Exporter…"), tr("Impossible d'écrire %1.").arg(file));
+  }
 }
 
 void TForm1::CopyResults() {

@@ -23,6 +23,8 @@
 #include <bitset>
 
 #include "calc/calculator.h"
+#include "calc/photometric_file.h"
+#include "calc/report.h"
 #include "calc/window_operations.h"
 #include "forms/TForm.h"
 #include "ui_Unit1.h"
@@ -56,12 +58,19 @@ class TForm1 : public TForm, public Ui::TForm1, public lampe::WindowOperations {
   // at start when it was open when the user last closed the form.
   void TogglePlane();
   void RestorePlane();
+  // The context menu's "Exporter…": the lamp as an IES or EULUMDAT file,
+  // refused with a message while a result is out of date.
+  void ExportLamp();
 
  protected:
   void closeEvent(QCloseEvent* event) override;
 
  public:
   std::string ResultsText() const;
+  lampe::OutOfDateFields OutOfDateFields() const;
+  // The lamp's photometric file, dated today (or SOURCE_DATE_EPOCH's day);
+  // raises the refusal's message when there is nothing sound to export.
+  std::string PhotometricText(lampe::PhotometricFormat format) const;
 
   // The window operations of the calculator.
   int Position(lampe::Slider slider) const override;
