@@ -273,6 +273,33 @@
     </message>
 </context>
 <context>
+    <name>Share</name>
+    <message>
+        <source>Ce lien ne décrit pas un état de la lampe&#xa0;; la page démarre sans lui.</source>
+        <translation>Dieser Link beschreibt keinen Zustand der Lampe; die Seite startet ohne ihn.</translation>
+    </message>
+    <message>
+        <source>Partager et exporter</source>
+        <translation>Teilen und exportieren</translation>
+    </message>
+    <message>
+        <source>Partager le lien</source>
+        <translation>Link teilen</translation>
+    </message>
+    <message>
+        <source>Exporter (IES)</source>
+        <translation>Exportieren (IES)</translation>
+    </message>
+    <message>
+        <source>Exporter (EULUMDAT)</source>
+        <translation>Exportieren (EULUMDAT)</translation>
+    </message>
+    <message>
+        <source>Lien copié dans le presse-papiers.</source>
+        <translation>Link in die Zwischenablage kopiert.</translation>
+    </message>
+</context>
+<context>
     <name>TEdit</name>
     <message>
         <source>périmé</source>

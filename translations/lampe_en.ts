@@ -273,6 +273,33 @@
     </message>
 </context>
 <context>
+    <name>Share</name>
+    <message>
+        <source>Ce lien ne décrit pas un état de la lampe&#xa0;; la page démarre sans lui.</source>
+        <translation>This link does not describe a state of the lamp; the page starts without it.</translation>
+    </message>
+    <message>
+        <source>Partager et exporter</source>
+        <translation>Share and export</translation>
+    </message>
+    <message>
+        <source>Partager le lien</source>
+        <translation>Share the link</translation>
+    </message>
+    <message>
+        <source>Exporter (IES)</source>
+        <translation>Export (IES)</translation>
+    </message>
+    <message>
+        <source>Exporter (EULUMDAT)</source>
+        <translation>Export (EULUMDAT)</translation>
+    </message>
+    <message>
+        <source>Lien copié dans le presse-papiers.</source>
+        <translation>Link copied to the clipboard.</translation>
+    </message>
+</context>
+<context>
     <name>TEdit</name>
     <message>
         <source>périmé</source>

@@ -14,6 +14,7 @@
 #include "calc/beam_geometry.h"
 #include "calc/calculator.h"
 #include "calc/lit_plane.h"
+#include "calc/photometric_file.h"
 #include "calc/photometry.h"
 #include "calc/report.h"
 #include "numeric/decimal_text.h"
@@ -234,9 +235,27 @@ EMSCRIPTEN_KEEPALIVE const char* lampe_return_action(int field) {
   return result.c_str();
 }
 
-// What "Copier les résultats" copies, and "À propos de lampe" says.
-EMSCRIPTEN_KEEPALIVE const char* lampe_results_text(int last_distance_position) {
-  result = lampe::ResultsText(window, calculator.State(), last_distance_position);
+// What "Copier les résultats" copies, with the fields out of date as bits
+// 0 ... 8 of `out_of_date`, and "À propos de lampe" says.
+EMSCRIPTEN_KEEPALIVE const char* lampe_results_text(int last_distance_position, int out_of_date) {
+  result = lampe::ResultsText(window, calculator.State(), last_distance_position,
+                              lampe::OutOfDateFields(static_cast<unsigned>(out_of_date)));
+  return result.c_str();
+}
+
+// The lamp as an IES (format 0) or EULUMDAT (1) file dated `issue_date`, or
+// (the first character a tab) the refusal's message.
+EMSCRIPTEN_KEEPALIVE const char* lampe_photometric_file(int format, int out_of_date,
+                                                        const char* issue_date) {
+  try {
+    const lampe::PhotometricLamp lamp = lampe::PhotometricLampOf(
+        window, calculator.State(), lampe::OutOfDateFields(static_cast<unsigned>(out_of_date)),
+        issue_date);
+    result = lampe::PhotometricFile(lamp, format == 0 ? lampe::PhotometricFormat::kIes
+                                                      : lampe::PhotometricFormat::kEulumdat);
+  } catch (const std::exception& refusal) {
+    result = std::string("\t") + refusal.what();
+  }
   return result.c_str();
 }
 EMSCRIPTEN_KEEPALIVE const char* lampe_about_text() {

@@ -161,6 +161,7 @@
   }
 
   let plane = null;  // the lit plane, once built
+  let share = null;  // the address and the visible actions, once built
 
   // Runs one handler of the core; at most one message for the action. The
   // lit plane follows, failed or not.
@@ -173,6 +174,7 @@
       }
     }
     if (plane) plane.follow();
+    if (share && message === '') share.write();
     if (message !== '') showMessage(message);
     else announcer.resultsChanged();
     return message === '';
@@ -353,6 +355,19 @@
       stale: () => ['Edit7', 'Edit8'].some((name) => controls[name].element.classList.contains('out-of-date')),
       showMessage,
     });
+    share = new window.LampeShare({
+      separator,
+      after: formElement,
+      state: () => ({
+        angle: String(controls.TrackBar1.value), distance: String(controls.TrackBar2.value),
+        scale: core._lampe_distance_centimetres(0) >= 100 ? '1' : '0',
+        power: edits[FIELDS.indexOf('Edit5')].value, efficacy: edits[FIELDS.indexOf('Edit6')].value,
+        cone: controls.CheckBox1.input.checked ? '1' : '0',
+      }),
+      file: (format, date) => core.UTF8ToString(core.ccall('lampe_photometric_file', 'number',
+                                                         ['number', 'number', 'string'], [format, outOfDateFields(), date])),
+      showMessage,
+    });
     // The focus starts on the first control in tab order, without scrolling
     // the page; given at the first frame, whose style it needs anyway.
     requestAnimationFrame(() => {
@@ -364,8 +379,13 @@
   // The results as text and "À propos de lampe": Ctrl+Shift+C, F1 and the
   // form's context menu, as on the desktop.
 
+  // Edit1 ... Edit9 shown out of date, as bits 0 ... 8.
+  function outOfDateFields() {
+    return FIELDS.reduce((bits, name, i) => bits | (controls[name].element.classList.contains('out-of-date') ? 1 << i : 0), 0);
+  }
+
   function resultsText() {
-    return core.UTF8ToString(core._lampe_results_text(controls.TrackBar2.max));
+    return core.UTF8ToString(core._lampe_results_text(controls.TrackBar2.max, outOfDateFields()));
   }
 
   // Promises, not async: lupdate reads this file for its texts, and its
@@ -484,6 +504,18 @@
     }
   }
 
+  // The state the address holds, made as its script makes it; a refused
+  // address says so once, and the page starts as without it.
+  function restore() {
+    const script = share.restoringScript();
+    if (script === null) {
+      showMessage(qsTranslate('Share', "Ce lien ne décrit pas un état de la lampe\u00A0; la page démarre sans lui."));
+    } else if (script !== '') {
+      const said = run(script).stderr.split('\n').find((line) => line.startsWith('error: '));
+      if (said) showMessage(said.slice('error: '.length));
+    }
+  }
+
   // ------------------------------------------------------------------------
   // Start: the core, then the controls; offline once loaded over HTTP(S).
 
@@ -495,6 +527,7 @@
       core.lampeWindow = pageWindow;
       core._lampe_start(separator.charCodeAt(0));
       build();
+      restore();
       window.lampe.readyAt = performance.now();
       document.body.dataset.ready = 'true';
     }),

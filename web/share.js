@@ -1,0 +1,154 @@
+// SPDX-FileCopyrightText: 2026 the lampe developers
+// SPDX-License-Identifier: MIT
+// The page's address holds its state, as the fragment
+// #angle=50&distance=3&scale=1&power=60&efficacy=90&cone=1: written after
+// every recalculation that ran to its end, read once at the start as the
+// script lines that make the same state. Also the page's visible actions:
+// share the link, and download the lamp as a photometric file.
+(function () {
+  'use strict';
+
+  const KEYS = ['angle', 'distance', 'scale', 'power', 'efficacy', 'cone'];
+  const LONGEST = 200;  // far more than any state needs
+  // What StrToFloat reads, with a point, and without the spaces it allows.
+  const NUMBER = /^[+-]?(\d+\.?\d*|\.\d+)([eE][+-]?\d+)?$/;
+  const WHOLE = /^\d{1,3}$/;
+
+  // The state a fragment (without its '#') describes, or null when it is
+  // malformed or out of range: every key once, no other, every value as its
+  // key asks. Nothing in it is ever decoded or put into the page as HTML.
+  function parse(fragment) {
+    if (fragment.length > LONGEST) return null;
+    const state = {};
+    for (const pair of fragment.split('&')) {
+      const equals = pair.indexOf('=');
+      if (equals < 0) return null;
+      const key = pair.slice(0, equals), value = pair.slice(equals + 1);
+      if (!KEYS.includes(key) || Object.prototype.hasOwnProperty.call(state, key)) return null;
+      state[key] = value;
+    }
+    if (KEYS.some((key) => !(key in state))) return null;
+    const inRange = (text, low, high) => WHOLE.test(text) && Number(text) >= low && Number(text) <= high;
+    if (!inRange(state.angle, 7, 180) || !inRange(state.distance, 0, 8) ||
+        !/^[01]$/.test(state.scale) || !/^[01]$/.test(state.cone) ||
+        !NUMBER.test(state.power) || !NUMBER.test(state.efficacy)) {
+      return null;
+    }
+    return state;
+  }
+
+  // The script that makes the state, with the page's decimal separator.
+  function scriptOf(state, separator) {
+    const typed = (text) => text.replace('.', separator);
+    const lines = ['type Edit5 ' + typed(state.power), 'type Edit6 ' + typed(state.efficacy)];
+    if (state.scale === '1') lines.push('click');
+    if (state.cone === '1') lines.push('cone on');
+    lines.push('angle ' + state.angle, 'distance ' + state.distance, 'enter Edit5');
+    return lines.join('\n') + '\n';
+  }
+
+  // The fragment of a state whose power and efficacy are typed with
+  // `separator`; null when either text is no number.
+  function fragmentOf(state, separator) {
+    const pointed = (text) => text.trim().replace(separator, '.');
+    const written = Object.assign({}, state, { power: pointed(state.power), efficacy: pointed(state.efficacy) });
+    const fragment = KEYS.map((key) => key + '=' + written[key]).join('&');
+    return parse(fragment) ? fragment : null;
+  }
+
+  function element(tag, attributes, text) {
+    const made = document.createElement(tag);
+    for (const [name, value] of Object.entries(attributes || {})) made.setAttribute(name, value);
+    if (text !== undefined) made.textContent = text;
+    return made;
+  }
+
+  function download(text, name) {
+    const link = element('a', { href: URL.createObjectURL(new Blob([text], { type: 'text/plain' })), download: name });
+    document.body.append(link);
+    link.click();
+    link.remove();
+    setTimeout(() => URL.revokeObjectURL(link.href), 1000);
+  }
+
+  // Today in the user's time zone, YYYY-MM-DD.
+  function today() {
+    const now = new Date();
+    const two = (n) => String(n).padStart(2, '0');
+    return now.getFullYear() + '-' + two(now.getMonth() + 1) + '-' + two(now.getDate());
+  }
+
+  class LampeShare {
+    // state(): the shown state, its power and efficacy as typed; file(format,
+    // date): the photometric file, or '\t' and the refusal; showMessage(text).
+    constructor({ separator, state, file, showMessage, after }) {
+      this.separator = separator;
+      this.state = state;
+      this.file = file;
+      this.showMessage = showMessage;
+      const bar = element('section', { id: 'actions', 'aria-label': qsTranslate('Share', 'Partager et exporter') });
+      const share = element('button', { type: 'button', id: 'share' }, qsTranslate('Share', 'Partager le lien'));
+      share.addEventListener('click', () => this.share());
+      bar.append(share);
+      for (const [format, suffix, text] of [[0, 'ies', qsTranslate('Share', 'Exporter (IES)')],
+        [1, 'ldt', qsTranslate('Share', 'Exporter (EULUMDAT)')]]) {
+        const button = element('button', { type: 'button', id: 'export-' + suffix }, text);
+        button.addEventListener('click', () => this.export(format, suffix));
+        bar.append(button);
+      }
+      this.status = element('p', { id: 'share-status', role: 'status' });
+      bar.append(this.status);
+      after.after(bar);
+    }
+
+    // The script the address's fragment stands for, '' without one, or null
+    // (the address then cleared of it) when it is refused.
+    restoringScript() {
+      const fragment = window.location.hash.replace(/^#/, '');
+      if (fragment === '') return '';
+      const state = parse(fragment);
+      if (state) return scriptOf(state, this.separator);
+      window.history.replaceState(null, '', window.location.pathname + window.location.search);
+      return null;
+    }
+
+    // After a recalculation that ran to its end: the address says the state.
+    write() {
+      const fragment = fragmentOf(this.state(), this.separator);
+      if (fragment === null || window.location.hash === '#' + fragment) return;
+      window.history.replaceState(null, '', '#' + fragment);
+    }
+
+    share() {
+      const url = window.location.href;
+      if (navigator.share) {
+        navigator.share({ title: document.title, url }).catch(() => {});
+        return;
+      }
+      const said = () => { this.status.textContent = qsTranslate('Share', 'Lien copié dans le presse-papiers.'); };
+      const bySelection = () => {
+        const area = element('textarea');
+        area.value = url;
+        document.body.append(area);
+        area.select();
+        document.execCommand('copy');
+        area.remove();
+        said();
+      };
+      try {
+        navigator.clipboard.writeText(url).then(said, bySelection);
+      } catch (error) {
+        bySelection();
+      }
+    }
+
+    export(format, suffix) {
+      const text = this.file(format, today());
+      if (text.startsWith('\t')) this.showMessage(text.slice(1));
+      else download(text, 'lampe.' + suffix);
+    }
+  }
+
+  window.LampeShare = LampeShare;
+  window.LampeFragment = { parse, scriptOf, fragmentOf };
+})();
