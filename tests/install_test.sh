@@ -79,14 +79,17 @@ version=$(env -u DISPLAY "${emulator[@]}" "$root/bin/lampe" --version)
 
 # Both manual pages read without a warning at 80 columns, have the same
 # sections, and name the same options and script commands as --help.
+# The help is read once: a grep -q that stops at the first match would leave
+# the program writing into a closed pipe.
+help=$("${emulator[@]}" "$root/bin/lampe" --help)
 for page in man/man1/lampe.1 man/fr/man1/lampe.1; do
   warnings=$(MANWIDTH=80 man --warnings -l "$root/share/$page" 2>&1 >/dev/null)
   [[ -z $warnings ]] || { echo "$page: $warnings"; exit 1; }
   manual=$(groff -t -man -Tutf8 -P-cbou "$root/share/$page" 2>/dev/null)
-  for word in --script --help --version angle distance click type enter key resize screenshot print \
-              LC_NUMERIC "error:" "script:" -platform -style -reverse; do
+  for word in --script --format --strict --help --version angle distance click type enter key resize \
+              screenshot print copy export ies ldt LC_NUMERIC "error:" "script:" -platform -style -reverse; do
     grep -q -- "$word" <<<"$manual" || { echo "$page lacks $word"; exit 1; }
-    "${emulator[@]}" "$root/bin/lampe" --help | grep -q -- "$word" || { echo "--help lacks $word"; exit 1; }
+    grep -q -- "$word" <<<"$help" || { echo "--help lacks $word"; exit 1; }
   done
 done
 [[ $(grep -c '^\.SH' "$root/share/man/man1/lampe.1") == $(grep -c '^\.SH' "$root/share/man/fr/man1/lampe.1") ]] ||
