@@ -1,8 +1,8 @@
 // SPDX-FileCopyrightText: 2026 the lampe developers
 // SPDX-License-Identifier: MIT
 // The page's address holds its state, as the fragment
-// #angle=50&distance=3&scale=1&power=60&efficacy=90&cone=1: written after
-// every recalculation that ran to its end, read once at the start as the
+// #angle=50&distance=3&scale=1&power=60&efficacy=90&cone=1: written once
+// the recalculations that ran to their end pause, read once at the start as the
 // script lines that make the same state. Also the page's visible actions:
 // share the link, and download the lamp as a photometric file.
 (function () {
@@ -13,6 +13,7 @@
   // What StrToFloat reads, with a point, and without the spaces it allows.
   const NUMBER = /^[+-]?(\d+\.?\d*|\.\d+)([eE][+-]?\d+)?$/;
   const WHOLE = /^\d{1,3}$/;
+  const WRITE_DELAY = 250;  // ms after the last recalculation
 
   // The state a fragment (without its '#') describes, or null when it is
   // malformed or out of range: every key once, no other, every value as its
@@ -112,14 +113,28 @@
       return null;
     }
 
-    // After a recalculation that ran to its end: the address says the state.
+    // After a recalculation that ran to its end: the address says the state
+    // once the moves pause. A drag recalculates at every step, and the
+    // browser ignores a page that replaces its address hundreds of times a
+    // second; leaving the page writes what is pending at once.
     write() {
+      clearTimeout(this.pending);
+      this.pending = setTimeout(() => this.flush(), WRITE_DELAY);
+      if (!this.leaving) {
+        this.leaving = () => this.flush();
+        window.addEventListener('pagehide', this.leaving);
+      }
+    }
+
+    flush() {
+      clearTimeout(this.pending);
       const fragment = fragmentOf(this.state(), this.separator);
       if (fragment === null || window.location.hash === '#' + fragment) return;
       window.history.replaceState(null, '', '#' + fragment);
     }
 
     share() {
+      this.flush();
       const url = window.location.href;
       if (navigator.share) {
         navigator.share({ title: document.title, url }).catch(() => {});

@@ -48,7 +48,7 @@ test('a fragment restores the state the desktop makes of its lines, on both scal
       expect(expected.stderr).toBe('');
       expect(await printFields(page), `${locale} ${fragmentOf(state)}`).toBe(expected.stdout);
       await expect(page.locator('#message')).not.toBeVisible();
-      expect(await page.evaluate(() => window.location.hash)).toBe(fragmentOf(state));
+      await expect.poll(() => page.evaluate(() => window.location.hash)).toBe(fragmentOf(state));
       await context.close();
     }
   }
@@ -59,12 +59,22 @@ test('every recalculation rewrites the fragment in place, adding no history entr
   expect(await page.evaluate(() => window.location.hash)).toBe('');
   const entries = await page.evaluate(() => window.history.length);
   await page.evaluate(() => window.lampe.run('type Edit5 60,5\ntype Edit6 90\nenter Edit5\nangle 40\nclick\ncone on\ndistance 2\n'));
-  expect(await page.evaluate(() => window.location.hash))
+  await expect.poll(() => page.evaluate(() => window.location.hash))
     .toBe('#angle=40&distance=2&scale=1&power=60.5&efficacy=90&cone=1');
   // A failed recalculation leaves the last sound state in the address.
   await page.evaluate(() => window.lampe.run('type Edit5 abc\nenter Edit5\n'));
+  await page.waitForTimeout(400);
   expect(await page.evaluate(() => window.location.hash)).toContain('power=60.5');
   expect(await page.evaluate(() => window.history.length)).toBe(entries);
+  // A drag's hundreds of moves, a pause, then a reload: the address is the last state's.
+  await page.evaluate(() => {
+    window.lampe.run('type Edit5 60\nenter Edit5\n');
+    for (let a = 7; a <= 180; ++a) window.lampe.run('angle ' + a + '\n');
+  });
+  await expect.poll(() => page.evaluate(() => window.location.hash)).toContain('angle=180&');
+  await page.reload();
+  await page.waitForSelector('body[data-ready="true"]');
+  expect(await page.evaluate(() => window.lampe.run('print\n').stdout.split('\n')[0])).toBe('Edit1\t180');
   await context.close();
 });
 
@@ -108,8 +118,10 @@ test('the share entry shares the link, or copies it and says so', async ({ brows
     const page = await context.newPage();
     await openPage(page, 'fr-FR');
     await page.evaluate(() => window.lampe.run('angle 60\n'));
-    const href = await page.evaluate(() => window.location.href);
     await page.getByRole('button', { name: 'Partager le lien' }).click();
+    // Shared at once, the state written into the address first.
+    const href = await page.evaluate(() => window.location.href);
+    expect(href).toContain('#angle=60&');
     if (shareable) {
       expect(await page.evaluate(() => window.shared.url)).toBe(href);
     } else {
