@@ -1,0 +1,98 @@
+// SPDX-FileCopyrightText: 2026 the lampe developers
+// SPDX-License-Identifier: MIT
+// "Exporter…" in the real window: the file dialog offers both photometric
+// formats and writes the one chosen, its suffix added when the name lacks
+// it; a lamp with a result out of date is refused with one message and no
+// dialog at all.
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileDialog>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+#include <functional>
+
+#include "tests/support/form_fixture.h"
+
+namespace lampe::testing {
+namespace {
+
+class PhotometricExportTest : public FormFixture {
+ protected:
+  void SetUpLamp() {
+    form().Edit5->setText("60");
+    form().Edit6->setText("90");
+    form().TrackBar1->setValue(50);
+  }
+
+  // Triggers "Exporter…"; `answer` works the dialog once it is open.
+  // Returns whether a dialog opened.
+  bool Export(const std::function<void(QFileDialog&)>& answer) {
+    bool opened = false;
+    QTimer::singleShot(0, [&] {
+      auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+      if (dialog == nullptr) return;
+      opened = true;
+      answer(*dialog);
+    });
+    for (QAction* action : form().actions()) {
+      if (action->text() == QStringLiteral("Exporter…")) action->trigger();
+    }
+    QApplication::processEvents();
+    return opened;
+  }
+
+  static QByteArray Read(const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+  }
+
+  QTemporaryDir folder;
+};
+
+TEST_F(PhotometricExportTest, TheDialogOffersBothFormatsAndWritesTheChosenOne) {
+  SetUpLamp();
+  const struct {
+    QString filter, typed, written;
+    PhotometricFormat format;
+  } cases[] = {
+      {QStringLiteral("IES LM-63 (*.ies)"), QStringLiteral("lamp.ies"), QStringLiteral("lamp.ies"),
+       PhotometricFormat::kIes},
+      {QStringLiteral("EULUMDAT (*.ldt)"), QStringLiteral("lamp"), QStringLiteral("lamp.ldt"),
+       PhotometricFormat::kEulumdat},
+  };
+  for (const auto& c : cases) {
+    QStringList filters;
+    const bool opened = Export([&](QFileDialog& dialog) {
+      filters = dialog.nameFilters();
+      dialog.selectNameFilter(c.filter);
+      dialog.selectFile(folder.filePath(c.typed));
+      QMetaObject::invokeMethod(&dialog, "accept");  // as the Save button does
+    });
+    ASSERT_TRUE(opened) << c.typed.toStdString();
+    EXPECT_EQ(filters, (QStringList{QStringLiteral("IES LM-63 (*.ies)"), QStringLiteral("EULUMDAT (*.ldt)")}));
+    const QByteArray written = Read(folder.filePath(c.written));
+    EXPECT_EQ(written.toStdString(), form().PhotometricText(c.format)) << c.written.toStdString();
+    EXPECT_TRUE(written.startsWith(c.format == PhotometricFormat::kIes ? "IES:LM-63-2019\r\n" : "lampe "));
+  }
+  EXPECT_TRUE(messages.empty());
+}
+
+TEST_F(PhotometricExportTest, AResultOutOfDateIsRefusedBeforeAnyDialog) {
+  SetUpLamp();
+  form().Edit5->setText("abc");
+  QTest::keyClick(form().Edit5, Qt::Key_Return);  // its message, then the marks
+  ASSERT_TRUE(form().Edit8->OutOfDate());
+  messages.clear();
+  const bool opened = Export([](QFileDialog& dialog) { dialog.reject(); });
+  EXPECT_FALSE(opened);
+  EXPECT_EQ(messages, (std::vector<std::string>{"Rien à exporter\u00A0: les résultats sont périmés ou vides."}));
+  EXPECT_TRUE(QDir(folder.path()).isEmpty());
+}
+
+}  // namespace
+}  // namespace lampe::testing
