@@ -21,7 +21,7 @@ cmake --build "$out/wasm" --target lampe_core
 
 rm -rf "$site"
 mkdir -p "$site"
-cp web/index.html web/style.css web/arrangement.js web/slider.js web/sketch.js web/layouts.js web/menu.js web/plane.js web/share.js \
+cp web/index.html web/style.css web/arrangement.js web/slider.js web/sketch.js web/layouts.js web/menu.js web/dom.js web/plane.js web/share.js \
   web/lampe.js web/sw.js web/manifest.webmanifest "$site/"
 cp "$out/wasm/web/core.js" "$site/core.js"
 python3 web/generate_layout.py ui/Unit1.ui >"$site/layout.js"

@@ -20,20 +20,7 @@
     }
   }
 
-  function element(tag, attributes, text) {
-    const made = document.createElement(tag);
-    for (const [name, value] of Object.entries(attributes || {})) made.setAttribute(name, value);
-    if (text !== undefined) made.textContent = text;
-    return made;
-  }
-
-  function download(blob, name) {
-    const link = element('a', { href: URL.createObjectURL(blob), download: name });
-    document.body.append(link);
-    link.click();
-    link.remove();
-    setTimeout(() => URL.revokeObjectURL(link.href), 1000);
-  }
+  const { element, download } = window.LampeDom;
 
   class LampePlane {
     // core: the WebAssembly module; lastPosition(): the distance slider's

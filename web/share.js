@@ -57,20 +57,7 @@
     return parse(fragment) ? fragment : null;
   }
 
-  function element(tag, attributes, text) {
-    const made = document.createElement(tag);
-    for (const [name, value] of Object.entries(attributes || {})) made.setAttribute(name, value);
-    if (text !== undefined) made.textContent = text;
-    return made;
-  }
-
-  function download(text, name) {
-    const link = element('a', { href: URL.createObjectURL(new Blob([text], { type: 'text/plain' })), download: name });
-    document.body.append(link);
-    link.click();
-    link.remove();
-    setTimeout(() => URL.revokeObjectURL(link.href), 1000);
-  }
+  const { element, download } = window.LampeDom;
 
   // Today in the user's time zone, YYYY-MM-DD.
   function today() {
@@ -160,7 +147,7 @@
     export(format, suffix) {
       const text = this.file(format, today());
       if (text.startsWith('\t')) this.showMessage(text.slice(1));
-      else download(text, 'lampe.' + suffix);
+      else download(new Blob([text], { type: 'text/plain' }), 'lampe.' + suffix);
     }
   }
 

@@ -4,7 +4,7 @@
 // gone: the cache answers first, and each answer from the network refreshes it.
 const CACHE = 'lampe-v4';
 const FILES = ['./', 'index.html', 'style.css', 'translations.js', 'layout.js', 'core.js', 'arrangement.js', 'slider.js',
-               'sketch.js', 'layouts.js', 'menu.js', 'plane.js', 'share.js', 'lampe.js', 'wine-tahoma.woff2', 'manifest.webmanifest',
+               'sketch.js', 'layouts.js', 'menu.js', 'dom.js', 'plane.js', 'share.js', 'lampe.js', 'wine-tahoma.woff2', 'manifest.webmanifest',
                'icon.svg', 'icon-192.png', 'icon-512.png', 'icon-maskable-512.png'];
 
 self.addEventListener('install', (event) => {
