@@ -66,13 +66,15 @@ fi
 as_root cp /etc/resolv.conf "$buildd/etc/resolv.conf"
 in_buildd() { as_root chroot "$buildd" env -i PATH=/usr/sbin:/usr/bin:/sbin:/bin HOME=/root LC_ALL=C.UTF-8 "$@"; }
 
-rm -rf "$buildd/build" && mkdir -p "$buildd/build/lampe-1.0.0"
-git ls-files -z | xargs -0 cp --parents -t "$buildd/build/lampe-1.0.0"
+# The source folder is named by the one version, CMake's project version.
+version=$(sed -n 's/^project(lampe VERSION \([0-9.]*\).*/\1/p' CMakeLists.txt)
+rm -rf "$buildd/build" && mkdir -p "$buildd/build/lampe-$version"
+git ls-files -z | xargs -0 cp --parents -t "$buildd/build/lampe-$version"
 in_buildd apt-get update -qq
 in_buildd env DEBIAN_FRONTEND=noninteractive apt-get build-dep -qq -y -a arm64 -P nocheck,cross \
-  /build/lampe-1.0.0 >"$arm64_cache/build-dep.log"
-in_buildd sh -c 'cd /build/lampe-1.0.0 && DEB_BUILD_OPTIONS=nocheck \
-  dpkg-buildpackage -a arm64 --build-profiles=nocheck,cross -us -uc -b' >"$arm64_cache/dpkg-buildpackage.log" 2>&1 ||
+  "/build/lampe-$version" >"$arm64_cache/build-dep.log"
+in_buildd sh -c "cd /build/lampe-$version && DEB_BUILD_OPTIONS=nocheck \
+  dpkg-buildpackage -a arm64 --build-profiles=nocheck,cross -us -uc -b" >"$arm64_cache/dpkg-buildpackage.log" 2>&1 ||
   { tail -40 "$arm64_cache/dpkg-buildpackage.log"; echo "dpkg-buildpackage -a arm64 failed"; exit 1; }
 mkdir -p build-arm64/deb
 rm -f build-arm64/deb/*

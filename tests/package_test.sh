@@ -11,16 +11,17 @@ cd "$(dirname "$0")/.."
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 
-mkdir "$work/lampe-1.0.0"
-git ls-files -z | xargs -0 cp --parents -t "$work/lampe-1.0.0"
-(cd "$work/lampe-1.0.0" && dpkg-buildpackage -us -uc -b >"$work/build.log" 2>&1) ||
+version=$(sed -n 's/^project(lampe VERSION \([0-9.]*\).*/\1/p' CMakeLists.txt)
+mkdir "$work/lampe-$version"
+git ls-files -z | xargs -0 cp --parents -t "$work/lampe-$version"
+(cd "$work/lampe-$version" && dpkg-buildpackage -us -uc -b >"$work/build.log" 2>&1) ||
   { tail -40 "$work/build.log"; echo "dpkg-buildpackage failed"; exit 1; }
 
-deb=$work/lampe_1.0.0-1_amd64.deb
-[[ -f $deb ]] || { ls "$work"; echo "no lampe_1.0.0-1_amd64.deb"; exit 1; }
+deb=$work/lampe_$version-1_amd64.deb
+[[ -f $deb ]] || { ls "$work"; echo "no lampe_$version-1_amd64.deb"; exit 1; }
 info=$(dpkg-deb --info "$deb")
 field() { sed -n "s/^ $1: //p" <<<"$info"; }
-[[ $(field Package) == lampe && $(field Section) == science && $(field Version) == 1.0.0-1 ]] ||
+[[ $(field Package) == lampe && $(field Section) == science && $(field Version) == "$version-1" ]] ||
   { echo "$info"; exit 1; }
 [[ $(field Maintainer) == "lampe developers <developers@lampe.net>" ]] || { echo "$info"; exit 1; }
 [[ $(field Recommends) == "fonts-wine, qt6-translations-l10n" ]] || { echo "Recommends: $(field Recommends)"; exit 1; }
@@ -46,7 +47,7 @@ diff <(printf '%s\n' "${expected[@]}" | sort) <(printf '%s\n' "$files") ||
   { echo "the package's files differ from the expected list (< expected, > packaged)"; exit 1; }
 
 # Tags only (E:, W:, I:, P:, X:); lintian's notes to root and its explanations are not findings.
-report=$(lintian --pedantic --info --tag-display-limit 0 "$work"/lampe_1.0.0-1_amd64.changes 2>&1 |
+report=$(lintian --pedantic --info --tag-display-limit 0 "$work/lampe_$version-1_amd64.changes" 2>&1 |
   grep -E '^[EWIPX]: ' || true)
 if [[ -n $report ]]; then
   echo "lintian --pedantic says:"
