@@ -71,7 +71,8 @@ class Session:
         os.close(write_end)
         with os.fdopen(read_end) as displayfd:
             self.display = ":" + displayfd.readline().strip()
-        self.env = dict(os.environ, DISPLAY=self.display, LANG="fr_FR.UTF-8", LANGUAGE="fr",
+        # On this X server whatever the surrounding build asks of Qt.
+        self.env = dict(os.environ, DISPLAY=self.display, QT_QPA_PLATFORM="xcb", LANG="fr_FR.UTF-8", LANGUAGE="fr",
                         LC_ALL="fr_FR.UTF-8", QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1",
                         QT_SCALE_FACTOR=str(scale), XDG_CONFIG_HOME=tempfile.mkdtemp())
         self.processes.append(subprocess.Popen(["openbox"], env=self.env, stdout=subprocess.DEVNULL,
