@@ -88,6 +88,7 @@ class Applier {
   }
   bool operator()(const TypeText& type) {
     EditNumber(form_, type.field)->setText(QString::fromStdString(type.text));
+    form_.UserEdited(static_cast<lampe::Field>(type.field - 1));  // as a user's typing
     return true;
   }
   bool operator()(const PressKey& press) {

@@ -111,4 +111,16 @@ void Calculator::CheckBox1Click(WindowOperations& window, bool checked) {
   TrackBar2Change(window);
 }
 
+std::bitset<9> ResultsFedBy(Field input) {
+  switch (input) {
+    case Field::Edit1: return std::bitset<9>("110000110");
+    case Field::Edit4: return std::bitset<9>("100000100");
+    case Field::Edit5:
+    case Field::Edit6: return std::bitset<9>("111000000");
+    default: return {};
+  }
+}
+
+bool ShowsAResult(Field field) { return field != Field::Edit5 && field != Field::Edit6; }
+
 }  // namespace lampe

@@ -94,4 +94,15 @@ class Calculator {
   std::bitset<181> cone_known_;
 };
 
+// The results a typed but not yet applied input makes out of date: the angle
+// (Edit1) feeds the solid angle, the surface, the intensity and the
+// illuminance; the distance (Edit4) the surface and the illuminance; the
+// power and the efficacy (Edit5, Edit6) the flux, the intensity and the
+// illuminance. Bit i stands for Edit(i + 1); no other field feeds any.
+std::bitset<9> ResultsFedBy(Field input);
+
+// Whether a field shows what a recalculation writes (Edit1 to Edit4, Edit7
+// to Edit9): a figure typed there is not applied until Return.
+bool ShowsAResult(Field field);
+
 }  // namespace lampe

@@ -64,10 +64,12 @@ void TEdit::SetReturnAction(const QString& action) {
   UpdateDescriptions();
 }
 
-// The tool tip: the whole text where it is cut, then what Return does. The
-// description: "périmé" first, then the same.
+// The tool tip: that the text is typed, not applied, then the whole text
+// where it is cut, then what Return does. The description: "périmé" first,
+// then the same.
 void TEdit::UpdateDescriptions() {
   QStringList tip;
+  if (typed_) tip << tr("saisi, pas encore appliqué — Entrée pour l'appliquer");
   if (!whole_.isEmpty()) tip << whole_;
   if (!return_action_.isEmpty()) tip << return_action_;
   const QString tool_tip = tip.join(QLatin1Char('\n'));
@@ -92,6 +94,16 @@ void TEdit::SetOutOfDate(bool out_of_date) {
   } else {
     setPalette(QPalette());  // the form's again
   }
+  UpdateDescriptions();
+}
+
+void TEdit::SetTyped(bool typed) {
+  if (typed == typed_) return;
+  typed_ = typed;
+  // Italics alone set: the rest still comes from the form's font.
+  QFont italic;
+  if (typed) italic.setItalic(true);
+  setFont(italic);
   UpdateDescriptions();
 }
 

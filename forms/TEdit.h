@@ -13,7 +13,8 @@
 // too long for the field is shown whole in its tool tip and accessible
 // description, so a cut-off exponent can still be read. A field can be
 // marked out of date: its text in the palette's disabled colour, and
-// "périmé" in its accessible description. What Return does in it ends both.
+// "périmé" in its accessible description. A typed figure not applied yet is
+// in italics and said so in both. What Return does in it ends both.
 class TEdit : public QLineEdit {
   Q_OBJECT
 
@@ -35,6 +36,11 @@ class TEdit : public QLineEdit {
   void SetOutOfDate(bool out_of_date);
   bool OutOfDate() const { return out_of_date_; }
 
+  // A figure the user typed over a result, not applied yet: in italics, and
+  // said so in the tool tip and the accessible description.
+  void SetTyped(bool typed);
+  bool Typed() const { return typed_; }
+
  protected:
   void resizeEvent(QResizeEvent* event) override;
   void changeEvent(QEvent* event) override;
@@ -49,6 +55,7 @@ class TEdit : public QLineEdit {
   // that a result needs no text layout unless it comes near the edge.
   int available_width_ = -1;
   bool out_of_date_ = false;
+  bool typed_ = false;
   QString whole_;          // the whole text where it is cut, else empty
   QString return_action_;
   std::array<int, 128> ascii_advance_;  // -1 where not measured yet

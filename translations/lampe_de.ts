@@ -309,6 +309,10 @@
         <source>%1 ; %2</source>
         <translation>%1; %2</translation>
     </message>
+    <message>
+        <source>saisi, pas encore appliqué — Entrée pour l&apos;appliquer</source>
+        <translation>eingegeben, noch nicht übernommen — Eingabetaste übernimmt es</translation>
+    </message>
 </context>
 <context>
     <name>TForm1</name>

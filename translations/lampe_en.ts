@@ -309,6 +309,10 @@
         <source>%1 ; %2</source>
         <translation>%1; %2</translation>
     </message>
+    <message>
+        <source>saisi, pas encore appliqué — Entrée pour l&apos;appliquer</source>
+        <translation>typed, not applied yet — Return applies it</translation>
+    </message>
 </context>
 <context>
     <name>TForm1</name>

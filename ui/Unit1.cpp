@@ -62,6 +62,8 @@ TForm1::TForm1(QWidget* Owner) : TForm(Owner) {
   for (int i = 0; i < 9; ++i) {
     const auto field = static_cast<lampe::Field>(i);
     EditOf(field)->SetReturnAction(forms::ToQString(Translate(lampe::ReturnAction(field))));
+    connect(EditOf(field), &QLineEdit::textEdited, this, [this, field] { UserEdited(field); });
+    applied_[static_cast<std::size_t>(i)] = EditOf(field)->Text();
   }
   // Under the distance slider's ticks, across the sketch, which it hides
   // while it is shown.
@@ -108,21 +110,30 @@ void TForm1::Recalculating(Recalculation&& recalculation) {
     int& running;
     ~Leaving() { --running; }
   } leaving{handlers_running_};
-  // Once the outermost handler is done, failed or not, the lit plane follows.
-  const auto follow = [this] {
-    if (handlers_running_ == 1 && Plane->isVisible()) Plane->Follow();
+  // Once the outermost handler is done, failed or not, the power and the
+  // efficacy it read are those the results come from (the angle and the
+  // distance fields are, as it wrote them), the marks say what is out of
+  // date, and the lit plane follows.
+  const auto settle = [this] {
+    if (handlers_running_ != 1) return;
+    for (const lampe::Field input : {lampe::Field::Edit5, lampe::Field::Edit6}) {
+      applied_[static_cast<std::size_t>(input)] = Text(input);
+    }
+    RefreshMarks();
+    if (Plane->isVisible()) Plane->Follow();
   };
   try {
     recalculation();
   } catch (...) {
     for (const lampe::Field result :
          {lampe::Field::Edit7, lampe::Field::Edit8, lampe::Field::Edit9}) {
-      if (!written_[static_cast<std::size_t>(result)]) EditOf(result)->SetOutOfDate(true);
+      const auto bit = static_cast<std::size_t>(result);
+      if (!written_[bit]) failed_.set(bit);
     }
-    follow();
+    settle();
     throw;
   }
-  follow();
+  settle();
 }
 
 void TForm1::TrackBar1Change(QObject* /*Sender*/) {
@@ -274,8 +285,32 @@ std::string TForm1::Text(lampe::Field field) const { return EditOf(field)->Text(
 
 void TForm1::SetText(lampe::Field field, std::string_view text) {
   written_.set(static_cast<std::size_t>(field));
+  failed_.reset(static_cast<std::size_t>(field));
+  applied_[static_cast<std::size_t>(field)] = text;
   EditOf(field)->SetText(text);
   EditOf(field)->SetOutOfDate(false);
+  EditOf(field)->SetTyped(false);
+}
+
+void TForm1::UserEdited(lampe::Field field) {
+  if (lampe::ShowsAResult(field)) EditOf(field)->SetTyped(true);
+  RefreshMarks();
+}
+
+void TForm1::RefreshMarks() {
+  std::bitset<9> stale = failed_;
+  for (int i = 0; i < 9; ++i) {
+    const auto field = static_cast<lampe::Field>(i);
+    if (Text(field) != applied_[static_cast<std::size_t>(i)]) stale |= lampe::ResultsFedBy(field);
+  }
+  bool changed = false;
+  for (int i = 0; i < 9; ++i) {
+    TEdit* const edit = EditOf(static_cast<lampe::Field>(i));
+    const bool mark = stale[static_cast<std::size_t>(i)];
+    changed = changed || edit->OutOfDate() != mark;
+    edit->SetOutOfDate(mark);
+  }
+  if (changed && handlers_running_ == 0 && Plane->isVisible()) Plane->Follow();
 }
 
 std::string TForm1::Translate(lampe::SourceText source) const {

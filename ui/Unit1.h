@@ -20,7 +20,9 @@
 // The calculator state is the unit's own: one per process, like the form.
 #pragma once
 
+#include <array>
 #include <bitset>
+#include <string>
 
 #include "calc/calculator.h"
 #include "calc/photometric_file.h"
@@ -81,6 +83,11 @@ class TForm1 : public TForm, public Ui::TForm1, public lampe::WindowOperations {
   // In the language the program's texts are in.
   std::string Translate(lampe::SourceText source) const override;
 
+  // The user changed a field's text: a result typed over is marked typed,
+  // and the results an input feeds are out of date while its text differs
+  // from the one they were computed from. Applies nothing.
+  void UserEdited(lampe::Field field);
+
   // Edit1 ... Edit9 by the field they hold, and back.
   TEdit* EditOf(lampe::Field field) const;
   lampe::Field FieldOf(const QObject* edit) const;
@@ -99,8 +106,13 @@ class TForm1 : public TForm, public Ui::TForm1, public lampe::WindowOperations {
   void Recalculating(Recalculation&& recalculation);
 
   void ShowNote(const std::string& note);
+  // The out-of-date marks: the results a failure left, and those fed by an
+  // input whose text is not the one the shown results were computed from.
+  void RefreshMarks();
 
   std::bitset<9> written_;  // the fields written since the outermost handler began
+  std::bitset<9> failed_;   // the results the last failure left unwritten
+  std::array<std::string, 9> applied_;  // the inputs' texts the results come from
   int handlers_running_ = 0;
 };
 

@@ -229,6 +229,15 @@ EMSCRIPTEN_KEEPALIVE const char* lampe_plane_wanted_problem(const char* text) {
   return result.c_str();
 }
 
+// The results a typed input makes out of date, as bits 0 ... 8; whether a
+// field shows a result (a figure typed there is not applied until Return).
+EMSCRIPTEN_KEEPALIVE int lampe_results_fed_by(int field) {
+  return static_cast<int>(lampe::ResultsFedBy(static_cast<lampe::Field>(field)).to_ulong());
+}
+EMSCRIPTEN_KEEPALIVE int lampe_shows_a_result(int field) {
+  return lampe::ShowsAResult(static_cast<lampe::Field>(field)) ? 1 : 0;
+}
+
 // What Return does in field 0 ... 8, in the page's language.
 EMSCRIPTEN_KEEPALIVE const char* lampe_return_action(int field) {
   result = window.Translate(lampe::ReturnAction(static_cast<lampe::Field>(field)));

@@ -69,7 +69,8 @@
       requestAnimationFrame(() => {
         for (const field of cut) {
           const whole = field.scrollWidth > field.clientWidth ? field.value : '';
-          field.title = [whole, returnActionOf(field)].filter((part) => part !== '').join('\n');
+          const typed = field.classList.contains('typed') ? document.getElementById('typed-mark').textContent : '';
+          field.title = [typed, whole, returnActionOf(field)].filter((part) => part !== '').join('\n');
         }
         cut.clear();
       });
@@ -81,9 +82,49 @@
   // A result that a failed recalculation left: dimmed, and "périmé" said of it.
   const RESULTS = ['Edit7', 'Edit8', 'Edit9'];
   const written = new Set();  // the fields written by the handler running
+  // The description: "périmé", that the text is typed and not applied, then
+  // what Return does.
+  function describe(edit) {
+    const parts = [edit.classList.contains('out-of-date') ? 'out-of-date' : '',
+      edit.classList.contains('typed') ? 'typed-mark' : '', edit.id + '-action'];
+    edit.setAttribute('aria-describedby', parts.filter((part) => part !== '').join(' '));
+  }
   function setOutOfDate(edit, outOfDate) {
+    if (edit.classList.contains('out-of-date') === outOfDate) return;
     edit.classList.toggle('out-of-date', outOfDate);
-    edit.setAttribute('aria-describedby', (outOfDate ? 'out-of-date ' : '') + edit.id + '-action');
+    describe(edit);
+  }
+  // A figure typed over a result, not applied yet: in italics, and said so.
+  function setTyped(edit, typed) {
+    if (edit.classList.contains('typed') === typed) return;
+    edit.classList.toggle('typed', typed);
+    describe(edit);
+    showWholeTextIfCut(edit);
+  }
+
+  // The results the last failure left unwritten, and the inputs' texts the
+  // shown results come from: while an input's text differs, the results it
+  // feeds are out of date too.
+  const failed = new Set();
+  const applied = [];
+  function refreshMarks() {
+    let stale = 0;
+    failed.forEach((field) => { stale |= 1 << field; });
+    edits.forEach((edit, field) => {
+      if (edit.value !== applied[field]) stale |= core._lampe_results_fed_by(field);
+    });
+    let changed = false;
+    edits.forEach((edit, field) => {
+      const mark = (stale & (1 << field)) !== 0;
+      changed = changed || edit.classList.contains('out-of-date') !== mark;
+      setOutOfDate(edit, mark);
+    });
+    return changed;
+  }
+  // The user changed a field's text: applies nothing, marks what it contradicts.
+  function userEdited(field) {
+    if (core._lampe_shows_a_result(field)) setTyped(edits[field], true);
+    if (refreshMarks() && plane) plane.follow();
   }
 
   const pageWindow = {
@@ -92,8 +133,11 @@
     text: (field) => edits[field].value,
     setText: (field, text) => {
       written.add(field);
+      failed.delete(field);
       setOutOfDate(edits[field], false);
+      setTyped(edits[field], false);
       edits[field].value = text.slice(0, MAX_TEXT);
+      applied[field] = edits[field].value;
       edits[field].setSelectionRange(0, 0);  // the start of a long number stays in view
       showWholeTextIfCut(edits[field]);
     },
@@ -170,9 +214,12 @@
     const message = core.UTF8ToString(handler());
     if (message !== '') {
       for (const name of RESULTS) {
-        if (!written.has(FIELDS.indexOf(name))) setOutOfDate(controls[name].element, true);
+        if (!written.has(FIELDS.indexOf(name))) failed.add(FIELDS.indexOf(name));
       }
     }
+    // The power and the efficacy it read are those the results come from.
+    for (const name of ['Edit5', 'Edit6']) applied[FIELDS.indexOf(name)] = controls[name].element.value;
+    refreshMarks();
     if (plane) plane.follow();
     if (share && message === '') share.write();
     if (message !== '') showMessage(message);
@@ -297,6 +344,7 @@
       element.title = action.textContent;
       element.setAttribute('aria-describedby', action.id);
       element.enterKeyHint = 'go';
+      element.addEventListener('input', () => userEdited(FIELDS.indexOf(name)));
       element.addEventListener('keydown', (event) => {
         if (event.key !== 'Enter') return;
         event.preventDefault();
@@ -349,6 +397,7 @@
     controls.TrackBar2.refreshAccessibleValue();
     window.LampeLayouts.start({ layout: LAYOUT, arrangement: ARRANGEMENT, form: formElement, controls, sketches });
     bindCommands();
+    edits.forEach((edit, field) => { applied[field] = edit.value; });
     plane = new window.LampePlane(core, {
       locale: window.LampeLanguage.locale,
       lastPosition: () => controls.TrackBar2.max,
@@ -469,6 +518,7 @@
           if (box.checked !== (words[1] === 'on')) box.click();
         } else if (verb === 'type') {
           edits[Number(words[1]) - 1].value = words.slice(2).join('\t').slice(0, MAX_TEXT);
+          userEdited(Number(words[1]) - 1);  // as a user's typing
         } else if (verb === 'key' || verb === 'enter') {
           const element = controls[words[1]].element;
           element.focus();

@@ -1,0 +1,59 @@
+// SPDX-FileCopyrightText: 2026 the lampe developers
+// SPDX-License-Identifier: MIT
+// Nothing on the page contradicts itself unmarked: a typed input left
+// without Return marks the results it feeds out of date, a figure typed over
+// a result is marked typed, as on the desktop; the scripts' copies agree.
+const { test, expect } = require('@playwright/test');
+const { openOn, runDesktop } = require('./support');
+
+const SETUP = 'type Edit5 60\ntype Edit6 90\ndistance 3\nangle 50\nenter Edit5\n';
+const FIELDS = ['Edit1', 'Edit2', 'Edit3', 'Edit4', 'Edit5', 'Edit6', 'Edit7', 'Edit8', 'Edit9'];
+
+test('typed and left, each input marks what it feeds, and a result typed over is marked typed', async ({ browser }) => {
+  const { context, page } = await openOn(browser, { viewport: { width: 1000, height: 800 } });
+  const cases = [
+    ['Edit1', '90', ['Edit2', 'Edit3', 'Edit8', 'Edit9'], true],
+    ['Edit4', '70', ['Edit3', 'Edit9'], true],
+    ['Edit5', '100', ['Edit7', 'Edit8', 'Edit9'], false],
+    ['Edit6', '50', ['Edit7', 'Edit8', 'Edit9'], false],
+    ['Edit9', '500', [], true],
+  ];
+  const marks = () => page.evaluate((names) => names.filter((name) =>
+    document.getElementById(name).classList.contains('out-of-date')), FIELDS);
+  for (const [name, typed, outOfDate, typedMark] of cases) {
+    await page.evaluate((script) => window.lampe.run(script), SETUP);
+    const field = page.locator('#' + name);
+    const was = await field.inputValue();
+    await field.fill(typed);
+    await field.press('Tab');
+    expect(await marks(), name).toEqual(outOfDate);
+    for (const stale of outOfDate) {
+      expect(await page.locator('#' + stale).getAttribute('aria-describedby')).toMatch(/^out-of-date /);
+    }
+    expect(await field.evaluate((edit) => edit.classList.contains('typed')), name).toBe(typedMark);
+    expect(await field.evaluate((edit) => getComputedStyle(edit).fontStyle)).toBe(typedMark ? 'italic' : 'normal');
+    expect((await field.getAttribute('aria-describedby')).includes('typed-mark')).toBe(typedMark);
+    await field.fill(was);
+    await field.press('Tab');
+    expect(await marks(), name + ' typed back').toEqual([]);
+    await field.fill(typed);
+    await field.press('Enter');
+    if (await page.locator('#message').isVisible()) await page.keyboard.press('Enter');
+    expect(await marks(), name + ' applied').toEqual([]);
+    expect(await field.evaluate((edit) => edit.classList.contains('typed'))).toBe(false);
+  }
+  await context.close();
+});
+
+test('a script\'s typing marks as the desktop\'s does: the copies agree', async ({ browser }) => {
+  const { context, page } = await openOn(browser, { viewport: { width: 1000, height: 800 } });
+  for (const lines of ['type Edit1 90\ncopy\n', 'type Edit4 70\ncopy\n', 'type Edit5 100\ncopy\ntype Edit5 60\ncopy\n',
+    'type Edit5 abc\nenter Edit5\ntype Edit1 20\ncopy\ntype Edit1 50\ncopy\n', 'type Edit9 500\ncopy\nenter Edit9\ncopy\n']) {
+    const script = SETUP + lines;
+    const desktop = runDesktop(script, 'fr_FR.UTF-8');
+    const shown = await page.evaluate((text) => window.lampe.run(text), script);
+    expect(shown.stdout, lines).toBe(desktop.stdout);
+    expect(desktop.stdout).toMatch(lines.startsWith('type Edit9') ? /^(?!.*périmé)/s : /\tpérimé\n/);
+  }
+  await context.close();
+});
