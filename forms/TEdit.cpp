@@ -18,7 +18,10 @@ TEdit::TEdit(QWidget* parent) : QLineEdit(parent) {
 std::string TEdit::Text() const { return forms::ToStdString(text()); }
 
 void TEdit::SetText(std::string_view text) {
-  setText(forms::ToQString(text));
+  // The same text again would send a screen reader its deletion and its
+  // insertion.
+  const QString shown = forms::ToQString(text);
+  if (shown != this->text()) setText(shown);
   setCursorPosition(0);  // the start of a long number stays in view
 }
 
