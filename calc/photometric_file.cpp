@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: MIT
 #include "calc/photometric_file.h"
 
+#include <algorithm>
 #include <utility>
 #include <vector>
 
@@ -15,6 +16,7 @@ namespace lampe {
 namespace {
 
 constexpr int kHalfDegreeSteps = 360;  // of 180°
+constexpr std::size_t kEulumdatMostAngles = 361;  // the format's limit
 
 // 2π(1 − cos(θ/2)) = 4π sin²(θ/4) = 4π tan²(θ/4) cos²(θ/4), with θ/4 ≤ π/4
 // exact in single precision.
@@ -58,6 +60,20 @@ std::vector<VerticalAngle> VerticalAngles(const PhotometricLamp& lamp) {
     angles.push_back({HalfDegrees(step), lit});
   }
   if (!edge_written) angles.push_back({Text(edge_degrees), true});  // beyond 180°: never
+  return angles;
+}
+
+// EULUMDAT readers keep at most 361 vertical angles. Where the edge falls
+// between two half-degree steps, the step after the first dark one goes: the
+// one wider step lies where every intensity is 0, so interpolating readers
+// see the same distribution.
+std::vector<VerticalAngle> EulumdatAngles(const PhotometricLamp& lamp) {
+  std::vector<VerticalAngle> angles = VerticalAngles(lamp);
+  if (angles.size() > kEulumdatMostAngles) {
+    const auto first_dark = std::find_if(angles.begin(), angles.end(),
+                                         [](const VerticalAngle& angle) { return !angle.lit; });
+    if (first_dark != angles.end() && first_dark + 1 != angles.end()) angles.erase(first_dark + 1);
+  }
   return angles;
 }
 
@@ -121,7 +137,7 @@ std::string Ies(const PhotometricLamp& lamp) {
 }
 
 std::string Eulumdat(const PhotometricLamp& lamp) {
-  const std::vector<VerticalAngle> angles = VerticalAngles(lamp);
+  const std::vector<VerticalAngle> angles = EulumdatAngles(lamp);
   // cd/klm: 1000 I over the lamp's lumens, the same figure whatever I.
   ElementaryProduct per_kilolumen = ConeFactor(lamp, -1);
   per_kilolumen.numerator = 250;

@@ -104,6 +104,7 @@ def read_eulumdat(data):
     expect(c_angles == [i * c_step for i in range(c_planes)], "C angles")
     expect(lines[6] == "0", "G angles listed, not equidistant")
     expect(g_angles == sorted(set(g_angles)) and g_angles[0] == 0 and g_angles[-1] == 180, "G angles")
+    expect(g_count <= 361, f"{g_count} G angles, where the format holds 361 at most")
     expect(len(intensities) == g_count, f"{len(intensities)} intensities for symmetry 1")
     expect(number(23) == 1, "conversion factor")
     return {"name": lines[8], "lumens": lamp[2], "watts": lamp[5], "angles": g_angles,
@@ -129,7 +130,11 @@ def check_file(reading, fields, half_angle, exact_cone):
     edge, beyond = angles[lit[-1]], angles[lit[-1] + 1]
     expect(abs(edge - half_angle) < 1e-5, f"the edge {edge}° is the half angle {half_angle}°")
     expect(beyond * 2 == int(beyond * 2) and edge < beyond <= edge + 0.5, f"{beyond}° is the next step")
-    expect(all(b - a <= 0.5 for a, b in zip(angles, angles[1:])), "every half degree or finer")
+    lit_steps = zip(angles[:lit[-1] + 2], angles[1:lit[-1] + 2])
+    expect(all(b - a <= 0.5 for a, b in lit_steps), "every half degree or finer up to the next step")
+    dark_steps = [b - a for a, b in zip(angles[lit[-1] + 1:], angles[lit[-1] + 2:])]
+    expect(max(dark_steps) <= 1 and sum(step > 0.5 for step in dark_steps) <= 1,
+           "in the dark, half degrees but for one whole degree where EULUMDAT needs the room")
     inside = [reading["candelas"][i] for i in lit]
     expect(len(set(inside)) == 1, "uniform inside the half angle")
     if reading["per_kilolumen"]:
