@@ -1,0 +1,66 @@
+#!/usr/bin/python3
+# SPDX-FileCopyrightText: 2026 the lampe developers
+# SPDX-License-Identifier: MIT
+"""What a screen reader is told of the real window (AT-SPI, under Xvfb and
+openbox): a move of the distance slider by the arrow key sends text events
+for the fields whose text changed, the distance, the surface and the
+illuminance, and none for the others, which a recalculation writes again
+with the same text.
+
+    tests/screen_reader_xvfb_test.py BUILD/app/lampe
+"""
+import os
+import sys
+import time
+
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "support"))
+from desktop_session import Session, expect, find, pyatspi, text_of, wait_for  # noqa: E402
+from gi.repository import GLib  # noqa: E402
+
+PROGRAM = os.path.abspath(sys.argv[1])
+CAPTIONS = {"Edit1": "Angle d'ouverture", "Edit2": "Angle solide", "Edit3": "Surface", "Edit4": "Distance",
+            "Edit5": "Puissance", "Edit6": "Efficacité", "Edit7": "Flux", "Edit8": "Intensité",
+            "Edit9": "Eclairement"}
+
+
+def pump(seconds):
+    """Lets the accessibility bus deliver what it has for a while."""
+    context = GLib.MainContext.default()
+    deadline = time.time() + seconds
+    while time.time() < deadline:
+        while context.iteration(False):
+            pass
+        time.sleep(0.02)
+
+
+def main():
+    session = Session(PROGRAM, 1)
+    try:
+        fields = {name: wait_for(name, lambda c=caption: find(session.form, "text", c)) for name, caption in
+                  CAPTIONS.items()}
+        session.type_into("Puissance", "60")
+        session.type_into("Efficacité", "90")
+        wait_for("the flux", lambda: text_of(fields["Edit7"]) == "5400")
+        slider = find(session.form, "slider", "Distance")
+        session.click_form(slider)  # a click on the groove may take it to an end
+        pump(1)
+        before = {name: text_of(field) for name, field in fields.items()}
+        changed_sources = []
+        listener = lambda event: changed_sources.append(event.source.name)  # noqa: E731
+        pyatspi.Registry.registerEventListener(listener, "object:text-changed")
+        value = slider.queryValue()
+        session.xdotool("key", "Right" if value.currentValue < value.maximumValue else "Left")
+        wait_for("the distance to change", lambda: text_of(fields["Edit4"]) != before["Edit4"])
+        pump(2)
+        pyatspi.Registry.deregisterEventListener(listener, "object:text-changed")
+        after = {name: text_of(field) for name, field in fields.items()}
+        changed = {name for name in fields if after[name] != before[name]}
+        expect(changed == {"Edit3", "Edit4", "Edit9"}, f"changed: {sorted(changed)}")
+        heard = {name for name, field in fields.items() if field.name in changed_sources}
+        expect(heard == changed, f"text events from {sorted(heard)}, changed {sorted(changed)}")
+        print(f"one step of the distance: text events from {sorted(heard)} only")
+    finally:
+        session.close()
+
+
+main()
