@@ -5,6 +5,7 @@
 #include <QKeyEvent>
 
 TButton::TButton(QWidget* parent) : QPushButton(parent) {
+  setAutoFillBackground(true);  // the sketch passes under it
   connect(this, &QPushButton::clicked, this, [this] { forms::DispatchEvent(OnClick, this); });
 }
 

@@ -3,5 +3,6 @@
 #include "forms/TCheckBox.h"
 
 TCheckBox::TCheckBox(QWidget* parent) : QCheckBox(parent) {
+  setAutoFillBackground(true);  // the sketch passes under it
   connect(this, &QCheckBox::clicked, this, [this] { forms::DispatchEvent(OnClick, this); });
 }

@@ -9,6 +9,7 @@
 #include "forms/text.h"
 
 TEdit::TEdit(QWidget* parent) : QLineEdit(parent) {
+  setAutoFillBackground(true);  // the sketch passes under it
   ascii_advance_.fill(-1);
   connect(this, &QLineEdit::textChanged, this, &TEdit::ShowWholeTextIfCut);
   connect(this, &QLineEdit::returnPressed, this,

@@ -8,6 +8,7 @@
 #include <QWheelEvent>
 
 TTrackBar::TTrackBar(QWidget* parent) : QSlider(parent) {
+  setAutoFillBackground(true);  // the sketch passes under it
   connect(this, &QSlider::valueChanged, this, &TTrackBar::Changed);
 }
 

@@ -9,6 +9,7 @@
 #include "calc/photometry.h"
 #include "tests/support/form_fixture.h"
 #include "calc/beam_geometry.h"
+#include "ui/beam_sketch.h"
 
 namespace lampe::testing {
 namespace {
@@ -206,6 +207,40 @@ TEST_F(Sketch, SurvivesRepaintsAndResizes) {
   form().TrackBar1->setValue(46);  // the next sketch takes the new size
   EXPECT_EQ(Surface().pixel(Apex()), Pen());
   EXPECT_NE(Surface().pixel(old_apex), Pen());
+}
+
+// The beam passes under the controls: each paints its own background, so
+// that where the sketch crosses one, the window shows the control alone, as
+// it shows it without a sketch.
+TEST_F(Sketch, PassesUnderEveryControl) {
+  for (const int degrees : {7, 50, 180}) {
+    SCOPED_TRACE(degrees);
+    form().TrackBar1->setValue(degrees == 7 ? 8 : 7);
+    form().TrackBar1->setValue(degrees);
+    const QImage sketched = form().grab().toImage();
+    const QImage drawn = Surface().copy();
+    beam_sketch::Clear(form());
+    const QImage plain = form().grab().toImage();
+    int crossed = 0;
+    for (const QWidget* control : form().findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+      if (!control->isVisible()) continue;
+      const QRect box = control->geometry() & drawn.rect();
+      int inked = 0, shown = 0;
+      for (int y = box.top(); y <= box.bottom(); ++y) {
+        for (int x = box.left(); x <= box.right(); ++x) {
+          if (drawn.pixel(x, y) != Pen()) continue;
+          ++inked;
+          shown += sketched.pixel(x, y) != plain.pixel(x, y);
+        }
+      }
+      EXPECT_EQ(shown, 0) << control->objectName().toStdString() << ": " << shown << " of its "
+                          << inked << " pixels under the beam show it";
+      crossed += inked > 0;
+    }
+    if (degrees != 7) {
+      EXPECT_GE(crossed, 1);  // wider beams do pass under controls
+    }
+  }
 }
 
 }  // namespace

@@ -70,13 +70,25 @@ TEST_F(SmallScreen, TheSketchKeepsItsPlaceOnTheClientAreaAndItsApexTheOuterHeigh
   const QImage& surface = f.Canvas()->Surface();
   EXPECT_EQ(surface.size(), QSize(2 * 697, 2 * 508));  // the whole client area, at device pixels
   EXPECT_EQ(surface.pixel(2 * 110, 2 * cy), f.Canvas()->Pen.color().rgb());
-  // Scrolled, the window shows the apex where the client area has it.
+  // Scrolled, the window shows the sketch where the client area has it,
+  // wherever no control lies over it.
   f.Edit9->setFocus();
   QApplication::processEvents();
-  const QPoint apex = QPoint(110, cy) - f.ScrollPosition();
-  ASSERT_TRUE(View().contains(apex));
+  ASSERT_NE(f.ScrollPosition(), QPoint(0, 0));
   const QImage shown = f.grab().toImage();
-  EXPECT_EQ(shown.pixel(2 * apex.x(), 2 * apex.y()), f.Canvas()->Pen.color().rgb());
+  int seen = 0;
+  for (int y = 0; y < 508; ++y) {
+    for (int x = 0; x < 697; ++x) {
+      const QPoint view = QPoint(x, y) - f.ScrollPosition();
+      if (surface.pixel(2 * x, 2 * y) != f.Canvas()->Pen.color().rgb() || !View().contains(view) ||
+          f.childAt(view) != nullptr) {
+        continue;
+      }
+      ++seen;
+      EXPECT_EQ(shown.pixel(2 * view.x(), 2 * view.y()), f.Canvas()->Pen.color().rgb()) << x << ',' << y;
+    }
+  }
+  EXPECT_GE(seen, 100);
   EXPECT_TRUE(messages.empty());
 }
 

@@ -57,8 +57,8 @@ const std::vector<WindowTexts>& TextsOfEachLanguage() {
        "-3,40282346638529E38."},
       {"en",
        "Lamp model QLV204",
-       {"Surface\u2009(m²)", "Solid angle (sr)", "Opening angle (°)", "Power (W)",
-        "Luminous efficacy (lm/W)", "Flux (lm)", "Intensity (cd)", "Distance (cm)",
+       {"Area (m²)", "Solid angle (sr)", "Opening angle (°)", "Power (W)",
+        "Luminous efficacy (lm/W)", "Luminous flux (lm)", "Luminous intensity (cd)", "Distance (cm)",
         "Illuminance (lx)"},
        "Change scale",
        "Exact cone",
@@ -73,9 +73,9 @@ const std::vector<WindowTexts>& TextsOfEachLanguage() {
        "Luminous efficacy (lm/W): “-1E39” is too small: at least -3,40282346638529E38."},
       {"de",
        "Lampenmodell QLV204",
-       {"Fläche (m²)", "Raumwinkel\u2009(sr)", "Öffnungswinkel (°)", "Leistung (W)",
+       {"Fläche (m²)", "Raumwinkel (sr)", "Öffnungswinkel (°)", "Leistung (W)",
         "Lichtausbeute (lm/W)", "Lichtstrom (lm)", "Lichtstärke (cd)", "Abstand (cm)",
-        "Beleuchtung (lx)"},
+        "Beleuchtungsstärke (lx)"},
        "Skala wechseln",
        "Exakter Kegel",
        "Ergebnisse kopieren",
@@ -154,6 +154,20 @@ TEST_P(Languages, EveryTextFitsItsBoxAtTheDesignSize) {
   }
   EXPECT_LE(form().Button1->sizeHint().width(), form().Button1->width());
   EXPECT_LE(form().CheckBox1->sizeHint().width(), form().CheckBox1->width());
+}
+
+// A caption grown to its translation stays on the form and covers no other
+// control.
+TEST_P(Languages, EveryCaptionStaysClearOfTheOtherControls) {
+  for (TStaticText* caption : Captions()) {
+    const QRect box = caption->geometry();
+    EXPECT_TRUE(form().rect().contains(box)) << caption->objectName().toStdString();
+    for (const QWidget* other : form().findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+      if (other == caption || !other->isVisible()) continue;
+      EXPECT_FALSE(box.intersects(other->geometry()))
+          << caption->text().toStdString() << " covers " << other->objectName().toStdString();
+    }
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(EachLanguage, Languages, ::testing::ValuesIn(TextsOfEachLanguage()),

@@ -326,7 +326,7 @@
     </message>
     <message>
         <source>Angle solide(sr)</source>
-        <translation>Raumwinkel&#x2009;(sr)</translation>
+        <translation>Raumwinkel (sr)</translation>
     </message>
     <message>
         <source>Angle d&apos;ouverture(°)</source>
@@ -354,7 +354,7 @@
     </message>
     <message>
         <source>Eclairement (lux)</source>
-        <translation>Beleuchtung (lx)</translation>
+        <translation>Beleuchtungsstärke (lx)</translation>
     </message>
     <message>
         <source>change l&apos;echelle</source>

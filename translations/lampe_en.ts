@@ -322,7 +322,7 @@
     </message>
     <message>
         <source>Surface(m²)</source>
-        <translation>Surface&#x2009;(m²)</translation>
+        <translation>Area (m²)</translation>
     </message>
     <message>
         <source>Angle solide(sr)</source>
@@ -342,11 +342,11 @@
     </message>
     <message>
         <source>Flux lumineux(lm)</source>
-        <translation>Flux (lm)</translation>
+        <translation>Luminous flux (lm)</translation>
     </message>
     <message>
         <source>Intensité lumineux(cd)</source>
-        <translation>Intensity (cd)</translation>
+        <translation>Luminous intensity (cd)</translation>
     </message>
     <message>
         <source>Distance (cm)</source>

@@ -44,6 +44,7 @@ void UseSeparatorInForce(TEdit& edit) {
 
 TForm1::TForm1(QWidget* Owner) : TForm(Owner) {
   setupUi(this);
+  for (TStaticText* caption : findChildren<TStaticText*>()) caption->GrowToText();
   UseSeparatorInForce(*Edit5);
   UseSeparatorInForce(*Edit6);
   // Bound after the layout is loaded: its positions 7 and 8 raise nothing.

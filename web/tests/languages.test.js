@@ -18,14 +18,14 @@ const LANGUAGES = [
     outOfDate: 'périmé', fluxAction: 'Entrée\u00a0: la puissance est choisie pour ce flux.', beam: 'Faisceau de la lampe, ouverture 8 °',
     cleared: 'Faisceau de la lampe, effacé', manifest: 'manifest.webmanifest' },
   { lang: 'en-US', code: 'en', desktop: 'en_US.UTF-8', title: 'Lamp model QLV204',
-    captions: ['Surface\u2009(m²)', 'Solid angle (sr)', 'Opening angle (°)', 'Power (W)', 'Luminous efficacy (lm/W)',
-      'Flux (lm)', 'Intensity (cd)', 'Distance (cm)', 'Illuminance (lx)'],
+    captions: ['Area (m²)', 'Solid angle (sr)', 'Opening angle (°)', 'Power (W)', 'Luminous efficacy (lm/W)',
+      'Luminous flux (lm)', 'Luminous intensity (cd)', 'Distance (cm)', 'Illuminance (lx)'],
     button: 'Change scale', checkBox: 'Exact cone', menu: ['Copy results', 'About lampe'],
     outOfDate: 'out of date', fluxAction: 'Return: the power is chosen for this flux.', beam: 'Lamp beam, opening 8°', cleared: 'Lamp beam, cleared',
     manifest: 'manifest.en.webmanifest' },
   { lang: 'de-DE', code: 'de', desktop: 'de_DE.UTF-8', title: 'Lampenmodell QLV204',
-    captions: ['Fläche (m²)', 'Raumwinkel\u2009(sr)', 'Öffnungswinkel (°)', 'Leistung (W)', 'Lichtausbeute (lm/W)',
-      'Lichtstrom (lm)', 'Lichtstärke (cd)', 'Abstand (cm)', 'Beleuchtung (lx)'],
+    captions: ['Fläche (m²)', 'Raumwinkel (sr)', 'Öffnungswinkel (°)', 'Leistung (W)', 'Lichtausbeute (lm/W)',
+      'Lichtstrom (lm)', 'Lichtstärke (cd)', 'Abstand (cm)', 'Beleuchtungsstärke (lx)'],
     button: 'Skala wechseln', checkBox: 'Exakter Kegel', menu: ['Ergebnisse kopieren', 'Über lampe'],
     outOfDate: 'veraltet', fluxAction: 'Eingabetaste: Die Leistung wird für diesen Lichtstrom gewählt.',
     beam: 'Lichtkegel der Lampe, Öffnung 8°',
@@ -39,11 +39,32 @@ function failures(separator) {
   return [['Edit5', 'abc'], ['Edit5', '0' + other + '3'], ['Edit5', '1E5000'], ['Edit6', '1E39'], ['Edit6', '-1E39']];
 }
 
-// Every caption of the form whole in its box, the check box's and the button's included.
+// Every caption of the form whole, the check box's and the button's included:
+// its text inside the form and over no other control (a caption may grow
+// beyond its designed box about its middle), and a button's inside the button.
 function cutTexts(page) {
-  return page.evaluate(() => [...document.querySelectorAll('#form label, #form button')]
-    .filter((e) => e.scrollWidth > e.clientWidth)
-    .map((e) => e.id + ': ' + e.textContent + ' (' + e.scrollWidth + ' > ' + e.clientWidth + ')'));
+  return page.evaluate(() => {
+    const form = document.getElementById('form').getBoundingClientRect();
+    const controls = [...document.querySelectorAll('#form input, #form button, #form .slider')];
+    const textOf = (e) => {
+      const range = document.createRange();
+      range.selectNodeContents(e);
+      return range.getBoundingClientRect();
+    };
+    const overlap = (a, b) => a.left < b.right && b.left < a.right && a.top < b.bottom && b.top < a.bottom;
+    const cut = [];
+    for (const e of document.querySelectorAll('#form label, #form button')) {
+      const text = textOf(e);
+      const where = e.id + ': ' + e.textContent + ' ';
+      if (text.left < form.left || text.right > form.right) cut.push(where + 'leaves the form');
+      if (e.tagName === 'BUTTON' && e.scrollWidth > e.clientWidth) cut.push(where + 'is wider than the button');
+      for (const other of controls) {
+        if (other === e || e.contains(other)) continue;
+        if (e.tagName === 'LABEL' && overlap(text, other.getBoundingClientRect())) cut.push(where + 'covers ' + other.id);
+      }
+    }
+    return cut;
+  });
 }
 
 for (const language of LANGUAGES) {
