@@ -5,6 +5,7 @@
 #include <QAccessible>
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QPainter>
 #include <QWheelEvent>
 
 TTrackBar::TTrackBar(QWidget* parent) : QSlider(parent) {
@@ -103,4 +104,17 @@ void TTrackBar::wheelEvent(QWheelEvent* event) {
   if (notches != 0)
     setValue(value() - notches * singleStep());  // one change, however fast the spin
   event->accept();
+}
+
+void TTrackBar::paintEvent(QPaintEvent* event) {
+  QSlider::paintEvent(event);
+  if (!hasFocus()) return;
+  constexpr int kFocusWidth = 2;
+  QPainter painter(this);
+  painter.setPen(Qt::NoPen);
+  painter.setBrush(palette().color(QPalette::Highlight));
+  const QRect all = rect();
+  const QRect inside = all.adjusted(kFocusWidth, kFocusWidth, -kFocusWidth, -kFocusWidth);
+  painter.setClipRegion(QRegion(all).subtracted(QRegion(inside)));
+  painter.drawRect(all);
 }

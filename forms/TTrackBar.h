@@ -42,6 +42,9 @@ class TTrackBar : public QSlider {
   // A press whose move ends in a message ends with it: the message box took
   // the mouse, so no page repeat or drag may go on behind it.
   void mousePressEvent(QMouseEvent* event) override;
+  // With the focus, a 2-pixel frame in the palette's highlight colour round
+  // the whole control, clear in a dark or a high-contrast palette too.
+  void paintEvent(QPaintEvent* event) override;
 
  private:
   void Changed();

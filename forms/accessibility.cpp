@@ -5,6 +5,7 @@
 #include <QAccessibleWidget>
 
 #include "forms/TForm.h"
+#include "forms/announcement.h"
 #include "forms/TTrackBar.h"
 
 namespace forms {
@@ -52,6 +53,9 @@ class TrackBarAccessible : public QAccessibleWidget, public QAccessibleValueInte
 QAccessibleInterface* ControlAccessible(const QString& class_name, QObject* object) {
   if (class_name == QLatin1String("TTrackBar")) {
     return new TrackBarAccessible(static_cast<TTrackBar*>(object));
+  }
+  if (class_name == QLatin1String("forms::Announcement")) {
+    return new QAccessibleWidget(static_cast<Announcement*>(object), QAccessible::StatusBar);
   }
   if (class_name == QLatin1String("TForm")) {
     return new QAccessibleWidget(static_cast<TForm*>(object), QAccessible::Window);

@@ -3,8 +3,9 @@
 #pragma once
 
 // What assistive technology learns of the form layer's controls: a form is a
-// window (not an anonymous pane), and a slider reports the value its form
-// gives it (the distance slider, centimetres). Installed by the application.
+// window (not an anonymous pane), a slider reports the value its form gives
+// it (the distance slider, centimetres), and an announcement is a status bar.
+// Installed by the application.
 namespace forms {
 void InstallAccessibility();
 }

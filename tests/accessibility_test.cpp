@@ -1,11 +1,14 @@
 // SPDX-FileCopyrightText: 2026 the lampe developers
 // SPDX-License-Identifier: MIT
 // What a screen reader and a tool tip tell of the window: the sliders' names
-// and values, the window's role, the whole text of a field too narrow for it.
+// and values, the window's role, the whole text of a field too narrow for it;
+// and what a keyboard user sees of the focus on a slider.
 #include <gtest/gtest.h>
 
 #include <QAccessible>
 #include <QAccessibleValueInterface>
+#include <QApplication>
+#include <QPalette>
 
 #include "calc/report.h"
 #include "tests/support/form_fixture.h"
@@ -87,6 +90,45 @@ TEST_F(Accessibility, AResultTooLongForItsFieldIsShownWholeInItsToolTip) {
   EXPECT_NE(f.Edit8->toolTip(), intensity_action);
   f.Edit8->resize(400, f.Edit8->height());
   EXPECT_EQ(f.Edit8->toolTip(), intensity_action);
+}
+
+// The slider with the focus has a 2-pixel frame in the highlight colour all
+// round it, in the light, a dark and a high-contrast palette; the other has
+// none.
+TEST_F(Accessibility, TheFocusedSliderHasATwoPixelFrameInEveryPalette) {
+  struct Scheme {
+    const char* name;
+    QColor window, highlight;
+  };
+  const Scheme schemes[] = {{"light", QColor(239, 239, 239), QColor(48, 140, 198)},
+                            {"dark", QColor(30, 30, 30), QColor(42, 130, 218)},
+                            {"high contrast", Qt::black, Qt::yellow}};
+  for (const Scheme& scheme : schemes) {
+    SCOPED_TRACE(scheme.name);
+    QPalette palette = QApplication::palette();
+    palette.setColor(QPalette::Window, scheme.window);
+    palette.setColor(QPalette::Highlight, scheme.highlight);
+    for (TTrackBar* focused : {form().TrackBar1, form().TrackBar2}) {
+      TTrackBar* other = focused == form().TrackBar1 ? form().TrackBar2 : form().TrackBar1;
+      focused->setPalette(palette);
+      other->setPalette(palette);
+      focused->setFocus();
+      QApplication::processEvents();
+      const QImage image = focused->grab().toImage();
+      const QImage unfocused = other->grab().toImage();
+      int framed = 0, off = 0;
+      for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+          const int edge = std::min({x, y, image.width() - 1 - x, image.height() - 1 - y});
+          if (edge >= 2) continue;
+          ++framed;
+          off += image.pixelColor(x, y) != scheme.highlight;
+        }
+      }
+      EXPECT_EQ(off, 0) << focused->objectName().toStdString() << ": " << off << " of " << framed;
+      EXPECT_NE(unfocused.pixelColor(0, unfocused.height() / 2), scheme.highlight);
+    }
+  }
 }
 
 }  // namespace

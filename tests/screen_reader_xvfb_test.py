@@ -5,7 +5,9 @@
 openbox): a move of the distance slider by the arrow key sends text events
 for the fields whose text changed, the distance, the surface and the
 illuminance, and none for the others, which a recalculation writes again
-with the same text.
+with the same text. And the illuminance is announced, once, with its
+caption, by a status bar's new name: after a run of arrow keys, a Return in
+the power and a click on the check box.
 
     tests/screen_reader_xvfb_test.py BUILD/app/lampe
 """
@@ -59,6 +61,23 @@ def main():
         heard = {name for name, field in fields.items() if field.name in changed_sources}
         expect(heard == changed, f"text events from {sorted(heard)}, changed {sorted(changed)}")
         print(f"one step of the distance: text events from {sorted(heard)} only")
+
+        said = []
+        listener = lambda event: said.append((event.source.getRoleName(), event.source.name))  # noqa: E731
+        pyatspi.Registry.registerEventListener(listener, "object:property-change:accessible-name")
+        for gesture, act in (("three arrow keys", lambda: session.xdotool("key", "Left", "Left", "Left")),
+                             ("a Return in the power", lambda: session.type_into("Puissance", "75")),
+                             ("a click on the check box",
+                              lambda: session.click_form(find(session.form, "check box", "cône")))):
+            del said[:]
+            before = text_of(fields["Edit9"])
+            act()
+            wait_for(f"the illuminance after {gesture}", lambda: text_of(fields["Edit9"]) != before)
+            pump(1.5)
+            expected = [("status bar", f"Eclairement (lux)\u00a0: {text_of(fields['Edit9'])}")]
+            expect(said == expected, f"after {gesture}: heard {said}, expected {expected}")
+            print(f"after {gesture}: {said[0][1]!r}, once")
+        pyatspi.Registry.deregisterEventListener(listener, "object:property-change:accessible-name")
     finally:
         session.close()
 

@@ -3,6 +3,7 @@
 #include "ui/Unit1.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QClipboard>
 #include <QCloseEvent>
 #include <QDateTime>
@@ -17,6 +18,7 @@
 #include "calc/photometry.h"
 #include "calc/report.h"
 #include "forms/TApplication.h"
+#include "forms/announcement.h"
 #include "forms/text.h"
 #include "numeric/exceptions.h"
 #include "numeric/format_settings.h"
@@ -31,6 +33,9 @@ lampe::Calculator& Unit1State() {
 }
 
 namespace {
+
+constexpr int kAnnounceAfterKeys = 500;   // ms without another step
+constexpr int kAnnounceAfterPress = 50;   // ms after a press or a Return
 
 // The layout writes its numbers with a comma; the fields show them with the
 // separator in force, so that they convert under any locale.
@@ -96,6 +101,12 @@ TForm1::TForm1(QWidget* Owner) : TForm(Owner) {
   connect(export_lamp, &QAction::triggered, this, &TForm1::ExportLamp);
   addActions({copy, about, plane, export_lamp});
   Plane = new PlaneWindow(*this);
+  announcement_ = new forms::Announcement(this);
+  announce_timer_.setSingleShot(true);
+  connect(&announce_timer_, &QTimer::timeout, this, &TForm1::Announce);
+  for (TTrackBar* slider : {TrackBar1, TrackBar2}) {
+    connect(slider, &QSlider::sliderReleased, this, [this] { AnnounceWhenSettled(kAnnounceAfterPress); });
+  }
   setContextMenuPolicy(Qt::ActionsContextMenu);
   TrackBar1->setFocus();
   Unit1State().SelectDefaultScale();
@@ -123,6 +134,15 @@ void TForm1::Recalculating(Recalculation&& recalculation) {
     RefreshMarks();
     if (Plane->isVisible()) Plane->Follow();
   };
+  // Only a recalculation that wrote the illuminance has it to say; keys
+  // repeat on a slider, and the last step of a run is the one said.
+  const auto announce = [this] {
+    if (handlers_running_ != 1 || !written_[static_cast<std::size_t>(lampe::Field::Edit9)]) return;
+    announce_pending_ = true;
+    const bool stepping = qobject_cast<const TTrackBar*>(QApplication::focusWidget()) != nullptr &&
+                          QGuiApplication::mouseButtons() == Qt::NoButton;
+    AnnounceWhenSettled(stepping ? kAnnounceAfterKeys : kAnnounceAfterPress);
+  };
   try {
     recalculation();
   } catch (...) {
@@ -135,6 +155,19 @@ void TForm1::Recalculating(Recalculation&& recalculation) {
     throw;
   }
   settle();
+  announce();
+}
+
+void TForm1::AnnounceWhenSettled(int after_ms) {
+  if (!announce_pending_ || TrackBar1->isSliderDown() || TrackBar2->isSliderDown()) return;
+  announce_timer_.start(after_ms);
+}
+
+void TForm1::Announce() {
+  if (!announce_pending_) return;
+  announce_pending_ = false;
+  announcement_->Say(forms::ToQString(Translate(LAMPE_TRANSLATABLE("Calculator", "%1\u00A0: %2")))
+                         .arg(StaticText9->text(), Edit9->text()));
 }
 
 void TForm1::TrackBar1Change(QObject* /*Sender*/) {

@@ -20,6 +20,7 @@
 // The calculator state is the unit's own: one per process, like the form.
 #pragma once
 
+#include <QTimer>
 #include <array>
 #include <bitset>
 #include <string>
@@ -32,6 +33,9 @@
 #include "ui_Unit1.h"
 
 class PlaneWindow;
+namespace forms {
+class Announcement;
+}
 
 class TForm1 : public TForm, public Ui::TForm1, public lampe::WindowOperations {
   Q_OBJECT
@@ -106,6 +110,10 @@ class TForm1 : public TForm, public Ui::TForm1, public lampe::WindowOperations {
   void Recalculating(Recalculation&& recalculation);
 
   void ShowNote(const std::string& note);
+  // A screen reader hears the illuminance once a gesture settles: a slider
+  // let go, a key left alone for a moment, a Return, a click.
+  void AnnounceWhenSettled(int after_ms);
+  void Announce();
   // The out-of-date marks: the results a failure left, and those fed by an
   // input whose text is not the one the shown results were computed from.
   void RefreshMarks();
@@ -114,6 +122,9 @@ class TForm1 : public TForm, public Ui::TForm1, public lampe::WindowOperations {
   std::bitset<9> failed_;   // the results the last failure left unwritten
   std::array<std::string, 9> applied_;  // the inputs' texts the results come from
   int handlers_running_ = 0;
+  forms::Announcement* announcement_ = nullptr;
+  QTimer announce_timer_;
+  bool announce_pending_ = false;
 };
 
 // The single form, set when the application creates it.

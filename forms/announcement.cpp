@@ -1,0 +1,24 @@
+// SPDX-FileCopyrightText: 2026 the lampe developers
+// SPDX-License-Identifier: MIT
+#include "forms/announcement.h"
+
+#include <QAccessible>
+
+namespace forms {
+
+Announcement::Announcement(QWidget* parent) : QWidget(parent) {
+  setObjectName(QStringLiteral("Announcement"));
+  setGeometry(0, 0, 0, 0);  // in the accessible tree, never on screen
+  setFocusPolicy(Qt::NoFocus);
+}
+
+void Announcement::Say(const QString& words) {
+  if (words == accessibleName()) {
+    QAccessibleEvent again(this, QAccessible::NameChanged);
+    QAccessible::updateAccessibility(&again);
+    return;
+  }
+  setAccessibleName(words);  // which tells the screen reader
+}
+
+}  // namespace forms
