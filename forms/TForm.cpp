@@ -3,6 +3,7 @@
 #include "forms/TForm.h"
 
 #include <QApplication>
+#include <QLabel>
 #include <QPainter>
 #include <QScreen>
 #include <QScrollBar>
@@ -24,10 +25,19 @@ QPoint PositionWithin(const QRect& frame, const QRect& area) {
 }  // namespace forms
 
 TForm::TForm(QWidget* owner) : QWidget(owner), canvas_(*this) {
-  // A control that takes the focus out of view is scrolled into it.
-  connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) {
-    if (now == nullptr || now == this || !isAncestorOf(now) || IsScrollPart(now)) return;
-    EnsureVisible(QRect(now->mapTo(this, QPoint(0, 0)) + scroll_, now->size()));
+  // A control the user moves the focus to out of view is scrolled into it,
+  // with its caption. The focus that comes back with the window itself (the
+  // window opened or activated) scrolls nothing: the window opens at the top
+  // left, and comes back as it was left.
+  connect(qApp, &QApplication::focusChanged, this, [this](QWidget* before, QWidget* now) {
+    if (before == nullptr || now == nullptr || now == this || !isAncestorOf(now) || IsScrollPart(now)) {
+      return;
+    }
+    QRect shown(now->mapTo(this, QPoint(0, 0)) + scroll_, now->size());
+    for (const QLabel* caption : findChildren<QLabel*>()) {
+      if (caption->buddy() == now) shown |= QRect(caption->mapTo(this, QPoint(0, 0)) + scroll_, caption->size());
+    }
+    EnsureVisible(shown);
   });
 }
 

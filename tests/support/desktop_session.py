@@ -54,12 +54,13 @@ def text_of(accessible):
 
 
 class Session:
-    def __init__(self, program, scale, language="fr"):
-        self.scale = scale
+    def __init__(self, program, scale, language="fr", screen=None):
+        self.program, self.scale = program, scale
+        width, height = screen or (1600 * scale, 1100 * scale)  # in the screen's pixels
         # Xvfb picks a free display itself and writes its number once it listens.
         read_end, write_end = os.pipe()
         self.processes = [subprocess.Popen(["Xvfb", "-displayfd", str(write_end), "-screen", "0",
-                                            f"{1600 * scale}x{1100 * scale}x24"], pass_fds=(write_end,),
+                                            f"{width}x{height}x24"], pass_fds=(write_end,),
                                            stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)]
         os.close(write_end)
         with os.fdopen(read_end) as displayfd:
@@ -72,8 +73,18 @@ class Session:
         self.processes.append(subprocess.Popen(["openbox"], env=self.env, stdout=subprocess.DEVNULL,
                                                stderr=subprocess.DEVNULL))
         pyatspi.Registry.getDesktop(0)  # the accessibility bus, before the program looks for it
-        self.processes.append(subprocess.Popen([program], env=self.env, stdout=subprocess.DEVNULL,
-                                               stderr=subprocess.DEVNULL))
+        self.program_process = None
+        self.start()
+
+    def start(self):
+        """Starts the program, again if it runs, and waits for its form on screen."""
+        if self.program_process is not None:
+            self.program_process.kill()
+            self.program_process.wait()
+            wait_for("the last program gone from the bus", lambda: find(pyatspi.Registry.getDesktop(0),
+                                                                        "application", "lampe") is None)
+        self.program_process = subprocess.Popen([self.program], env=self.env, stdout=subprocess.DEVNULL,
+                                                stderr=subprocess.DEVNULL)
         self.app = wait_for("lampe on the accessibility bus", lambda: find(pyatspi.Registry.getDesktop(0),
                                                                                "application", "lampe"))
         self.form = wait_for("the form", lambda: next((c for c in children(self.app) if c.getRoleName() == "frame"),
@@ -81,9 +92,10 @@ class Session:
         wait_for("the form on screen", lambda: self.form.getState().contains(pyatspi.STATE_SHOWING))
 
     def close(self):
-        for process in reversed(self.processes):
-            process.kill()
-            process.wait()
+        for process in [self.program_process, *reversed(self.processes)]:
+            if process is not None:
+                process.kill()
+                process.wait()
 
     def xdotool(self, *args):
         subprocess.run(["xdotool", *args], env=self.env, check=True)
