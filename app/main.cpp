@@ -7,6 +7,7 @@
 
 #include "app/display.h"
 #include "app/entry.h"
+#include "app/help.h"
 #include "app/options.h"
 #include "app/standard_streams.h"
 
@@ -19,7 +20,7 @@ int main(int argc, char** argv) {
   }
   const app::Options& options = parsed.options;
   if (options.help) {
-    std::cout << app::Usage();
+    std::cout << app::HelpInUsersLanguage(argc, argv);
     return 0;
   }
   if (options.version) {

@@ -28,8 +28,7 @@ struct ParsedOptions {
 
 ParsedOptions ParseOptions(const std::vector<std::string>& arguments);
 
-// The usage text that --help prints.
-std::string Usage();
+// What --version prints.
 std::string VersionText();
 
 }  // namespace app

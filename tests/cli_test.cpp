@@ -120,8 +120,7 @@ Environment With(Environment base, const Environment& more) {
 TEST(Cli, HelpAndVersionNeedNoDisplay) {
   const Outcome help = Lampe({"--help"}, kNoDisplay);
   EXPECT_EQ(help.status, 0);
-  EXPECT_NE(help.output.find("Usage: lampe"), std::string::npos);
-  EXPECT_NE(help.output.find("--script FILE"), std::string::npos);
+  EXPECT_NE(help.output.find("--script"), std::string::npos);
   const Outcome version = Lampe({"--version"}, kNoDisplay);
   EXPECT_EQ(version.status, 0);
   EXPECT_EQ(version.output.rfind("lampe ", 0), 0u) << version.output;
@@ -237,6 +236,32 @@ TEST(Cli, TheUsersLocaleAndLanguage) {
 // A script's messages are in the language in use; its field names and its
 // own diagnostics are not translated. French, and any language the program
 // has no translation for, give the program's French texts.
+// --help in the language the window would take, French where the user's is
+// none of the program's.
+TEST(Cli, HelpFollowsTheLanguage) {
+  if (!kLocaleFromEnvironment) GTEST_SKIP() << kLocaleIsTheUsers;
+  const struct {
+    const char* language;
+    const char* lang;
+    const char* start;
+    const char* option;
+  } cases[] = {{"", "fr_FR.UTF-8", "Usage : lampe", "  --script FICHIER  faire tourner la fenêtre"},
+               {"", "C", "Usage : lampe", "  --strict       un script qui a montré un message"},
+               {"pt", "C.UTF-8", "Usage : lampe", "Lignes de script :"},
+               {"en", "fr_FR.UTF-8", "Usage: lampe", "  --script FILE  run the window without a display"},
+               {"", "en_US.UTF-8", "Usage: lampe", "Script lines:"},
+               {"de", "C.UTF-8", "Aufruf: lampe", "  --script DATEI  das Fenster ohne Bildschirm"},
+               {"", "de_DE.UTF-8", "Aufruf: lampe", "Skriptzeilen:"}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string(c.language) + " " + c.lang);
+    const Outcome help = Lampe({"--help"}, With(kNoDisplay, {{"LC_ALL", kUnset}, {"LC_MESSAGES", kUnset},
+                                                             {"LANGUAGE", c.language}, {"LANG", c.lang}}));
+    EXPECT_EQ(help.status, 0);
+    EXPECT_EQ(help.output.rfind(c.start, 0), 0u) << help.output.substr(0, 80);
+    EXPECT_NE(help.output.find(c.option), std::string::npos);
+  }
+}
+
 TEST(Cli, ScriptMessagesFollowTheLanguage) {
   if (!kLocaleFromEnvironment) GTEST_SKIP() << kLocaleIsTheUsers;
   const std::string script = "type Edit6 x\nangle 9\ncopy\nfly\n";

@@ -59,6 +59,7 @@ expected=(
   share/icons/hicolor/256x256/apps/net.lampe.Lampe.png
   share/man/man1/lampe.1
   share/man/fr/man1/lampe.1
+  share/man/de/man1/lampe.1
   share/doc/lampe/examples/tour.txt
 )
 for file in "${expected[@]}"; do
@@ -77,23 +78,33 @@ appstreamcli validate --no-net --pedantic "$root/share/metainfo/net.lampe.Lampe.
 version=$(env -u DISPLAY "${emulator[@]}" "$root/bin/lampe" --version)
 [[ $version == "lampe "* ]] || { echo "--version said: $version"; exit 1; }
 
-# Both manual pages read without a warning at 80 columns, have the same
-# sections, and name the same options and script commands as --help.
+# The three manual pages read without a warning at 80 columns, have the same
+# sections, and name the same options and script commands as --help in each
+# language, which is in that language.
 # The help is read once: a grep -q that stops at the first match would leave
 # the program writing into a closed pipe.
-help=$("${emulator[@]}" "$root/bin/lampe" --help)
-for page in man/man1/lampe.1 man/fr/man1/lampe.1; do
-  warnings=$(MANWIDTH=80 man --warnings -l "$root/share/$page" 2>&1 >/dev/null)
-  [[ -z $warnings ]] || { echo "$page: $warnings"; exit 1; }
-  manual=$(groff -t -man -Tutf8 -P-cbou "$root/share/$page" 2>/dev/null)
-  for word in --script --format --strict --help --version angle distance click type enter key resize \
-              screenshot print copy export ies ldt LC_NUMERIC "error:" "script:" -platform -style -reverse; do
-    grep -q -- "$word" <<<"$manual" || { echo "$page lacks $word"; exit 1; }
-    grep -q -- "$word" <<<"$help" || { echo "--help lacks $word"; exit 1; }
+words=(--script --format --strict --help --version angle distance click cone type enter key resize
+       screenshot print copy plane table units target export ies ldt LC_NUMERIC "error:" "script:"
+       -platform -style -reverse)
+declare -A first_words=([fr_FR]="Usage : lampe" [en_US]="Usage: lampe" [de_DE]="Aufruf: lampe")
+for locale in "${!first_words[@]}"; do
+  help=$(env -u LANGUAGE LC_ALL=$locale.UTF-8 "${emulator[@]}" "$root/bin/lampe" --help)
+  [[ $help == "${first_words[$locale]}"* ]] || { echo "--help under $locale: ${help%%$'\n'*}"; exit 1; }
+  for word in "${words[@]}"; do
+    grep -q -- "$word" <<<"$help" || { echo "--help under $locale lacks $word"; exit 1; }
   done
 done
-[[ $(grep -c '^\.SH' "$root/share/man/man1/lampe.1") == $(grep -c '^\.SH' "$root/share/man/fr/man1/lampe.1") ]] ||
-  { echo "the French manual page has other sections than the English one"; exit 1; }
+sections=$(grep -c '^\.SH' "$root/share/man/man1/lampe.1")
+for page in man/man1/lampe.1 man/fr/man1/lampe.1 man/de/man1/lampe.1; do
+  warnings=$(MANWIDTH=80 man --warnings -l "$root/share/$page" 2>&1 >/dev/null)
+  [[ -z $warnings ]] || { echo "$page: $warnings"; exit 1; }
+  manual=$(MANWIDTH=80 man -l "$root/share/$page" 2>/dev/null)
+  for word in "${words[@]}"; do
+    grep -q -- "$word" <<<"$manual" || { echo "$page lacks $word"; exit 1; }
+  done
+  [[ $(grep -c '^\.SH' "$root/share/$page") == "$sections" ]] ||
+    { echo "$page has other sections than the English one"; exit 1; }
+done
 
 # The installed example runs.
 output=$(env -u DISPLAY -u LC_ALL -u LC_NUMERIC LANG=fr_FR.UTF-8 "${emulator[@]}" "$root/bin/lampe" --script \

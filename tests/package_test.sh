@@ -35,6 +35,7 @@ expected=(
   ./usr/share/icons/hicolor/scalable/apps/net.lampe.Lampe.svg
   ./usr/share/man/man1/lampe.1.gz
   ./usr/share/man/fr/man1/lampe.1.gz
+  ./usr/share/man/de/man1/lampe.1.gz
   ./usr/share/doc/lampe/copyright
   ./usr/share/doc/lampe/changelog.gz
   ./usr/share/doc/lampe/changelog.Debian.gz

@@ -56,6 +56,178 @@
     </message>
 </context>
 <context>
+    <name>Help</name>
+    <message>
+        <source>Usage : lampe [--script FICHIER] [--format=tsv|csv|json] [--strict] [OPTION-QT...]
+Photométrie du cône de lumière d&apos;une lampe : réglez l&apos;angle d&apos;ouverture et la
+distance, tapez la puissance et l&apos;efficacité lumineuse, lisez l&apos;angle solide,
+la surface éclairée, le flux, l&apos;intensité et l&apos;éclairement. L&apos;angle solide est
+celui du modèle du programme, deux fois l&apos;angle en radians, ou, la case
+« cône exact » cochée, celui du cône exact, 2π(1 − cos(θ/2)). Les nombres
+prennent le séparateur décimal des paramètres régionaux de l&apos;utilisateur
+(LC_ALL, LC_NUMERIC, LANG), et les textes sa langue (LANGUAGE, LC_ALL,
+LC_MESSAGES, LANG) : français, anglais ou allemand.
+</source>
+        <translation>Aufruf: lampe [--script DATEI] [--format=tsv|csv|json] [--strict] [QT-OPTION...]
+Photometrie des Lichtkegels einer Lampe: Öffnungswinkel und Abstand einstellen,
+Leistung und Lichtausbeute eingeben, Raumwinkel, beleuchtete Fläche,
+Lichtstrom, Lichtstärke und Beleuchtungsstärke ablesen. Der Raumwinkel ist der
+des Programmmodells, das Doppelte des Winkels im Bogenmaß, oder mit
+„Exakter Kegel“ der des exakten Kegels, 2π(1 − cos(θ/2)). Zahlen verwenden das
+Dezimaltrennzeichen der Benutzereinstellungen (LC_ALL, LC_NUMERIC, LANG), die
+Texte die Sprache des Benutzers (LANGUAGE, LC_ALL, LC_MESSAGES, LANG):
+Französisch, Englisch oder Deutsch.
+</translation>
+    </message>
+    <message>
+        <source>Options :
+  --script FICHIER  faire tourner la fenêtre sans écran et appliquer les lignes
+                 de FICHIER (- pour l&apos;entrée standard) à ses contrôles
+  --format=F     la forme de print et de copy : tsv (séparé par des
+                 tabulations, par défaut), csv (RFC 4180, une ligne d&apos;en-tête
+                 des légendes, « ; » entre les colonnes là où le séparateur
+                 décimal est la virgule) ou json (un objet par ligne, aux
+                 clés des noms des contrôles, avec &quot;stale&quot;)
+  --strict       un script qui a montré un message se termine avec 3
+  --help         afficher cette aide et quitter
+  --version      afficher la version et quitter
+Les options propres à Qt sont prises comme dans tout programme Qt : -platform
+NOM, -display ÉCRAN, -style NOM, -stylesheet FICHIER, -reverse,
+-qwindowgeometry GÉOMÉTRIE et les autres (voir qt6options(7)). Avec --script
+la fenêtre est toujours hors écran, et -platform et -display y sont ignorées.
+</source>
+        <translation>Optionen:
+  --script DATEI  das Fenster ohne Bildschirm ausführen und die Zeilen von DATEI
+                 (- für die Standardeingabe) auf seine Bedienelemente anwenden
+  --format=F     wie print und copy schreiben: tsv (durch Tabulatoren getrennt,
+                 die Vorgabe), csv (RFC 4180, eine Kopfzeile der Beschriftungen,
+                 „;“ zwischen den Spalten, wo das Dezimaltrennzeichen ein Komma
+                 ist) oder json (ein Objekt je Zeile, nach Namen der
+                 Bedienelemente, mit &quot;stale&quot;)
+  --strict       ein Skript, das eine Meldung zeigte, endet mit 3
+  --help         diese Hilfe zeigen und beenden
+  --version      die Version zeigen und beenden
+Die Optionen von Qt gelten wie in jedem Qt-Programm: -platform NAME, -display
+ANZEIGE, -style NAME, -stylesheet DATEI, -reverse, -qwindowgeometry GEOMETRIE
+und die anderen (siehe qt6options(7)). Mit --script ist das Fenster immer
+ohne Bildschirm, -platform und -display bleiben dort unbeachtet.
+</translation>
+    </message>
+    <message>
+        <source>Lignes de script :
+  angle N              amener le curseur de l&apos;angle à N (7 à 180)
+  distance N           amener le curseur de la distance à N (0 à 8)
+  click                cliquer sur « change l&apos;echelle »
+  cone on|off          cocher ou décocher « cône exact » comme un clic (rien
+                       ne se passe quand elle l&apos;est déjà)
+  type CHAMP TEXTE     remplacer le texte de Edit1 ... Edit9 par TEXTE
+  enter CONTRÔLE       appuyer sur Entrée dans Edit1 ... Edit9 ou sur
+                       Button1 : dans Edit1 et Edit4 le curseur va à l&apos;angle
+                       ou à la distance tapés ; dans Edit2 (angle solide) et
+                       Edit3 (surface) à la position dont la valeur est la
+                       plus proche ; dans Edit5 et Edit6 tout est recalculé ;
+                       dans Edit7 (flux), Edit8 (intensité) et Edit9
+                       (éclairement) la puissance qui donne la valeur tapée
+                       est écrite dans Edit5 et tout est recalculé
+  key CONTRÔLE TOUCHE  appuyer sur Left, Right, Up, Down, PageUp, PageDown,
+                       Home ou End sur TrackBar1, TrackBar2, Edit1 ... Edit9
+                       ou Button1
+  resize L H           fixer la taille de la zone cliente de la fenêtre
+  screenshot FICHIER   enregistrer la zone cliente de la fenêtre dans le
+                       format d&apos;image que nomme le suffixe de FICHIER (png,
+                       jpg, bmp, ...)
+  print                écrire Edit1 ... Edit9, une ligne NOM&lt;TAB&gt;TEXTE chacun
+  copy                 écrire ce que « Copier les résultats » copie : la
+                       légende et le texte de chaque champ (et « périmé »
+                       pour un champ périmé), puis l&apos;échelle et le modèle
+  plane                écrire les valeurs du plan éclairé, des lignes
+                       LÉGENDE&lt;TAB&gt;TEXTE : distance, diamètre et surface de
+                       la tache, éclairement au centre, au bord et moyen (et
+                       la distance de l&apos;éclairement voulu, une fois donné)
+  plane table          écrire le tableau du cône : une ligne d&apos;en-tête, puis
+                       une ligne de ces six colonnes par distance de l&apos;échelle
+  units metric|imperial  m, m² et lx, ou ft, ft² et fc, dans le plan éclairé
+  target E             donner l&apos;éclairement voulu E (lx, ou fc)
+  export csv|svg|png FICHIER  écrire le tableau du cône en CSV, ou le
+                       diagramme du cône en SVG ou en PNG
+  export ies|ldt FICHIER  écrire la lampe en fichier IES LM-63-2019 ou
+                       EULUMDAT (refusé tant qu&apos;un résultat est périmé)
+  # ...                un commentaire ; les lignes vides sont sautées aussi
+</source>
+        <translation>Skriptzeilen:
+  angle N              den Winkelregler auf N stellen (7 bis 180)
+  distance N           den Abstandsregler auf N stellen (0 bis 8)
+  click                „Skala wechseln“ anklicken
+  cone on|off          „Exakter Kegel“ an- oder abwählen wie ein Klick (nichts
+                       geschieht, wenn es schon so ist)
+  type FELD TEXT       den Text von Edit1 ... Edit9 durch TEXT ersetzen
+  enter ELEMENT        die Eingabetaste in Edit1 ... Edit9 oder auf Button1
+                       drücken: in Edit1 und Edit4 geht der Regler zum
+                       eingegebenen Winkel oder Abstand; in Edit2 (Raumwinkel)
+                       und Edit3 (Fläche) zur Stellung mit dem nächsten Wert; in
+                       Edit5 und Edit6 wird alles neu berechnet; in Edit7
+                       (Lichtstrom), Edit8 (Lichtstärke) und Edit9
+                       (Beleuchtungsstärke) wird die Leistung, die den
+                       eingegebenen Wert ergibt, in Edit5 geschrieben und alles
+                       neu berechnet
+  key ELEMENT TASTE    Left, Right, Up, Down, PageUp, PageDown, Home oder End
+                       auf TrackBar1, TrackBar2, Edit1 ... Edit9 oder Button1
+                       drücken
+  resize B H           die Größe des Fensterinhalts festlegen
+  screenshot DATEI     den Fensterinhalt im Bildformat speichern, das die
+                       Endung von DATEI nennt (png, jpg, bmp, ...)
+  print                Edit1 ... Edit9 schreiben, je eine Zeile NAME&lt;TAB&gt;TEXT
+  copy                 schreiben, was „Ergebnisse kopieren“ kopiert:
+                       Beschriftung und Text jedes Felds (und „veraltet“ für
+                       ein veraltetes Feld), dann Skala und Modell
+  plane                die Werte der beleuchteten Ebene schreiben, Zeilen
+                       BESCHRIFTUNG&lt;TAB&gt;TEXT: Abstand, Durchmesser und Fläche
+                       des Lichtflecks, Beleuchtungsstärke in der Mitte, am Rand
+                       und im Mittel (und den Abstand für die gewünschte
+                       Beleuchtungsstärke, sobald eine gesetzt ist)
+  plane table          die Kegeltabelle schreiben: eine Kopfzeile, dann eine
+                       Zeile dieser sechs Spalten je Abstand der Skala
+  units metric|imperial  m, m² und lx, oder ft, ft² und fc, in der Ebene
+  target E             die gewünschte Beleuchtungsstärke E setzen (lx, oder fc)
+  export csv|svg|png DATEI  die Kegeltabelle als CSV oder das Kegeldiagramm
+                       als SVG oder PNG schreiben
+  export ies|ldt DATEI  die Lampe als IES-LM-63-2019- oder EULUMDAT-Datei
+                       schreiben (verweigert, solange ein Ergebnis veraltet ist)
+  # ...                ein Kommentar; leere Zeilen werden auch übersprungen
+</translation>
+    </message>
+    <message>
+        <source>Un message que la fenêtre afficherait va sur la sortie d&apos;erreur en
+« error: MESSAGE » et le script continue ; un mouvement au-delà de la plage
+d&apos;un curseur est ramené dans la plage et dit en « script:LIGNE: ... », comme
+une valeur tapée hors de portée d&apos;un curseur ; une ligne mal formée arrête le
+script avec « script:LIGNE: ce qui ne va pas ». Ces diagnostics restent en
+anglais.
+</source>
+        <translation>Eine Meldung, die das Fenster zeigen würde, geht als „error: MESSAGE“ auf die
+Standardfehlerausgabe, und das Skript läuft weiter; eine Bewegung über den
+Bereich eines Reglers hinaus wird begrenzt und als „script:ZEILE: ...“
+gemeldet, ebenso ein eingegebener Wert außer Reichweite eines Reglers; eine
+fehlerhafte Zeile beendet das Skript mit „script:ZEILE: was falsch ist“. Diese
+Diagnosen bleiben englisch.
+</translation>
+    </message>
+    <message>
+        <source>Code de retour : 0 en cas de succès, 1 quand le script ne peut pas être lu ou
+qu&apos;une capture ou un fichier exporté ne peut pas être écrit (ou qu&apos;aucun écran
+ne peut être ouvert et qu&apos;il n&apos;y a pas de script), 2 pour une ligne de script
+ou une ligne de commande mal formée, 3 avec --strict quand le script a montré
+un message.
+</source>
+        <translation>Rückgabewert: 0 bei Erfolg, 1, wenn das Skript nicht gelesen oder ein
+Bildschirmfoto oder eine exportierte Datei nicht geschrieben werden kann (oder
+kein Bildschirm geöffnet werden kann und es kein Skript gibt), 2 bei einer
+fehlerhaften Skript- oder Befehlszeile, 3 mit --strict, wenn das Skript eine
+Meldung zeigte.
+</translation>
+    </message>
+</context>
+<context>
     <name>Manifest</name>
     <message>
         <source>lampe — modéle lampe QLV204</source>

@@ -56,6 +56,171 @@
     </message>
 </context>
 <context>
+    <name>Help</name>
+    <message>
+        <source>Usage : lampe [--script FICHIER] [--format=tsv|csv|json] [--strict] [OPTION-QT...]
+Photométrie du cône de lumière d&apos;une lampe : réglez l&apos;angle d&apos;ouverture et la
+distance, tapez la puissance et l&apos;efficacité lumineuse, lisez l&apos;angle solide,
+la surface éclairée, le flux, l&apos;intensité et l&apos;éclairement. L&apos;angle solide est
+celui du modèle du programme, deux fois l&apos;angle en radians, ou, la case
+« cône exact » cochée, celui du cône exact, 2π(1 − cos(θ/2)). Les nombres
+prennent le séparateur décimal des paramètres régionaux de l&apos;utilisateur
+(LC_ALL, LC_NUMERIC, LANG), et les textes sa langue (LANGUAGE, LC_ALL,
+LC_MESSAGES, LANG) : français, anglais ou allemand.
+</source>
+        <translation>Usage: lampe [--script FILE] [--format=tsv|csv|json] [--strict] [QT-OPTION...]
+Photometry of a lamp&apos;s cone of light: set the opening angle and the distance,
+type the power and the luminous efficacy, read the solid angle, the lit surface,
+the flux, the intensity and the illuminance. The solid angle is the program&apos;s
+model, twice the angle in radians, or with &quot;Exact cone&quot; checked the exact cone&apos;s
+2π(1 − cos(θ/2)). Numbers use the decimal separator of the user&apos;s locale
+(LC_ALL, LC_NUMERIC, LANG), and the texts the user&apos;s language (LANGUAGE,
+LC_ALL, LC_MESSAGES, LANG): French, English or German.
+</translation>
+    </message>
+    <message>
+        <source>Options :
+  --script FICHIER  faire tourner la fenêtre sans écran et appliquer les lignes
+                 de FICHIER (- pour l&apos;entrée standard) à ses contrôles
+  --format=F     la forme de print et de copy : tsv (séparé par des
+                 tabulations, par défaut), csv (RFC 4180, une ligne d&apos;en-tête
+                 des légendes, « ; » entre les colonnes là où le séparateur
+                 décimal est la virgule) ou json (un objet par ligne, aux
+                 clés des noms des contrôles, avec &quot;stale&quot;)
+  --strict       un script qui a montré un message se termine avec 3
+  --help         afficher cette aide et quitter
+  --version      afficher la version et quitter
+Les options propres à Qt sont prises comme dans tout programme Qt : -platform
+NOM, -display ÉCRAN, -style NOM, -stylesheet FICHIER, -reverse,
+-qwindowgeometry GÉOMÉTRIE et les autres (voir qt6options(7)). Avec --script
+la fenêtre est toujours hors écran, et -platform et -display y sont ignorées.
+</source>
+        <translation>Options:
+  --script FILE  run the window without a display and apply the lines of FILE
+                 (- for standard input) to its controls
+  --format=F     how print and copy write: tsv (tab-separated, the default),
+                 csv (RFC 4180, a header row of the captions, &apos;;&apos; between
+                 columns where the decimal separator is a comma) or json
+                 (an object a line, keyed by control name, with &quot;stale&quot;)
+  --strict       a script that showed a message exits with 3
+  --help         show this help and exit
+  --version      show the version and exit
+Qt&apos;s own options are taken as in any Qt program: -platform NAME, -display
+DISPLAY, -style NAME, -stylesheet FILE, -reverse, -qwindowgeometry GEOMETRY and
+the others (see qt6options(7)). With --script the window is always offscreen,
+so -platform and -display are left out there.
+</translation>
+    </message>
+    <message>
+        <source>Lignes de script :
+  angle N              amener le curseur de l&apos;angle à N (7 à 180)
+  distance N           amener le curseur de la distance à N (0 à 8)
+  click                cliquer sur « change l&apos;echelle »
+  cone on|off          cocher ou décocher « cône exact » comme un clic (rien
+                       ne se passe quand elle l&apos;est déjà)
+  type CHAMP TEXTE     remplacer le texte de Edit1 ... Edit9 par TEXTE
+  enter CONTRÔLE       appuyer sur Entrée dans Edit1 ... Edit9 ou sur
+                       Button1 : dans Edit1 et Edit4 le curseur va à l&apos;angle
+                       ou à la distance tapés ; dans Edit2 (angle solide) et
+                       Edit3 (surface) à la position dont la valeur est la
+                       plus proche ; dans Edit5 et Edit6 tout est recalculé ;
+                       dans Edit7 (flux), Edit8 (intensité) et Edit9
+                       (éclairement) la puissance qui donne la valeur tapée
+                       est écrite dans Edit5 et tout est recalculé
+  key CONTRÔLE TOUCHE  appuyer sur Left, Right, Up, Down, PageUp, PageDown,
+                       Home ou End sur TrackBar1, TrackBar2, Edit1 ... Edit9
+                       ou Button1
+  resize L H           fixer la taille de la zone cliente de la fenêtre
+  screenshot FICHIER   enregistrer la zone cliente de la fenêtre dans le
+                       format d&apos;image que nomme le suffixe de FICHIER (png,
+                       jpg, bmp, ...)
+  print                écrire Edit1 ... Edit9, une ligne NOM&lt;TAB&gt;TEXTE chacun
+  copy                 écrire ce que « Copier les résultats » copie : la
+                       légende et le texte de chaque champ (et « périmé »
+                       pour un champ périmé), puis l&apos;échelle et le modèle
+  plane                écrire les valeurs du plan éclairé, des lignes
+                       LÉGENDE&lt;TAB&gt;TEXTE : distance, diamètre et surface de
+                       la tache, éclairement au centre, au bord et moyen (et
+                       la distance de l&apos;éclairement voulu, une fois donné)
+  plane table          écrire le tableau du cône : une ligne d&apos;en-tête, puis
+                       une ligne de ces six colonnes par distance de l&apos;échelle
+  units metric|imperial  m, m² et lx, ou ft, ft² et fc, dans le plan éclairé
+  target E             donner l&apos;éclairement voulu E (lx, ou fc)
+  export csv|svg|png FICHIER  écrire le tableau du cône en CSV, ou le
+                       diagramme du cône en SVG ou en PNG
+  export ies|ldt FICHIER  écrire la lampe en fichier IES LM-63-2019 ou
+                       EULUMDAT (refusé tant qu&apos;un résultat est périmé)
+  # ...                un commentaire ; les lignes vides sont sautées aussi
+</source>
+        <translation>Script lines:
+  angle N              move the angle slider to N (7 to 180)
+  distance N           move the distance slider to N (0 to 8)
+  click                click &quot;Change scale&quot;
+  cone on|off          check or uncheck &quot;Exact cone&quot; as a click would (nothing
+                       happens when it is already so)
+  type FIELD TEXT      replace the text of Edit1 ... Edit9 with TEXT
+  enter CONTROL        press Return in Edit1 ... Edit9 or on Button1: in Edit1
+                       and Edit4 the slider goes to the typed angle or
+                       distance; in Edit2 (solid angle) and Edit3 (surface) to
+                       the position whose figure is nearest the typed one; in
+                       Edit5 and Edit6 everything is recalculated; in Edit7
+                       (flux), Edit8 (intensity) and Edit9 (illuminance) the
+                       power that gives the typed figure is written in Edit5
+                       and everything recalculated
+  key CONTROL KEY      press Left, Right, Up, Down, PageUp, PageDown, Home or
+                       End on TrackBar1, TrackBar2, Edit1 ... Edit9 or Button1
+  resize W H           set the window&apos;s client size
+  screenshot FILE      save the window&apos;s client area in the image format that
+                       FILE&apos;s suffix names (png, jpg, bmp, ...)
+  print                write Edit1 ... Edit9, one NAME&lt;TAB&gt;TEXT line each
+  copy                 write what &quot;Copy results&quot; copies: each field&apos;s
+                       caption and text (and &quot;out of date&quot; for a field out of
+                       date), then the scale and the model in use
+  plane                write the lit plane&apos;s figures, CAPTION&lt;TAB&gt;TEXT lines:
+                       distance, spot diameter, spot area, centre, edge and
+                       mean illuminance (and the distance for the wanted
+                       illuminance, once one is set)
+  plane table          write the cone table: a header line, then a line of
+                       these six columns for each distance of the scale
+  units metric|imperial  m, m² and lx, or ft, ft² and fc, in the lit plane
+  target E             set the wanted illuminance E (lx, or fc)
+  export csv|svg|png FILE  write the cone table as CSV, or the cone diagram
+                       as SVG or PNG
+  export ies|ldt FILE  write the lamp as an IES LM-63-2019 or EULUMDAT file
+                       (refused while a result is out of date)
+  # ...                a comment; blank lines are skipped too
+</translation>
+    </message>
+    <message>
+        <source>Un message que la fenêtre afficherait va sur la sortie d&apos;erreur en
+« error: MESSAGE » et le script continue ; un mouvement au-delà de la plage
+d&apos;un curseur est ramené dans la plage et dit en « script:LIGNE: ... », comme
+une valeur tapée hors de portée d&apos;un curseur ; une ligne mal formée arrête le
+script avec « script:LIGNE: ce qui ne va pas ». Ces diagnostics restent en
+anglais.
+</source>
+        <translation>A message the window would show goes to standard error as &quot;error: MESSAGE&quot; and
+the script goes on; a move beyond a slider&apos;s range is clamped and said as
+&quot;script:LINE: ...&quot;, and so is a typed figure beyond a slider&apos;s reach; a
+malformed line stops the script with &quot;script:LINE: what is wrong&quot;. These
+diagnostics stay in English.
+</translation>
+    </message>
+    <message>
+        <source>Code de retour : 0 en cas de succès, 1 quand le script ne peut pas être lu ou
+qu&apos;une capture ou un fichier exporté ne peut pas être écrit (ou qu&apos;aucun écran
+ne peut être ouvert et qu&apos;il n&apos;y a pas de script), 2 pour une ligne de script
+ou une ligne de commande mal formée, 3 avec --strict quand le script a montré
+un message.
+</source>
+        <translation>Exit status: 0 on success, 1 when the script cannot be read or a screenshot or
+an exported file cannot be written (or no display can be opened and there is
+no script), 2 for a malformed script line or command line, 3 with --strict
+when the script showed a message.
+</translation>
+    </message>
+</context>
+<context>
     <name>Manifest</name>
     <message>
         <source>lampe — modéle lampe QLV204</source>

@@ -19,12 +19,17 @@ import re
 import sys
 import xml.etree.ElementTree as ET
 
+# Texts of the desktop's command line, which the page never shows.
+COMMAND_LINE_ONLY = {"Help"}
+
 
 def read_translations(path):
     root = ET.parse(path).getroot()
     table = {}
     for context in root.iter("context"):
         name = context.findtext("name")
+        if name in COMMAND_LINE_ONLY:
+            continue
         for message in context.iter("message"):
             translation = message.find("translation")
             if translation is None or translation.get("type") in ("unfinished", "obsolete", "vanished"):

@@ -1,0 +1,114 @@
+// SPDX-FileCopyrightText: 2026 the lampe developers
+// SPDX-License-Identifier: MIT
+#include "app/help.h"
+
+#include <QCoreApplication>
+#include <QLocale>
+
+#include "forms/translations.h"
+
+namespace app {
+
+// The help, in the language of the program's texts; each block is one
+// message for the translators, the options and the script's words left as
+// they are typed.
+std::string HelpText() {
+  const auto block = [](const char* source) {
+    return QCoreApplication::translate("Help", source).toStdString();
+  };
+  return block(QT_TRANSLATE_NOOP(
+             "Help",
+             "Usage : lampe [--script FICHIER] [--format=tsv|csv|json] [--strict] [OPTION-QT...]\n"
+             "Photométrie du cône de lumière d'une lampe : réglez l'angle d'ouverture et la\n"
+             "distance, tapez la puissance et l'efficacité lumineuse, lisez l'angle solide,\n"
+             "la surface éclairée, le flux, l'intensité et l'éclairement. L'angle solide est\n"
+             "celui du modèle du programme, deux fois l'angle en radians, ou, la case\n"
+             "« cône exact » cochée, celui du cône exact, 2π(1 − cos(θ/2)). Les nombres\n"
+             "prennent le séparateur décimal des paramètres régionaux de l'utilisateur\n"
+             "(LC_ALL, LC_NUMERIC, LANG), et les textes sa langue (LANGUAGE, LC_ALL,\n"
+             "LC_MESSAGES, LANG) : français, anglais ou allemand.\n")) +
+         "\n" +
+         block(QT_TRANSLATE_NOOP(
+             "Help",
+             "Options :\n"
+             "  --script FICHIER  faire tourner la fenêtre sans écran et appliquer les lignes\n"
+             "                 de FICHIER (- pour l'entrée standard) à ses contrôles\n"
+             "  --format=F     la forme de print et de copy : tsv (séparé par des\n"
+             "                 tabulations, par défaut), csv (RFC 4180, une ligne d'en-tête\n"
+             "                 des légendes, « ; » entre les colonnes là où le séparateur\n"
+             "                 décimal est la virgule) ou json (un objet par ligne, aux\n"
+             "                 clés des noms des contrôles, avec \"stale\")\n"
+             "  --strict       un script qui a montré un message se termine avec 3\n"
+             "  --help         afficher cette aide et quitter\n"
+             "  --version      afficher la version et quitter\n"
+             "Les options propres à Qt sont prises comme dans tout programme Qt : -platform\n"
+             "NOM, -display ÉCRAN, -style NOM, -stylesheet FICHIER, -reverse,\n"
+             "-qwindowgeometry GÉOMÉTRIE et les autres (voir qt6options(7)). Avec --script\n"
+             "la fenêtre est toujours hors écran, et -platform et -display y sont ignorées.\n")) +
+         "\n" +
+         block(QT_TRANSLATE_NOOP(
+             "Help",
+             "Lignes de script :\n"
+             "  angle N              amener le curseur de l'angle à N (7 à 180)\n"
+             "  distance N           amener le curseur de la distance à N (0 à 8)\n"
+             "  click                cliquer sur « change l'echelle »\n"
+             "  cone on|off          cocher ou décocher « cône exact » comme un clic (rien\n"
+             "                       ne se passe quand elle l'est déjà)\n"
+             "  type CHAMP TEXTE     remplacer le texte de Edit1 ... Edit9 par TEXTE\n"
+             "  enter CONTRÔLE       appuyer sur Entrée dans Edit1 ... Edit9 ou sur\n"
+             "                       Button1 : dans Edit1 et Edit4 le curseur va à l'angle\n"
+             "                       ou à la distance tapés ; dans Edit2 (angle solide) et\n"
+             "                       Edit3 (surface) à la position dont la valeur est la\n"
+             "                       plus proche ; dans Edit5 et Edit6 tout est recalculé ;\n"
+             "                       dans Edit7 (flux), Edit8 (intensité) et Edit9\n"
+             "                       (éclairement) la puissance qui donne la valeur tapée\n"
+             "                       est écrite dans Edit5 et tout est recalculé\n"
+             "  key CONTRÔLE TOUCHE  appuyer sur Left, Right, Up, Down, PageUp, PageDown,\n"
+             "                       Home ou End sur TrackBar1, TrackBar2, Edit1 ... Edit9\n"
+             "                       ou Button1\n"
+             "  resize L H           fixer la taille de la zone cliente de la fenêtre\n"
+             "  screenshot FICHIER   enregistrer la zone cliente de la fenêtre dans le\n"
+             "                       format d'image que nomme le suffixe de FICHIER (png,\n"
+             "                       jpg, bmp, ...)\n"
+             "  print                écrire Edit1 ... Edit9, une ligne NOM<TAB>TEXTE chacun\n"
+             "  copy                 écrire ce que « Copier les résultats » copie : la\n"
+             "                       légende et le texte de chaque champ (et « périmé »\n"
+             "                       pour un champ périmé), puis l'échelle et le modèle\n"
+             "  plane                écrire les valeurs du plan éclairé, des lignes\n"
+             "                       LÉGENDE<TAB>TEXTE : distance, diamètre et surface de\n"
+             "                       la tache, éclairement au centre, au bord et moyen (et\n"
+             "                       la distance de l'éclairement voulu, une fois donné)\n"
+             "  plane table          écrire le tableau du cône : une ligne d'en-tête, puis\n"
+             "                       une ligne de ces six colonnes par distance de l'échelle\n"
+             "  units metric|imperial  m, m² et lx, ou ft, ft² et fc, dans le plan éclairé\n"
+             "  target E             donner l'éclairement voulu E (lx, ou fc)\n"
+             "  export csv|svg|png FICHIER  écrire le tableau du cône en CSV, ou le\n"
+             "                       diagramme du cône en SVG ou en PNG\n"
+             "  export ies|ldt FICHIER  écrire la lampe en fichier IES LM-63-2019 ou\n"
+             "                       EULUMDAT (refusé tant qu'un résultat est périmé)\n"
+             "  # ...                un commentaire ; les lignes vides sont sautées aussi\n")) +
+         block(QT_TRANSLATE_NOOP(
+             "Help",
+             "Un message que la fenêtre afficherait va sur la sortie d'erreur en\n"
+             "« error: MESSAGE » et le script continue ; un mouvement au-delà de la plage\n"
+             "d'un curseur est ramené dans la plage et dit en « script:LIGNE: ... », comme\n"
+             "une valeur tapée hors de portée d'un curseur ; une ligne mal formée arrête le\n"
+             "script avec « script:LIGNE: ce qui ne va pas ». Ces diagnostics restent en\n"
+             "anglais.\n")) +
+         "\n" +
+         block(QT_TRANSLATE_NOOP(
+             "Help",
+             "Code de retour : 0 en cas de succès, 1 quand le script ne peut pas être lu ou\n"
+             "qu'une capture ou un fichier exporté ne peut pas être écrit (ou qu'aucun écran\n"
+             "ne peut être ouvert et qu'il n'y a pas de script), 2 pour une ligne de script\n"
+             "ou une ligne de commande mal formée, 3 avec --strict quand le script a montré\n"
+             "un message.\n"));
+}
+
+std::string HelpInUsersLanguage(int argc, char** argv) {
+  const QCoreApplication core(argc, argv);  // for the translations
+  forms::UseLanguage(forms::ChooseLanguage(QLocale::system().uiLanguages()));
+  return HelpText();
+}
+
+}  // namespace app
