@@ -130,7 +130,7 @@ class Applier {
   // The lit plane's figures, as its window shows them, whether it is shown
   // or not: CAPTION<TAB>TEXT lines, or the cone table under its captions.
   bool operator()(const ShowPlane& plane) {
-    PlaneWindow& window = *form_.Plane;
+    PlaneWindow& window = form_.Plane();
     window.Follow();
     const lampe::PlaneView& view = window.View();
     const auto captions = lampe::PlaneCaptions(form_, window.Units());
@@ -150,12 +150,12 @@ class Applier {
     return true;
   }
   bool operator()(const SetUnits& units) {
-    form_.Plane->SetUnits(units.imperial ? lampe::Units::kImperial : lampe::Units::kMetric);
+    form_.Plane().SetUnits(units.imperial ? lampe::Units::kImperial : lampe::Units::kMetric);
     return true;
   }
   bool operator()(const SetTarget& target) {
     try {
-      form_.Plane->SetWanted(target.text);
+      form_.Plane().SetWanted(target.text);
     } catch (const lampe::Exception& error) {
       errors_ << "error: " << error.Message() << std::endl;
     }
@@ -175,7 +175,7 @@ class Applier {
       }
       return Write(file.file, text);
     }
-    PlaneWindow& window = *form_.Plane;
+    PlaneWindow& window = form_.Plane();
     window.Follow();
     if (file.format == "png") {
       const bool saved = window.DiagramImage().save(QString::fromStdString(file.file), "png");

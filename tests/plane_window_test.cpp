@@ -32,7 +32,7 @@ bool MarkedOutOfDate(const QWidget* widget) {
 
 TEST_F(PlaneWindowTest, F3OpensItAndItFollowsEveryRecalculation) {
   TForm1& f = form();
-  PlaneWindow& plane = *f.Plane;
+  PlaneWindow& plane = f.Plane();
   ASSERT_FALSE(plane.isVisible());
   QTest::keyClick(&f, Qt::Key_F3);
   ASSERT_TRUE(plane.isVisible());
@@ -61,7 +61,7 @@ TEST_F(PlaneWindowTest, F3OpensItAndItFollowsEveryRecalculation) {
 
 TEST_F(PlaneWindowTest, TheUnitSwitchGivesFeetAndFootCandles) {
   TForm1& f = form();
-  PlaneWindow& plane = *f.Plane;
+  PlaneWindow& plane = f.Plane();
   plane.show();
   plane.SetUnits(Units::kMetric);
   f.Edit5->setText("60");
@@ -79,7 +79,7 @@ TEST_F(PlaneWindowTest, TheUnitSwitchGivesFeetAndFootCandles) {
 
 TEST_F(PlaneWindowTest, WhatItTookFromOutOfDateResultsIsMarkedUntilWrittenAgain) {
   TForm1& f = form();
-  PlaneWindow& plane = *f.Plane;
+  PlaneWindow& plane = f.Plane();
   plane.show();
   f.TrackBar1->setValue(40);
   plane.SetWanted("500");
@@ -105,12 +105,12 @@ TEST_F(PlaneWindowTest, WhatItTookFromOutOfDateResultsIsMarkedUntilWrittenAgain)
 // closed with it hidden, not.
 TEST_F(PlaneWindowTest, TheUsersLastCloseSaysWhetherItOpensAtStart) {
   for (const bool open : {true, false}) {
-    form().Plane->setVisible(open);
+    form().Plane().setVisible(open);
     form().close();
     CreateForm();
-    EXPECT_FALSE(form().Plane->isVisible());
+    EXPECT_FALSE(form().Plane().isVisible());
     form().RestorePlane();
-    EXPECT_EQ(form().Plane->isVisible(), open);
+    EXPECT_EQ(form().Plane().isVisible(), open);
   }
 }
 

@@ -100,7 +100,6 @@ TForm1::TForm1(QWidget* Owner) : TForm(Owner) {
   auto* export_lamp = new QAction(tr("Exporter…"), this);
   connect(export_lamp, &QAction::triggered, this, &TForm1::ExportLamp);
   addActions({copy, about, plane, export_lamp});
-  Plane = new PlaneWindow(*this);
   announcement_ = new forms::Announcement(this);
   announce_timer_.setSingleShot(true);
   connect(&announce_timer_, &QTimer::timeout, this, &TForm1::Announce);
@@ -132,7 +131,7 @@ void TForm1::Recalculating(Recalculation&& recalculation) {
       applied_[static_cast<std::size_t>(input)] = Text(input);
     }
     RefreshMarks();
-    if (Plane->isVisible()) Plane->Follow();
+    if (PlaneShown()) plane_->Follow();
   };
   // Only a recalculation that wrote the illuminance has it to say; keys
   // repeat on a slider, and the last step of a run is the one said.
@@ -286,7 +285,14 @@ void TForm1::CopyResults() {
   QGuiApplication::clipboard()->setText(forms::ToQString(ResultsText()));
 }
 
-void TForm1::TogglePlane() { Plane->setVisible(!Plane->isVisible()); }
+PlaneWindow& TForm1::Plane() {
+  if (plane_ == nullptr) plane_ = new PlaneWindow(*this);
+  return *plane_;
+}
+
+bool TForm1::PlaneShown() const { return plane_ != nullptr && plane_->isVisible(); }
+
+void TForm1::TogglePlane() { Plane().setVisible(!PlaneShown()); }
 
 namespace {
 constexpr const char* kPlaneOpen = "plane/open";
@@ -294,13 +300,13 @@ QSettings UserSettings() { return QSettings(QStringLiteral("lampe"), QStringLite
 }  // namespace
 
 void TForm1::RestorePlane() {
-  if (UserSettings().value(kPlaneOpen).toBool()) Plane->show();
+  if (UserSettings().value(kPlaneOpen).toBool()) Plane().show();
 }
 
 // Only a user's closing of the form says what to reopen: the tests and the
 // scripts, which never close it, leave the user's settings alone.
 void TForm1::closeEvent(QCloseEvent* event) {
-  UserSettings().setValue(kPlaneOpen, Plane->isVisible());
+  UserSettings().setValue(kPlaneOpen, PlaneShown());
   TForm::closeEvent(event);
 }
 
@@ -344,7 +350,7 @@ void TForm1::RefreshMarks() {
     changed = changed || edit->OutOfDate() != mark;
     edit->SetOutOfDate(mark);
   }
-  if (changed && handlers_running_ == 0 && Plane->isVisible()) Plane->Follow();
+  if (changed && handlers_running_ == 0 && PlaneShown()) plane_->Follow();
 }
 
 std::string TForm1::Translate(lampe::SourceText source) const {

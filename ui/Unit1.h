@@ -96,8 +96,11 @@ class TForm1 : public TForm, public Ui::TForm1, public lampe::WindowOperations {
   TEdit* EditOf(lampe::Field field) const;
   lampe::Field FieldOf(const QObject* edit) const;
 
-  // The lit plane's tool window, following every recalculation while shown.
-  PlaneWindow* Plane = nullptr;
+  // The lit plane's tool window, following every recalculation while shown;
+  // made the first time it is asked for, so that a start without it costs
+  // nothing of it.
+  PlaneWindow& Plane();
+  bool PlaneShown() const;
 
   // What the user is told of the last Return that went beyond a slider's
   // reach, until the next recalculation; empty otherwise.
@@ -122,6 +125,7 @@ class TForm1 : public TForm, public Ui::TForm1, public lampe::WindowOperations {
   std::bitset<9> failed_;   // the results the last failure left unwritten
   std::array<std::string, 9> applied_;  // the inputs' texts the results come from
   int handlers_running_ = 0;
+  PlaneWindow* plane_ = nullptr;
   forms::Announcement* announcement_ = nullptr;
   QTimer announce_timer_;
   bool announce_pending_ = false;
