@@ -16,8 +16,7 @@ import sys
 import time
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "support"))
-from desktop_session import Session, expect, find, pyatspi, text_of, wait_for  # noqa: E402
-from gi.repository import GLib  # noqa: E402
+from desktop_session import Session, expect, find, pump, pyatspi, text_of, wait_for  # noqa: E402
 
 PROGRAM = os.path.abspath(sys.argv[1])
 CAPTIONS = {"Edit1": "Angle d'ouverture", "Edit2": "Angle solide", "Edit3": "Surface", "Edit4": "Distance",
@@ -25,13 +24,11 @@ CAPTIONS = {"Edit1": "Angle d'ouverture", "Edit2": "Angle solide", "Edit3": "Sur
             "Edit9": "Eclairement"}
 
 
-def pump(seconds):
+def pump_for(seconds):
     """Lets the accessibility bus deliver what it has for a while."""
-    context = GLib.MainContext.default()
     deadline = time.time() + seconds
     while time.time() < deadline:
-        while context.iteration(False):
-            pass
+        pump()
         time.sleep(0.02)
 
 
@@ -45,7 +42,7 @@ def main():
         wait_for("the flux", lambda: text_of(fields["Edit7"]) == "5400")
         slider = find(session.form, "slider", "Distance")
         session.click_form(slider)  # a click on the groove may take it to an end
-        pump(1)
+        pump_for(1)
         before = {name: text_of(field) for name, field in fields.items()}
         changed_sources = []
         listener = lambda event: changed_sources.append(event.source.name)  # noqa: E731
@@ -53,7 +50,7 @@ def main():
         value = slider.queryValue()
         session.xdotool("key", "Right" if value.currentValue < value.maximumValue else "Left")
         wait_for("the distance to change", lambda: text_of(fields["Edit4"]) != before["Edit4"])
-        pump(2)
+        pump_for(2)
         pyatspi.Registry.deregisterEventListener(listener, "object:text-changed")
         after = {name: text_of(field) for name, field in fields.items()}
         changed = {name for name in fields if after[name] != before[name]}
@@ -73,7 +70,7 @@ def main():
             before = text_of(fields["Edit9"])
             act()
             wait_for(f"the illuminance after {gesture}", lambda: text_of(fields["Edit9"]) != before)
-            pump(1.5)
+            pump_for(1.5)
             expected = [("status bar", f"Eclairement (lux)\u00a0: {text_of(fields['Edit9'])}")]
             expect(said == expected, f"after {gesture}: heard {said}, expected {expected}")
             print(f"after {gesture}: {said[0][1]!r}, once")

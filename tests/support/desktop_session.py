@@ -20,13 +20,23 @@ def in_own_session():
 
 in_own_session()
 import pyatspi  # noqa: E402
+from gi.repository import GLib  # noqa: E402
 
 LOCALES = {"fr": "fr_FR.UTF-8", "en": "en_US.UTF-8", "de": "de_DE.UTF-8"}
+
+
+def pump():
+    """Lets the accessibility bus deliver what it has: the tree's changes
+    (an application come or gone) reach the bindings' cache that way."""
+    context = GLib.MainContext.default()
+    while context.iteration(False):
+        pass
 
 
 def wait_for(what, find, seconds=30):
     deadline = time.time() + seconds
     while time.time() < deadline:
+        pump()
         found = find()
         if found:
             return found
@@ -85,8 +95,11 @@ class Session:
                                                                         "application", "lampe") is None)
         self.program_process = subprocess.Popen([self.program], env=self.env, stdout=subprocess.DEVNULL,
                                                 stderr=subprocess.DEVNULL)
-        self.app = wait_for("lampe on the accessibility bus", lambda: find(pyatspi.Registry.getDesktop(0),
-                                                                               "application", "lampe"))
+
+        def registered():
+            expect(self.program_process.poll() is None, f"lampe ended with {self.program_process.returncode}")
+            return find(pyatspi.Registry.getDesktop(0), "application", "lampe")
+        self.app = wait_for("lampe on the accessibility bus", registered, seconds=60)
         self.form = wait_for("the form", lambda: next((c for c in children(self.app) if c.getRoleName() == "frame"),
                                                       None))
         wait_for("the form on screen", lambda: self.form.getState().contains(pyatspi.STATE_SHOWING))
