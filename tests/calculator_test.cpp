@@ -13,6 +13,7 @@
 
 #include "numeric/exceptions.h"
 #include "numeric/format_settings.h"
+#include "tests/support/case_names.h"
 #include "tests/support/fake_window.h"
 #include "tests/support/french_text.h"
 #include "tests/support/reference_rows.h"
@@ -76,7 +77,8 @@ TEST_P(ReferenceDigits, TheExactConeWithOtherPowersAndEfficacies) {
   for (const ReferenceRow& row : rows) ExpectRow(row, GetParam());
 }
 
-INSTANTIATE_TEST_SUITE_P(BothSeparators, ReferenceDigits, ::testing::Values(',', '.'));
+INSTANTIATE_TEST_SUITE_P(BothSeparators, ReferenceDigits, ::testing::Values(',', '.'),
+                         testing::SeparatorName);
 
 // ---------------------------------------------------------------------------
 
@@ -174,7 +176,11 @@ INSTANTIATE_TEST_SUITE_P(
                       // beyond the single range: refused at the store, not infinity
                       FailureCase{"1E39", "26,666666", false},
                       FailureCase{"-1E39", "26,666666", false}, FailureCase{"2", "1E39", true},
-                      FailureCase{"3,40282357E38", "1", false}));
+                      FailureCase{"3,40282357E38", "1", false}),
+    [](const ::testing::TestParamInfo<FailureCase>& test) {
+      return testing::CaseName(test.index, "Power" + testing::TextInName(test.param.power) + "_Efficacy" +
+                                               testing::TextInName(test.param.efficacy));
+    });
 
 TEST(Calculator, OverflowIsAClearErrorOfTheFamily) {
   FakeWindow window;

@@ -16,6 +16,7 @@
 
 #include "numeric/exceptions.h"
 #include "numeric/format_settings.h"
+#include "tests/support/case_names.h"
 #include "tests/support/exact_decimal.h"
 #include "tests/support/extended_literal.h"
 #include "tests/support/french_text.h"
@@ -41,6 +42,17 @@ struct FormatCase {
 };
 
 class FloatToStrTable : public ::testing::TestWithParam<FormatCase> {};
+
+std::string FormatCaseName(const ::testing::TestParamInfo<FormatCase>& info) {
+  return testing::CaseName(info.index, testing::TextInName(info.param.comma));
+}
+
+// The text, and the separator it is read under.
+template <class Case>
+std::string ReadCaseName(const ::testing::TestParamInfo<Case>& info) {
+  return testing::CaseName(info.index, testing::TextInName(info.param.text) +
+                                           (info.param.separator == ',' ? "_UnderComma" : "_UnderPoint"));
+}
 
 TEST_P(FloatToStrTable, WritesTheGeneralFormat) {
   const FormatCase& c = GetParam();
@@ -70,7 +82,8 @@ INSTANTIATE_TEST_SUITE_P(
         FormatCase{X87(1.5e20L), "1,5E20"}, FormatCase{X87(-1.5e-7L), "-1,5E-7"},
         FormatCase{testing::LargestExtended(), "1,18973149535723E4932"},
         FormatCase{testing::SmallestSubnormalExtended(), "3,64519953188247E-4951"},
-        FormatCase{testing::SmallestNormalExtended(), "3,36210314311209E-4932"}));
+        FormatCase{testing::SmallestNormalExtended(), "3,36210314311209E-4932"}),
+    FormatCaseName);
 
 INSTANTIATE_TEST_SUITE_P(
     Rounding, FloatToStrTable,
@@ -85,7 +98,8 @@ INSTANTIATE_TEST_SUITE_P(
         // 18 digits ...4449|5 exactly: the 16th digit stays 4
         FormatCase{X87(1234567890123444950.0L), "1,23456789012344E18"},
         // carries through every digit
-        FormatCase{X87(9999999999999995.0L), "1E16"}, FormatCase{X87(0.99999999999999950L), "1"}));
+        FormatCase{X87(9999999999999995.0L), "1E16"}, FormatCase{X87(0.99999999999999950L), "1"}),
+    FormatCaseName);
 
 TEST(FloatToStr, NearHalfIsDecidedByTheEighteenDigitFigure) {
   // A hair below a half at the 16th digit: the 18-digit figure shows ...500.
@@ -215,7 +229,8 @@ INSTANTIATE_TEST_SUITE_P(
         ParseCase{"1,18973149535723E4932", ',', X87(1.18973149535723e4932L)},
         ParseCase{"3,7E-4951", ',', testing::SmallestSubnormalExtended()},
         ParseCase{"12345678901234567890123", ',', X87(12345678901234567890123.0L)},
-        ParseCase{"0,000000000000000000000000000000000001", ',', X87(1e-36L)}));
+        ParseCase{"0,000000000000000000000000000000000001", ',', X87(1e-36L)}),
+    ReadCaseName<ParseCase>);
 
 struct RejectCase {
   const char* text;
@@ -223,6 +238,7 @@ struct RejectCase {
 };
 
 class StrToFloatRejects : public ::testing::TestWithParam<RejectCase> {};
+
 
 TEST_P(StrToFloatRejects, RaisesTheConversionError) {
   const RejectCase& c = GetParam();
@@ -243,7 +259,8 @@ INSTANTIATE_TEST_SUITE_P(
         RejectCase{"E5", ','}, RejectCase{"1E5,5", ','}, RejectCase{"\t1", ','},
         RejectCase{"1\n", ','}, RejectCase{"1a", ','}, RejectCase{"٣", ','},
         RejectCase{"1E4933", ','}, RejectCase{"1E100000", ','}, RejectCase{"1E-5000", ','},
-        RejectCase{"1E-4952", ','}, RejectCase{"1,2E999999999999999999999", ','}));
+        RejectCase{"1E-4952", ','}, RejectCase{"1,2E999999999999999999999", ','}),
+    ReadCaseName<RejectCase>);
 
 TEST(StrToFloat, MessageSaysWhatIsWrong) {
   struct Case {

@@ -184,7 +184,8 @@ TEST_P(ReferenceThroughTheWindow, ExactConeStates) {
   for (std::size_t i = 0; i < rows.size(); i += 11) ExpectRow(rows[i]);
   for (const ReferenceRow& row : LoadConeOtherInputRows()) ExpectRow(row);
 }
-INSTANTIATE_TEST_SUITE_P(BothLocales, ReferenceThroughTheWindow, ::testing::Values(',', '.'));
+INSTANTIATE_TEST_SUITE_P(BothLocales, ReferenceThroughTheWindow, ::testing::Values(',', '.'),
+                         testing::SeparatorName);
 
 // ---------------------------------------------------------------------------
 // Keys, the button and failures.

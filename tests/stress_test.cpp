@@ -13,6 +13,7 @@
 
 #include "tests/support/form_fixture.h"
 #include "tests/support/process_memory.h"
+#include "tests/support/reference_rows.h"
 #include "tests/support/stress_harness.h"
 
 namespace lampe::testing {
@@ -103,7 +104,7 @@ TEST_P(Stress, APlantedLeakOfAFewBytesFailsTheMemoryCheck) {
   EXPECT_GE(run.block_growth, kBlockLimit);
 }
 
-INSTANTIATE_TEST_SUITE_P(BothLocales, Stress, ::testing::Values(',', '.'));
+INSTANTIATE_TEST_SUITE_P(BothLocales, Stress, ::testing::Values(',', '.'), testing::SeparatorName);
 
 }  // namespace
 }  // namespace lampe::testing
