@@ -23,7 +23,12 @@ std::vector<std::string_view> Words(std::string_view line) {
 }
 
 bool ParseInteger(std::string_view word, int& value) {
-  if (!word.empty() && word.front() == '+') word.remove_prefix(1);
+  // One sign at most: from_chars reads a '-' but not a '+', so a '+' goes
+  // first, and must not leave a '-' behind it.
+  if (!word.empty() && word.front() == '+') {
+    word.remove_prefix(1);
+    if (!word.empty() && word.front() == '-') return false;
+  }
   const auto [end, error] = std::from_chars(word.data(), word.data() + word.size(), value);
   return error == std::errc() && end == word.data() + word.size() && !word.empty();
 }

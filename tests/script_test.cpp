@@ -42,6 +42,33 @@ TEST(ScriptLine, ReadsEveryCommand) {
             "out dir/a.png");
 }
 
+// A whole number may carry its sign, one of them, before digits only; a
+// comment's mark needs no space after it.
+TEST(ScriptLine, SignedNumbersAndCommentsInEveryForm) {
+  const struct {
+    const char* line;
+    int position;  // of the angle or distance slider; 0 for a skipped line
+    bool angle;
+  } read[] = {{"angle +30", 30, true},  {"angle -0", 0, true},    {"distance +4", 4, false},
+              {"distance -2", -2, false}, {"#angle x", 0, false}, {"#", 0, false},
+              {"  #distance 3", 0, false}, {"#\r", 0, false}};
+  for (const auto& c : read) {
+    const ParsedLine parsed = ParseScriptLine(c.line);
+    ASSERT_EQ(parsed.error, "") << c.line;
+    if (c.line[0] == '#' || c.line[2] == '#') {
+      EXPECT_TRUE(std::holds_alternative<Skip>(parsed.command)) << c.line;
+    } else if (c.angle) {
+      EXPECT_EQ(std::get<MoveAngle>(parsed.command).position, c.position) << c.line;
+    } else {
+      EXPECT_EQ(std::get<MoveDistance>(parsed.command).position, c.position) << c.line;
+    }
+  }
+  for (const char* line : {"angle +", "angle -", "angle ++3", "angle +-3", "angle -+3", "angle 3+",
+                           "distance + 3", "angle #3"}) {
+    EXPECT_NE(ParseScriptLine(line).error.find("with a whole number N"), std::string::npos) << line;
+  }
+}
+
 TEST(ScriptLine, TypeTakesTheRestOfTheLineUntrimmed) {
   const struct {
     const char* line;
