@@ -326,7 +326,17 @@ TEST_F(UserInput, F1OpensAboutWithTheVersionAndTheFormulasInUse) {
     }
   });
   QTest::keyClick(&f, Qt::Key_F1);
-  EXPECT_TRUE(text.contains(QStringLiteral("2π(1 − cos(θ/2))"))) << text.toStdString();
+  // The exact cone's formula names the fields by their captions, and the box,
+  // and the model's is gone; the others stay as they were.
+  const QStringList lines = text.split(QLatin1Char('\n'));
+  EXPECT_TRUE(lines.contains(QStringLiteral(
+      "Angle solide(sr) = 2π(1 − cos(θ/2)), θ l'Angle d'ouverture(°) en radians (cône exact)")))
+      << text.toStdString();
+  EXPECT_FALSE(text.contains(QStringLiteral("2 × θ")));
+  EXPECT_TRUE(lines.contains(QStringLiteral(
+      "Surface(m²) = Angle solide(sr) × d², d la distance au plan en mètres (Distance (cm) ÷ 100)")));
+  EXPECT_TRUE(lines.contains(
+      QStringLiteral("Intensité lumineux(cd) = Flux lumineux(lm) ÷ Angle solide(sr)")));
 }
 
 // The check box under the mouse and the space bar, as a user meets it.
