@@ -9,6 +9,7 @@
 #include <QAccessibleValueInterface>
 #include <QApplication>
 #include <QPalette>
+#include <QTest>
 
 #include "calc/report.h"
 #include "tests/support/form_fixture.h"
@@ -90,6 +91,36 @@ TEST_F(Accessibility, AResultTooLongForItsFieldIsShownWholeInItsToolTip) {
   EXPECT_NE(f.Edit8->toolTip(), intensity_action);
   f.Edit8->resize(400, f.Edit8->height());
   EXPECT_EQ(f.Edit8->toolTip(), intensity_action);
+}
+
+// A result both cut off and out of date says "périmé" first, then its whole
+// text, then what Return does; one typed over says that it is typed first.
+TEST_F(Accessibility, MarksThatCombineComeInTheirOrder) {
+  TForm1& f = form();
+  f.Edit5->setText("-1e-30");
+  f.TrackBar1->setValue(8);
+  const QString flux = f.Edit7->text();
+  ASSERT_FALSE(f.Edit7->TextFits());
+  const QString action = QString::fromStdString(f.Translate(ReturnAction(Field::Edit7)));
+  f.Edit6->setText("abc");
+  f.TrackBar1->setValue(9);  // fails at the efficacy: the flux keeps its text
+  ASSERT_EQ(messages.size(), 1u);
+  ASSERT_TRUE(f.Edit7->OutOfDate());
+  EXPECT_EQ(f.Edit7->text(), flux);
+  EXPECT_EQ(f.Edit7->accessibleDescription(), "périmé ; " + flux + " ; " + action);
+  EXPECT_EQ(f.Edit7->toolTip(), flux + "\n" + action);  // the dimmed colour says the rest
+
+  f.Edit6->setText("90");
+  f.TrackBar1->setValue(10);
+  const QString typed = QStringLiteral("123456789012345678901234567890");
+  f.Edit8->setFocus();
+  f.Edit8->selectAll();
+  QTest::keyClicks(f.Edit8, typed);
+  ASSERT_FALSE(f.Edit8->TextFits());
+  const QString typed_mark = QStringLiteral("saisi, pas encore appliqué — Entrée pour l'appliquer");
+  const QString intensity_action = QString::fromStdString(f.Translate(ReturnAction(Field::Edit8)));
+  EXPECT_EQ(f.Edit8->accessibleDescription(), typed_mark + " ; " + typed + " ; " + intensity_action);
+  EXPECT_EQ(f.Edit8->toolTip(), typed_mark + "\n" + typed + "\n" + intensity_action);
 }
 
 // The slider with the focus has a 2-pixel frame in the highlight colour all
