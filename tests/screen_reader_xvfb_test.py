@@ -7,7 +7,9 @@ for the fields whose text changed, the distance, the surface and the
 illuminance, and none for the others, which a recalculation writes again
 with the same text. And the illuminance is announced, once, with its
 caption, by a status bar's new name: after a run of arrow keys, a Return in
-the power and a click on the check box.
+the power and a click on the check box. A switch of the scale under a slider
+at its first position, which changes no position, still changes the
+slider's value, and the slider says so.
 
     tests/screen_reader_xvfb_test.py BUILD/app/lampe
 """
@@ -75,6 +77,24 @@ def main():
             expect(said == expected, f"after {gesture}: heard {said}, expected {expected}")
             print(f"after {gesture}: {said[0][1]!r}, once")
         pyatspi.Registry.deregisterEventListener(listener, "object:property-change:accessible-name")
+
+        # The scale switched under a distance slider already at its first
+        # position: the position stays, the distance it stands for changes,
+        # and the slider says so.
+        slider = find(session.form, "slider", "Distance")
+        session.click_form(slider)
+        session.xdotool("key", "Home")
+        wait_for("the slider at its first position", lambda: slider.queryValue().currentValue == 10)
+        pump_for(0.5)
+        values = []
+        listener = lambda event: values.append(event.source.name)  # noqa: E731
+        for kind in ("object:property-change:accessible-value", "object:value-changed"):
+            pyatspi.Registry.registerEventListener(listener, kind)
+        session.click_form(find(session.form, "push button", "change"))
+        wait_for("the metre scale", lambda: slider.queryValue().currentValue == 100)
+        pump_for(1)
+        expect(slider.name in values, f"after the scale's switch, value events from {values}")
+        print(f"the scale switched at the first position: the slider says {slider.queryValue().currentValue} cm")
     finally:
         session.close()
 
