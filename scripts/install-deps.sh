@@ -16,7 +16,7 @@ if [[ "${1:-}" == "--test" ]]; then
              googletest g++-aarch64-linux-gnu qemu-user
              emscripten woff2 chromium
              man-db reuse lintian debhelper
-             xvfb openbox xdotool x11-utils dbus-x11 at-spi2-core python3-pyatspi)
+             xvfb openbox xdotool x11-utils imagemagick dbus-x11 at-spi2-core python3-pyatspi)
   # The browser tests run on the machine's Node.js and npm, or Debian's.
   command -v npm >/dev/null || packages+=(nodejs npm)
 fi

@@ -82,6 +82,9 @@ class Session:
                         QT_SCALE_FACTOR=str(scale), XDG_CONFIG_HOME=tempfile.mkdtemp())
         self.processes.append(subprocess.Popen(["openbox"], env=self.env, stdout=subprocess.DEVNULL,
                                                stderr=subprocess.DEVNULL))
+        # A window mapped while the window manager starts may never be managed.
+        wait_for("the window manager", lambda: "window id" in subprocess.run(
+            ["xprop", "-root", "_NET_SUPPORTING_WM_CHECK"], env=self.env, capture_output=True, text=True).stdout)
         pyatspi.Registry.getDesktop(0)  # the accessibility bus, before the program looks for it
         self.program_process = None
         self.start()
