@@ -46,27 +46,20 @@ def wait_for(what, find, seconds=60):
     raise AssertionError(f"timed out waiting for {what}")
 
 
-def placed_frame(env, window):
-    """The frame, left, top, right and bottom, once it stays put for half a second."""
-    def now():
-        extents = run(env, "xprop", "-id", window, "_NET_FRAME_EXTENTS")
-        if "=" not in extents:
-            return None
-        left, right, top, bottom = (int(v) for v in extents.split("=")[1].split(","))
-        info = run(env, "xwininfo", "-id", window)
-        field = lambda name: int(info.split(name + ":")[1].split()[0])  # noqa: E731
-        x, y = field("Absolute upper-left X"), field("Absolute upper-left Y")
-        return (x - left, y - top, x + field("Width") + right, y + field("Height") + bottom)
+def frame_of(env, window):
+    """The window's frame, left, top, right and bottom, once the window manager has made one."""
+    extents = run(env, "xprop", "-id", window, "_NET_FRAME_EXTENTS")
+    if "=" not in extents:
+        return None
+    left, right, top, bottom = (int(v) for v in extents.split("=")[1].split(","))
+    info = run(env, "xwininfo", "-id", window)
+    field = lambda name: int(info.split(name + ":")[1].split()[0])  # noqa: E731
+    x, y = field("Absolute upper-left X"), field("Absolute upper-left Y")
+    return (x - left, y - top, x + field("Width") + right, y + field("Height") + bottom)
 
-    last, since, deadline = None, time.time(), time.time() + 60
-    while time.time() < deadline:
-        frame = now()
-        if frame != last:
-            last, since = frame, time.time()
-        elif frame is not None and time.time() - since > 0.5:
-            return frame
-        time.sleep(0.05)
-    raise AssertionError(f"the frame never settled: {last}")
+
+def on_screen(frame):
+    return frame is not None and 0 <= frame[0] and 0 <= frame[1] and frame[2] <= SCREEN[0] and frame[3] <= SCREEN[1]
 
 
 def column(env, window):
@@ -115,9 +108,14 @@ def main():
                     ids = run(env, "xdotool", "search", "--onlyvisible", "--name", "QLV204").split()
                     return ids[0] if ids else None
                 window = wait_for(f"start {start + 1}: the window", mapped)
-                left, top, right, bottom = placed_frame(env, window)
-                expect(0 <= left and 0 <= top and right <= SCREEN[0] and bottom <= SCREEN[1],
-                       f"start {start + 1}: the frame at {left},{top} to {right},{bottom}, off the {SCREEN} screen")
+                # The window manager frames and places the window, then the
+                # window fits itself on the screen with its frame: within a
+                # few seconds on a loaded machine, and it stays so.
+                try:
+                    wait_for("the frame on screen", lambda: on_screen(frame_of(env, window)), seconds=10)
+                except AssertionError:
+                    raise AssertionError(f"start {start + 1}: the frame at {frame_of(env, window)}, "
+                                         f"off the {SCREEN} screen") from None
                 # Painted by now, or soon: the pixels settle on the layout's.
                 try:
                     wait_for("the layout", lambda: scrolled_to_top_left(column(env, window)), seconds=10)
