@@ -28,8 +28,10 @@ constexpr long kSampleEvery = 25;
 // One block leaked in every ten actions, of any size, is more than this.
 constexpr long kBlockLimit = (kActions - kWarmUp - kWindow) / 10;
 
-// AddressSanitizer holds freed memory back, so resident memory says nothing there.
-#if defined(__SANITIZE_ADDRESS__)
+// AddressSanitizer holds freed memory back, and an emulator's code cache
+// grows as new paths run, so resident memory says nothing there; the count
+// of live heap blocks still does.
+#if defined(__SANITIZE_ADDRESS__) || defined(LAMPE_TEST_UNDER_EMULATOR)
 constexpr bool kResidentMemoryMeaningful = false;
 #else
 constexpr bool kResidentMemoryMeaningful = true;
