@@ -14,14 +14,14 @@ packages=(
 if [[ "${1:-}" == "--test" ]]; then
   packages+=(desktop-file-utils appstream dpkg-dev file groff-base
              googletest g++-aarch64-linux-gnu qemu-user
-             emscripten woff2 chromium
+             emscripten fonttools python3-brotli brotli chromium
              man-db reuse lintian debhelper
              xvfb openbox xdotool x11-utils imagemagick dbus-x11 at-spi2-core python3-pyatspi)
   # The browser tests run on the machine's Node.js and npm, or Debian's.
   command -v npm >/dev/null || packages+=(nodejs npm)
 fi
 if [[ "${1:-}" == "--web" ]]; then
-  packages+=(emscripten woff2)
+  packages+=(emscripten fonttools python3-brotli brotli)
 fi
 # The cross builds: arm64 from a Debian root, Windows from Debian's sources.
 if [[ "${1:-}" == "--arm64" ]]; then

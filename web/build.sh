@@ -23,18 +23,38 @@ rm -rf "$site"
 mkdir -p "$site"
 cp web/index.html web/style.css web/arrangement.js web/slider.js web/sketch.js web/layouts.js web/menu.js web/dom.js web/plane.js web/share.js \
   web/lampe.js web/sw.js web/manifest.webmanifest "$site/"
-cp "$out/wasm/web/core.js" "$site/core.js"
+cp "$out/wasm/web/core.js" "$out/wasm/web/core.wasm" "$site/"
+# The module for a page opened from file://, where it cannot be fetched.
+{ printf 'window.LAMPE_CORE_WASM = "'; base64 -w0 "$site/core.wasm"; printf '";\n'; } >"$site/core-file.js"
 python3 web/generate_layout.py ui/Unit1.ui >"$site/layout.js"
 python3 web/generate_translations.py "$site" translations/lampe_*.ts
-cat web/i18n.js >>"$site/translations.js"  # the tables and the code that reads them: one file to load
+cat web/i18n.js >>"$site/translations.js"  # the tables and the code that reads them
 
-# The page's font: Wine's Tahoma from Debian's fonts-wine, as WOFF2, with its
-# licence beside it.
+# The scripts in the order index.html lists them, as one file: one request
+# instead of a dozen on a slow link. The page loads page.js alone.
+scripts=$(sed -n 's|^<script src="\([^"]*\)" defer></script>$|\1|p' web/index.html)
+(cd "$site" && cat $scripts >page.js && rm $scripts)
+python3 - "$site/index.html" <<'PY'
+import re, sys
+path = sys.argv[1]
+html = open(path, encoding="utf-8").read()
+tags = re.findall(r'<script src="[^"]*" defer></script>\n', html)
+html = html.replace(tags[0], '<script src="page.js" defer></script>\n', 1)
+for tag in tags[1:]:
+    html = html.replace(tag, "", 1)
+open(path, "w", encoding="utf-8").write(html)
+PY
+
+# The page's font: Wine's Tahoma from Debian's fonts-wine, as WOFF2 with only
+# the glyphs of the page's texts in every language (every character of the
+# files that hold them, the core's messages included) and printable ASCII for
+# what the user types, with its licence beside it.
 tahoma=/usr/share/wine/fonts/tahoma.ttf
-[[ -f $tahoma ]] && command -v woff2_compress >/dev/null || scripts/install-deps.sh --web
-cp "$tahoma" "$out/wine-tahoma.ttf"
-woff2_compress "$out/wine-tahoma.ttf" >/dev/null
-cp "$out/wine-tahoma.woff2" "$site/"
+[[ -f $tahoma ]] && command -v pyftsubset >/dev/null && command -v brotli >/dev/null || scripts/install-deps.sh --web
+python3 -c 'import sys; print("".join(open(f, "rb").read().decode("utf-8", "ignore") for f in sys.argv[1:]))' \
+  "$site"/*.js "$site"/*.html "$site"/core.wasm >"$out/page-texts.txt"
+pyftsubset "$tahoma" --text-file="$out/page-texts.txt" --unicodes=U+0020-007E --layout-features='*' \
+  --drop-tables+=BDF,FFTM --flavor=woff2 --output-file="$site/wine-tahoma.woff2"
 cp web/font-notice.txt "$site/wine-tahoma.notice.txt"
 cp LICENSES/LGPL-2.1-or-later.txt "$site/wine-tahoma.licence.txt"
 
@@ -48,6 +68,16 @@ python3 web/maskable_icon.py data/net.lampe.Lampe.svg >"$out/icon-maskable.svg"
 rsvg-convert --width=512 --height=512 --output="$site/icon-maskable-512.png" "$out/icon-maskable.svg"
 # The store's screenshots, narrow and wide.
 cp docs/web-phone-light.png docs/web-desktop-light.png "$site/"
+for language in en de; do
+  cp "docs/web-phone-light.$language.png" "docs/web-desktop-light.$language.png" "$site/"
+done
+
+# Precompressed copies beside the files, for a host that serves them.
+find "$site" -type f \( -name '*.js' -o -name '*.wasm' -o -name '*.html' -o -name '*.css' -o -name '*.svg' \
+  -o -name '*.webmanifest' -o -name '*.txt' \) -print0 | while IFS= read -r -d '' file; do
+  gzip -9 -n -k -f "$file"
+  brotli -q 11 -k -f "$file"
+done
 echo "built $site"
 
 if [[ "${1:-}" == "--serve" ]]; then

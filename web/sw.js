@@ -2,9 +2,10 @@
 // SPDX-License-Identifier: MIT
 // Keeps the page's files, so that a page loaded once works with the network
 // gone: the cache answers first, and each answer from the network refreshes it.
-const CACHE = 'lampe-v4';
-const FILES = ['./', 'index.html', 'style.css', 'translations.js', 'layout.js', 'core.js', 'arrangement.js', 'slider.js',
-               'sketch.js', 'layouts.js', 'menu.js', 'dom.js', 'plane.js', 'share.js', 'lampe.js', 'wine-tahoma.woff2', 'manifest.webmanifest',
+// The core is answered as application/wasm whatever the host said, so that
+// the browser compiles it while it streams in.
+const CACHE = 'lampe-v5';
+const FILES = ['./', 'index.html', 'style.css', 'page.js', 'core.wasm', 'wine-tahoma.woff2', 'manifest.webmanifest',
                'icon.svg', 'icon-192.png', 'icon-512.png', 'icon-maskable-512.png'];
 
 self.addEventListener('install', (event) => {
@@ -28,6 +29,14 @@ self.addEventListener('fetch', (event) => {
       if (response.ok) cache.put(url.href, response.clone());
       return response;
     }).catch(() => cached);
-    return cached || fresh;
+    const answer = await (cached || fresh);
+    return url.pathname.endsWith('.wasm') ? asWasm(answer) : answer;
   }));
 });
+
+function asWasm(response) {
+  if (!response || response.headers.get('Content-Type') === 'application/wasm') return response;
+  const headers = new Headers(response.headers);
+  headers.set('Content-Type', 'application/wasm');
+  return new Response(response.body, { status: response.status, statusText: response.statusText, headers });
+}

@@ -1,37 +1,75 @@
 // SPDX-FileCopyrightText: 2026 the lampe developers
 // SPDX-License-Identifier: MIT
 // The page against a plain page with the same controls and no WebAssembly,
-// in one headless Chromium run: load to the first interactive frame on a
-// desktop and on a phone whose processor is four times slower, 1,000 angle
-// moves through the page (core, fields, canvas), and the site's size.
+// in one headless Chromium run, both served over HTTP as a host serves them
+// (web/tools/serve.js, precompressed copies included): the first paint and
+// the first interactive frame on a desktop, on a phone whose processor is
+// four times slower, and on a 1.6 Mbit/s link with 150 ms of latency; 1,000
+// angle moves through the page (core, fields, canvas); and the site's size.
 //   node bench/web/web_bench.js      (after web/build.sh and npm ci in web/)
 const fs = require('fs');
 const path = require('path');
 const zlib = require('zlib');
 const { chromium } = require(path.join(__dirname, '..', '..', 'web', 'node_modules', 'playwright-core'));
+const { serve, SITE: site } = require(path.join(__dirname, '..', '..', 'web', 'tools', 'serve'));
 const PHONE = { viewport: { width: 390, height: 844 }, deviceScaleFactor: 3, isMobile: true, hasTouch: true };
 const PHONE_SLOWDOWN = 4;
+// A slow mobile link, as DevTools's presets give it: bytes a second, ms.
+const SLOW_LINK = { offline: false, latency: 150, downloadThroughput: 1.6e6 / 8, uploadThroughput: 750e3 / 8 };
+const ROUNDS = 9;
 
-const root = path.resolve(__dirname, '..', '..');
-const site = path.join(root, 'build-web', 'site');
 const median = (values) => [...values].sort((a, b) => a - b)[Math.floor(values.length / 2)];
+
+// The first paint with content and the first interactive frame, in ms from the navigation.
+async function load(browser, url, options, throttle) {
+  const context = await browser.newContext({ ...options, serviceWorkers: 'block' });
+  const page = await context.newPage();
+  const cdp = await context.newCDPSession(page);
+  if (throttle.cpu) await cdp.send('Emulation.setCPUThrottlingRate', { rate: throttle.cpu });
+  if (throttle.link) {
+    await cdp.send('Network.enable');
+    await cdp.send('Network.emulateNetworkConditions', throttle.link);
+  }
+  await page.goto(url);
+  await page.waitForSelector('body[data-ready="true"]');
+  const times = await page.evaluate(() => ({
+    paint: performance.getEntriesByName('first-contentful-paint')[0].startTime,
+    ready: window.lampe.readyAt,
+  }));
+  await context.close();
+  return times;
+}
 
 async function main() {
   // The baseline sits beside the site's own files, so that it loads the same table and style.
   fs.copyFileSync(path.join(__dirname, 'baseline.html'), path.join(site, 'baseline.html'));
+  const server = await serve(0);
   const browser = await chromium.launch({ executablePath: process.env.CHROMIUM || '/usr/bin/chromium',
     args: ['--disable-gpu', '--no-first-run', '--disable-background-networking'] });
   const pages = { lampe: 'index.html?lang=fr-FR', baseline: 'baseline.html' };
-  const load = { lampe: [], baseline: [] }, moves = { lampe: [], baseline: [] };
-  const phoneLoad = { lampe: [], baseline: [] };
-  for (let round = 0; round < 9; ++round) {
+  const settings = {
+    desktop: [{ viewport: { width: 900, height: 700 } }, {}],
+    'phone, processor 4× slower': [PHONE, { cpu: PHONE_SLOWDOWN }],
+    'phone, 1.6 Mbit/s and 150 ms': [PHONE, { link: SLOW_LINK }],
+  };
+  const figures = {};  // setting -> page -> {paint: [], ready: []}
+  const moves = { lampe: [], baseline: [] };
+  for (let round = 0; round < ROUNDS; ++round) {
     for (const [name, file] of Object.entries(pages)) {
+      for (const [setting, [options, throttle]] of Object.entries(settings)) {
+        if (round >= 3 && throttle.link) continue;  // three rounds of the slow link are enough
+        const times = await load(browser, server.url + file, options, throttle);
+        figures[setting] ??= {};
+        figures[setting][name] ??= { paint: [], ready: [] };
+        figures[setting][name].paint.push(times.paint);
+        figures[setting][name].ready.push(times.ready);
+      }
       const page = await browser.newPage();
-      await page.goto('file://' + path.join(site, file));
+      await page.goto(server.url + file);
       await page.waitForSelector('body[data-ready="true"]');
-      load[name].push(await page.evaluate(() => window.lampe.readyAt));
       moves[name].push(await page.evaluate(() => {
         const slider = document.getElementById('TrackBar1');
+        slider.focus();
         const start = performance.now();
         for (let i = 0; i < 1000; ++i) {
           const key = Math.floor(i / 173) % 2 === 0 ? 'ArrowDown' : 'ArrowUp';
@@ -40,39 +78,38 @@ async function main() {
         return performance.now() - start;
       }));
       await page.close();
-
-      const phone = await browser.newContext(PHONE);
-      const phonePage = await phone.newPage();
-      const cdp = await phone.newCDPSession(phonePage);
-      await cdp.send('Emulation.setCPUThrottlingRate', { rate: PHONE_SLOWDOWN });
-      await phonePage.goto('file://' + path.join(site, file));
-      await phonePage.waitForSelector('body[data-ready="true"]');
-      phoneLoad[name].push(await phonePage.evaluate(() => window.lampe.readyAt));
-      await phone.close();
     }
   }
   await browser.close();
+  server.close();
   fs.unlinkSync(path.join(site, 'baseline.html'));
 
-  const report = (label, figures, limit) => {
-    const ratio = median(figures.lampe) / median(figures.baseline);
-    console.log(`${label}: lampe ${median(figures.lampe).toFixed(1)} ms, baseline ${median(figures.baseline).toFixed(1)} ms, ` +
-                `ratio ${ratio.toFixed(2)} (at most ${limit})`);
+  const report = (label, lampe, baseline, limit) => {
+    const ratio = median(lampe) / median(baseline);
+    console.log(`${label}: lampe ${median(lampe).toFixed(1)} ms, baseline ${median(baseline).toFixed(1)} ms, ` +
+                `ratio ${ratio.toFixed(2)}` + (limit ? ` (at most ${limit})` : ''));
   };
-  report('load to the first interactive frame', load, 1.5);
-  report(`load on a phone, processor ${PHONE_SLOWDOWN}× slower`, phoneLoad, 1.5);
-  report('1,000 angle moves', moves, 2);
+  for (const [setting, byPage] of Object.entries(figures)) {
+    const limit = setting.includes('Mbit') ? null : 1.2;
+    report(`${setting}, first paint`, byPage.lampe.paint, byPage.baseline.paint, limit);
+    report(`${setting}, ready`, byPage.lampe.ready, byPage.baseline.ready, limit);
+  }
+  report('1,000 angle moves', moves.lampe, moves.baseline, 1.2);
 
-  let raw = 0, gzipped = 0;
+  let raw = 0, gzipped = 0, brotli = 0;
   for (const file of fs.readdirSync(site)) {
+    if (/\.(gz|br)$/.test(file)) continue;
     const bytes = fs.readFileSync(path.join(site, file));
     raw += bytes.length;
-    gzipped += zlib.gzipSync(bytes, { level: 9 }).length;
+    gzipped += fs.existsSync(path.join(site, file + '.gz')) ? fs.statSync(path.join(site, file + '.gz')).size
+                                                             : zlib.gzipSync(bytes, { level: 9 }).length;
+    brotli += fs.existsSync(path.join(site, file + '.br')) ? fs.statSync(path.join(site, file + '.br')).size
+                                                            : bytes.length;
   }
-  const core = fs.readFileSync(path.join(site, 'core.js'), 'utf8');
-  const wasm = Buffer.from(core.match(/data:application\/octet-stream;base64,([A-Za-z0-9+/=]+)/)[1], 'base64');
-  console.log(`site: ${raw} bytes, ${gzipped} bytes with gzip; the .wasm alone: ${wasm.length} bytes, ` +
-              `${zlib.gzipSync(wasm, { level: 9 }).length} with gzip`);
+  const size = (file) => fs.statSync(path.join(site, file)).size;
+  console.log(`site: ${raw} bytes, ${gzipped} as served with gzip, ${brotli} with brotli; ` +
+              `core.wasm ${size('core.wasm')} (${size('core.wasm.br')} with brotli), ` +
+              `page.js ${size('page.js')}, font ${size('wine-tahoma.woff2')}`);
 }
 
 main().catch((error) => {

@@ -7,8 +7,8 @@ const { serveSite } = require('./support');
 
 test('loaded once, it works offline', async ({ browser }) => {
   const server = await serveSite();
-  const url = 'http://127.0.0.1:' + server.address().port + '/?lang=fr-FR';
-  const context = await browser.newContext();
+  const url = server.url + '?lang=fr-FR';
+  const context = await browser.newContext({ serviceWorkers: 'allow' });
   try {
     const page = await context.newPage();
     await page.goto(url);

@@ -4,7 +4,6 @@
 // tests that need HTTP, and the desktop program to compare with.
 const { spawnSync } = require('child_process');
 const fs = require('fs');
-const http = require('http');
 const path = require('path');
 
 const root = path.resolve(__dirname, '..', '..');
@@ -20,26 +19,14 @@ function runDesktop(script, locale) {
   return { stdout: result.stdout, stderr: result.stderr, status: result.status };
 }
 
-// A static server of the site on a free loopback port, for service-worker tests.
-function serveSite() {
-  const types = { '.html': 'text/html', '.js': 'text/javascript', '.css': 'text/css', '.svg': 'image/svg+xml',
-                  '.png': 'image/png', '.webmanifest': 'application/manifest+json' };
-  const server = http.createServer((request, response) => {
-    const url = new URL(request.url, 'http://127.0.0.1');
-    const file = path.join(site, url.pathname === '/' ? 'index.html' : decodeURIComponent(url.pathname));
-    if (!file.startsWith(site) || !fs.existsSync(file)) {
-      response.writeHead(404);
-      response.end();
-      return;
-    }
-    response.writeHead(200, { 'Content-Type': types[path.extname(file)] || 'application/octet-stream' });
-    fs.createReadStream(file).pipe(response);
-  });
-  return new Promise((resolve) => server.listen(0, '127.0.0.1', () => resolve(server)));
-}
+// The site as a web host serves it (web/tools/serve.js): the one server the
+// configuration starts for every test, or one of a test's own on a free port.
+const { serve } = require('../tools/serve');
+const PORT = Number(process.env.LAMPE_WEB_PORT || 8771);
+const serveSite = () => serve(0, site);
 
 function pageUrl(lang) {
-  return 'file://' + path.join(site, 'index.html') + (lang ? '?lang=' + lang : '');
+  return 'http://127.0.0.1:' + PORT + '/index.html' + (lang ? '?lang=' + lang : '');
 }
 
 // The page ready, and its first frame laid out and painted.
@@ -85,5 +72,5 @@ function printFields(page) {
   return page.evaluate(() => window.lampe.run('print\n').stdout);
 }
 
-module.exports = { root, site, desktop, runDesktop, serveSite, pageUrl, openPage, SCREENS, openOn, touchDrag,
+module.exports = { root, site, desktop, runDesktop, PORT, serveSite, pageUrl, openPage, SCREENS, openOn, touchDrag,
                    printFields };
