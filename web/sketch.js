@@ -7,27 +7,37 @@
 // device's pixels and the pen grows with it, so that phones see them sharp.
 // The sketch is kept as a state (drawn or cleared), so that a change of
 // theme, size or pixel ratio paints it again; a hidden canvas is painted when
-// it is shown.
+// it is shown. A ray is kept as the runs of pixels it inked: the next angle
+// paints the paper over those runs and inks its own, never reading the
+// canvas back and never filling the whole of it.
 (function () {
   'use strict';
 
-  // "rgb(1, 2, 3)" or "rgba(1, 2, 3, 0.5)" as [1, 2, 3, 255].
-  function channels(colour) {
-    const [r, g, b, a] = (colour.match(/[\d.]+/g) || ['0', '0', '0']).map(Number);
-    return [r, g, b, a === undefined ? 255 : Math.round(a * 255)];
-  }
-
   // A line between integer pixels, both ends included, as the desktop's
   // aliased pen draws it: one pixel for each step along the longer axis, the
-  // other coordinate the exact one rounded down; `plot` inks each.
-  function line(x0, y0, x1, y1, plot) {
+  // other coordinate the exact one rounded down. Pushed to `runs` as
+  // rectangles [x, y, width, height]: the pixels that share the other
+  // coordinate, side by side, each `pen` device pixels square.
+  function line(x0, y0, x1, y1, pen, runs) {
     const steep = Math.abs(y1 - y0) > Math.abs(x1 - x0);
     const [a0, b0, a1, b1] = steep ? [y0, x0, y1, x1] : [x0, y0, x1, y1];
     const step = a1 >= a0 ? 1 : -1;
+    let start = a0, at = b0;
+    const flush = (end) => {
+      const low = Math.min(start, end), length = Math.abs(end - start) + pen;
+      runs.push(steep ? [at, low, pen, length] : [low, at, length, pen]);
+    };
     for (let a = a0; ; a += step) {
       const b = a1 === a0 ? b0 : b0 + Math.floor(((b1 - b0) * (a - a0)) / (a1 - a0));
-      if (steep) plot(b, a); else plot(a, b);
-      if (a === a1) return;
+      if (b !== at) {
+        flush(a - step);
+        start = a;
+        at = b;
+      }
+      if (a === a1) {
+        flush(a);
+        return;
+      }
     }
   }
 
@@ -35,12 +45,16 @@
     // `frame`: what the outer size of the form adds to the canvas's size.
     // `endsFor(outerWidth, outerHeight)`: the apex and both ends, six integers.
     // `describe(drawn)`: what the sketch shows, for screen readers.
-    constructor(canvas, frame, endsFor, describe) {
+    // `thumbnail`: {width, left}, to show in small the part right of `left`
+    // of the sketch of a form `width` wide, in this canvas's proportions.
+    constructor(canvas, frame, endsFor, describe, thumbnail = null) {
       this.canvas = canvas;
+      this.thumbnail = thumbnail;
       this.frame = frame;
       this.endsFor = endsFor;
       this.describe = describe;
-      this.context = canvas.getContext('2d', { willReadFrequently: true });
+      this.context = canvas.getContext('2d');
+      this.runs = null;  // what the rays inked, or null when the paper is to be laid whole
       this.drawn = false;
       this.shown = true;
       this.stale = false;
@@ -60,6 +74,7 @@
       this.ratio = ratio;
       this.canvas.width = Math.max(1, Math.round(width * ratio));
       this.canvas.height = Math.max(1, Math.round(height * ratio));
+      this.runs = null;
       // Until then the new backing is transparent over the canvas's own
       // background, the paper's colour: the page need not wait for the paint.
       if (!this.painting) this.painting = requestAnimationFrame(() => this.paint());
@@ -79,6 +94,7 @@
     // The theme changed: the colours are read again.
     recolour() {
       this.colours = null;
+      this.runs = null;
       this.paint();
     }
 
@@ -92,31 +108,38 @@
       this.stale = false;
       if (!this.colours) {
         const style = getComputedStyle(this.canvas);
-        this.colours = { paper: style.backgroundColor, ink: channels(style.color) };
+        this.colours = { paper: style.backgroundColor, ink: style.color };
       }
       const { canvas, context } = this;
-      this.canvas.setAttribute('aria-label', this.describe(this.drawn));
+      const label = this.describe(this.drawn);
+      if (canvas.getAttribute('aria-label') !== label) canvas.setAttribute('aria-label', label);
       context.fillStyle = this.colours.paper;
-      context.fillRect(0, 0, canvas.width, canvas.height);
+      if (this.runs) {
+        for (const run of this.runs) context.fillRect(...run);
+      } else {
+        context.fillRect(0, 0, canvas.width, canvas.height);
+      }
+      this.runs = [];
       if (!this.drawn) return;
-      const ends = this.endsFor(this.width + this.frame.width, this.height + this.frame.height);
-      const image = context.getImageData(0, 0, canvas.width, canvas.height);
-      const ink = this.colours.ink, ratio = this.ratio;
+      const ends = this.thumbnail ? this.thumbnailEnds() : this.endsFor(this.width + this.frame.width,
+                                                                         this.height + this.frame.height);
+      const ratio = this.ratio;
       const pen = Math.max(1, Math.round(ratio));
-      const plot = (x, y) => {
-        for (let py = y; py < y + pen; ++py) {
-          for (let px = x; px < x + pen; ++px) {
-            if (px < 0 || py < 0 || px >= image.width || py >= image.height) continue;
-            image.data.set(ink, (py * image.width + px) * 4);
-          }
-        }
-      };
       const at = (value) => Math.round(value * ratio);
-      line(at(ends[0]), at(ends[1]), at(ends[2]), at(ends[3]), plot);
-      line(at(ends[0]), at(ends[1]), at(ends[4]), at(ends[5]), plot);
-      context.putImageData(image, 0, 0);
+      line(at(ends[0]), at(ends[1]), at(ends[2]), at(ends[3]), pen, this.runs);
+      line(at(ends[0]), at(ends[1]), at(ends[4]), at(ends[5]), pen, this.runs);
+      context.fillStyle = this.colours.ink;
+      for (const run of this.runs) context.fillRect(...run);
     }
   }
+
+  // The end points of the whole sketch's window [left, width] scaled to this canvas.
+  Sketch.prototype.thumbnailEnds = function () {
+    const { width, left } = this.thumbnail;
+    const scale = this.width / (width - left);
+    const ends = this.endsFor(width, Math.round(this.height / scale));
+    return ends.map((value, i) => (i % 2 === 0 ? (value - left) * scale : value * scale));
+  };
 
   window.LampeSketch = Sketch;
 })();
