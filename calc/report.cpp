@@ -12,6 +12,18 @@ namespace {
 constexpr SourceText kConeCaption = LAMPE_TRANSLATABLE("TForm1", "cône exact");
 // What a field's accessible description says of a result out of date.
 constexpr SourceText kOutOfDate = LAMPE_TRANSLATABLE("TEdit", "périmé");
+// The last line of "À propos de lampe": the desktop's manual, or how the
+// page is kept for use without a network.
+SourceText WhereToReadMore(Edition edition) {
+  if (edition == Edition::kPage) {
+    return LAMPE_TRANSLATABLE(
+        "Report",
+        "Hors ligne : une fois chargée, la page calcule sans réseau ; le menu du navigateur "
+        "l'installe comme une application (« Installer » ou « Ajouter à l'écran d'accueil »).");
+  }
+  return LAMPE_TRANSLATABLE(
+      "Report", "Manuel : man lampe, ou man -L fr lampe ; exemples dans /usr/share/doc/lampe/examples.");
+}
 }  // namespace
 
 SourceText ReturnAction(Field field) {
@@ -69,7 +81,7 @@ std::string ResultsText(const WindowOperations& window, const CalculatorState& s
   return text;
 }
 
-std::string AboutText(const WindowOperations& window, const CalculatorState& state) {
+std::string AboutText(const WindowOperations& window, const CalculatorState& state, Edition edition) {
   const auto caption = [&](Field field) { return window.Caption(field); };
   const auto says = [&](SourceText source, std::initializer_list<std::string_view> arguments) {
     return Fill(window.Translate(source), arguments);
@@ -103,11 +115,7 @@ std::string AboutText(const WindowOperations& window, const CalculatorState& sta
          caption(Field::Edit6) + "\n" + caption(Field::Edit8) + " = " + caption(Field::Edit7) +
          " ÷ " + caption(Field::Edit2) + "\n" + caption(Field::Edit9) + " = " +
          caption(Field::Edit8) + " ÷ d²\n\n" +
-         return_actions() +
-         window.Translate(LAMPE_TRANSLATABLE(
-             "Report",
-             "Manuel : man lampe, ou man -L fr lampe ; exemples dans /usr/share/doc/lampe/examples.")) +
-         "\n";
+         return_actions() + window.Translate(WhereToReadMore(edition)) + "\n";
 }
 
 }  // namespace lampe

@@ -35,8 +35,13 @@ std::array<ResultsSetting, 2> ResultsSettings(const WindowOperations& window,
 // description, and a line of "À propos de lampe".
 SourceText ReturnAction(Field field);
 
+// Where lampe runs, for what it says of itself.
+enum class Edition { kDesktop, kPage };
+
 // "À propos de lampe": the version, the licence, the formulas in use, what
-// Return does in each field and where the manual is, one paragraph a line, blank lines between.
-std::string AboutText(const WindowOperations& window, const CalculatorState& state);
+// Return does in each field and, on the desktop, where the manual is (in the
+// page, that it works offline), one paragraph a line, blank lines between.
+std::string AboutText(const WindowOperations& window, const CalculatorState& state,
+                      Edition edition = Edition::kDesktop);
 
 }  // namespace lampe

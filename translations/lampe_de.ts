@@ -260,6 +260,14 @@ Meldung zeigte.
         <source>Faisceau de la lampe, effacé</source>
         <translation>Lichtkegel der Lampe, gelöscht</translation>
     </message>
+    <message>
+        <source>Menu</source>
+        <translation>Menü</translation>
+    </message>
+    <message>
+        <source>Ce navigateur n&apos;exécute pas WebAssembly&#xa0;: lampe ne peut pas calculer ici. Activez-le, ou ouvrez la page dans un navigateur récent.</source>
+        <translation>Dieser Browser führt kein WebAssembly aus: lampe kann hier nicht rechnen. Schalten Sie es ein, oder öffnen Sie die Seite in einem aktuellen Browser.</translation>
+    </message>
 </context>
 <context>
     <name>Photometric</name>
@@ -442,6 +450,10 @@ Meldung zeigte.
     <message>
         <source>Entrée dans un champ&#xa0;:</source>
         <translation>Eingabetaste in einem Feld:</translation>
+    </message>
+    <message>
+        <source>Hors ligne : une fois chargée, la page calcule sans réseau ; le menu du navigateur l&apos;installe comme une application (« Installer » ou « Ajouter à l&apos;écran d&apos;accueil »).</source>
+        <translation>Offline: Einmal geladen, rechnet die Seite ohne Netz; das Menü des Browsers installiert sie als App („Installieren“ oder „Zum Startbildschirm hinzufügen“).</translation>
     </message>
 </context>
 <context>

@@ -253,6 +253,14 @@ when the script showed a message.
         <source>Faisceau de la lampe, effacé</source>
         <translation>Lamp beam, cleared</translation>
     </message>
+    <message>
+        <source>Menu</source>
+        <translation>Menu</translation>
+    </message>
+    <message>
+        <source>Ce navigateur n&apos;exécute pas WebAssembly&#xa0;: lampe ne peut pas calculer ici. Activez-le, ou ouvrez la page dans un navigateur récent.</source>
+        <translation>This browser does not run WebAssembly: lampe cannot compute here. Turn it on, or open the page in a recent browser.</translation>
+    </message>
 </context>
 <context>
     <name>Photometric</name>
@@ -435,6 +443,10 @@ when the script showed a message.
     <message>
         <source>Entrée dans un champ&#xa0;:</source>
         <translation>Return in a field:</translation>
+    </message>
+    <message>
+        <source>Hors ligne : une fois chargée, la page calcule sans réseau ; le menu du navigateur l&apos;installe comme une application (« Installer » ou « Ajouter à l&apos;écran d&apos;accueil »).</source>
+        <translation>Offline: once loaded, the page computes without a network; the browser’s menu installs it as an app (“Install” or “Add to Home screen”).</translation>
     </message>
 </context>
 <context>

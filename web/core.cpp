@@ -268,7 +268,7 @@ EMSCRIPTEN_KEEPALIVE const char* lampe_photometric_file(int format, int out_of_d
   return result.c_str();
 }
 EMSCRIPTEN_KEEPALIVE const char* lampe_about_text() {
-  result = lampe::AboutText(window, calculator.State());
+  result = lampe::AboutText(window, calculator.State(), lampe::Edition::kPage);
   return result.c_str();
 }
 
