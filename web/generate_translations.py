@@ -10,7 +10,8 @@ manifest in each language beside the French one.
 SITE receives translations.js (window.LAMPE_TRANSLATIONS: for each language
 code, "context\\u0004source" -> translation) and manifest.LANG.webmanifest
 for each language, made from SITE/manifest.webmanifest with its texts (context
-"Manifest") translated. A message without a finished translation is left out:
+"Manifest") translated, its start address keeping the language and its
+screenshots in the language. A message without a finished translation is left out:
 the page shows it in French, as the desktop does.
 """
 import json
@@ -42,8 +43,12 @@ def translated_manifest(manifest, language, table):
     def tr(text):
         return table.get("Manifest\u0004" + text, text)
 
-    result = dict(manifest, lang=language, name=tr(manifest["name"]), description=tr(manifest["description"]))
-    result["screenshots"] = [dict(shot, label=tr(shot["label"])) for shot in manifest.get("screenshots", [])]
+    result = dict(manifest, lang=language, name=tr(manifest["name"]), description=tr(manifest["description"]),
+                  start_url="./?lang=" + language)
+    # Each language shows its own screenshots: web-phone-light.png is the
+    # French one, web-phone-light.LANG.png another language's.
+    result["screenshots"] = [dict(shot, label=tr(shot["label"]), src=shot["src"].replace(".png", "." + language + ".png"))
+                             for shot in manifest.get("screenshots", [])]
     return result
 
 

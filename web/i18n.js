@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 the lampe developers
 // SPDX-License-Identifier: MIT
-// The page's language: the first of the browser's languages (or the one that
-// ?lang= names) that lampe has, else French, the program's own. qsTranslate
+// The page's language: the one ?lang= names, or else the first of the
+// browser's languages, that lampe has; else French, the program's own. qsTranslate
 // looks a French source text up in the tables generated from the desktop's
 // translation files (translations.js), as Qt's translate does on the desktop;
 // a text without a translation stays French.
@@ -9,13 +9,20 @@
   'use strict';
 
   const SOURCE_LANGUAGE = 'fr';
+  const SOURCE_LOCALE = 'fr-FR';
   const TABLES = window.LAMPE_TRANSLATIONS;  // {de: {"context\u0004source": translation}}
-  const asked = new URLSearchParams(window.location.search).get('lang');
-  const wanted = asked ? [asked] : (navigator.languages || []).concat([navigator.language]);
-  const languageOf = (tag) => String(tag || '').split(/[-_]/)[0].toLowerCase();
-  const language = wanted.map(languageOf)
-    .find((code) => code === SOURCE_LANGUAGE || Object.prototype.hasOwnProperty.call(TABLES, code)) ||
-    SOURCE_LANGUAGE;
+  const languageOf = (tag) => tag.split('-')[0].toLowerCase();
+  const supported = (tag) => languageOf(tag) === SOURCE_LANGUAGE ||
+    Object.prototype.hasOwnProperty.call(TABLES, languageOf(tag));
+  // A tag as BCP 47 writes it: "de_CH" is "de-CH".
+  const normal = (tag) => String(tag || '').trim().replace(/_/g, '-');
+  // The tag that chooses both the texts and the decimal sign: ?lang= when
+  // lampe has its language, else the browser's first that it has, else French.
+  const asked = normal(new URLSearchParams(window.location.search).get('lang'));
+  const wanted = [asked, ...(navigator.languages || []), navigator.language].map(normal);
+  const chosen = wanted.find((tag) => tag !== '' && supported(tag));
+  const language = chosen ? languageOf(chosen) : SOURCE_LANGUAGE;
+  const locale = chosen || SOURCE_LOCALE;
   const table = TABLES[language] || {};
 
   window.qsTranslate = function (context, source) {
@@ -26,7 +33,7 @@
   window.lampeFill = (pattern, ...args) =>
     pattern.replace(/%([1-9])/g, (match, number) => (number <= args.length ? String(args[number - 1]) : match));
   // The language of the texts, and the locale whose decimal sign the fields use.
-  window.LampeLanguage = { language, locale: asked || navigator.language };
+  window.LampeLanguage = { language, locale, languages: [SOURCE_LANGUAGE, ...Object.keys(TABLES).sort()] };
 
   // The page's own texts: its language, its description and the manifest the
   // browser installs it from, and the elements that say a source text of a

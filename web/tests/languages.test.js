@@ -150,15 +150,18 @@ for (const language of LANGUAGES) {
   });
 }
 
+// Texts and the decimal sign come from one language: the first of the
+// browser's list that lampe has, else French with its comma.
 test('the language comes from the browser\'s list: the first the program has, else French', async ({ browser }) => {
   const cases = [
     { languages: ['de-CH', 'en'], lang: 'de', value: '0.3' },  // Switzerland writes a point
-    { languages: ['pt-BR', 'en-GB'], lang: 'en', value: '0,3' },  // the separator stays the first language's
+    { languages: ['pt-BR', 'en-GB'], lang: 'en', value: '0.3' },  // the separator is the chosen language's
     { languages: ['pt-BR'], lang: 'fr', value: '0,3' },
     { languages: ['en-US', 'de'], lang: 'en', value: '0.3' },
-    // A decimal sign that is not a Latin character (Arabic's U+066B): the point, as on the desktop.
-    { languages: ['ar-EG'], lang: 'fr', value: '0.3' },
-    { languages: ['fa-IR', 'de'], lang: 'de', value: '0.3' },
+    { languages: ['fr-FR', 'de-DE'], lang: 'fr', value: '0,3' },  // French first, another after it
+    { languages: ['fr-CA', 'en-US'], lang: 'fr', value: '0,3' },
+    { languages: ['ar-EG'], lang: 'fr', value: '0,3' },  // none that lampe has: French's comma
+    { languages: ['fa-IR', 'de'], lang: 'de', value: '0,3' },
   ];
   for (const c of cases) {
     const context = await browser.newContext({ locale: c.languages[0] });
@@ -168,19 +171,36 @@ test('the language comes from the browser\'s list: the first the program has, el
     const page = await context.newPage();
     await openPage(page);
     expect(await page.evaluate(() => document.documentElement.lang), c.languages.join(',')).toBe(c.lang);
-    await expect(page.locator('#Edit5')).toHaveValue(c.value);
+    await expect(page.locator('#Edit5'), c.languages.join(',')).toHaveValue(c.value);
     await context.close();
   }
 });
 
-test('?lang= sets both the language and the separator, whatever the browser\'s', async ({ browser }) => {
+test('?lang= sets both the language and the separator when lampe has it, else the browser\'s list does', async ({ browser }) => {
+  const cases = [
+    { lang: 'en-US', want: 'en', value: '0.3', caption: 'Change scale' },
+    { lang: 'en_GB', want: 'en', value: '0.3', caption: 'Change scale' },  // written with "_"
+    { lang: 'fr_FR', want: 'fr', value: '0,3', caption: "change l'echelle" },
+    { lang: 'de', want: 'de', value: '0,3', caption: 'Skala wechseln' },
+    // A language lampe lacks, or none at all: the browser's German.
+    { lang: 'pt-PT', want: 'de', value: '0,3', caption: 'Skala wechseln' },
+    { lang: 'xx', want: 'de', value: '0,3', caption: 'Skala wechseln' },
+  ];
   const context = await browser.newContext({ locale: 'de-DE' });
   const page = await context.newPage();
-  await openPage(page, 'en-US');
-  expect(await page.evaluate(() => document.documentElement.lang)).toBe('en');
-  await expect(page.locator('#Edit5')).toHaveValue('0.3');
-  await openPage(page, 'pt-PT');  // no Portuguese: French, with Portugal's comma
-  expect(await page.evaluate(() => document.documentElement.lang)).toBe('fr');
-  await expect(page.getByRole('button', { name: "change l'echelle" })).toBeVisible();
+  for (const c of cases) {
+    await openPage(page, c.lang);
+    expect(await page.evaluate(() => document.documentElement.lang), c.lang).toBe(c.want);
+    await expect(page.locator('#Edit5'), c.lang).toHaveValue(c.value);
+    await expect(page.locator('#Button1'), c.lang).toHaveText(c.caption);
+  }
   await context.close();
+});
+
+test('the decimal signs the page knows without asking Intl are those Intl gives', async ({ page }) => {
+  await openPage(page, 'fr-FR');
+  const differ = await page.evaluate(() => Object.entries(window.lampe.knownSeparators).filter(([tag, sign]) =>
+    new Intl.NumberFormat(tag).formatToParts(1.5).find((p) => p.type === 'decimal').value !== sign));
+  expect(differ).toEqual([]);
+  expect(Object.keys(await page.evaluate(() => window.lampe.knownSeparators))).toContain('de-CH');
 });
