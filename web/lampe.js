@@ -9,8 +9,36 @@
 (function () {
   'use strict';
 
-  // The core compiles while the page reads its language and builds its controls.
-  const coreLoading = createLampeCore();
+  // The core streams in (index.html preloads it) while the page builds its
+  // controls and shows them; it is compiled once the form is painted. The
+  // form is drawn, and takes input, before the core is ready.
+  // A page that is not shown (a tab opened behind) has no frames: its core
+  // starts anyway.
+  const afterFirstPaint = () => new Promise((resolve) => {
+    const unpainted = setTimeout(resolve, 100);
+    requestAnimationFrame(() => setTimeout(() => {
+      clearTimeout(unpainted);
+      resolve();
+    }));
+  });
+  // From file://, where no page may fetch a file, the module comes as a
+  // script that holds it (core-file.js, built for that case alone).
+  const moduleFromFile = () => new Promise((resolve, reject) => {
+    const script = document.createElement('script');
+    script.src = 'core-file.js';
+    script.onload = () => resolve(Uint8Array.from(atob(window.LAMPE_CORE_WASM), (c) => c.charCodeAt(0)));
+    script.onerror = reject;
+    document.head.append(script);
+  });
+  const startCore = () => {
+    try {
+      if (typeof WebAssembly !== 'object') throw new Error('no WebAssembly');
+      if (window.location.protocol !== 'file:') return createLampeCore();
+      return moduleFromFile().then((wasmBinary) => createLampeCore({ wasmBinary }));
+    } catch (error) {  // no WebAssembly at all
+      return Promise.reject(error);
+    }
+  };
   const LAYOUT = window.LAMPE_LAYOUT;
   // The desktop window's border and caption at the design size.
   const FRAME = { width: 4, height: 4 };
@@ -21,7 +49,17 @@
   // The decimal separator: the browser's language, or ?lang=fr-FR (i18n.js,
   // which also chose the language of the texts).
 
+  // The commonest tags' decimal signs, as Intl gives them (a test keeps them
+  // so): a browser loads a language's number data on the first Intl call,
+  // some twenty milliseconds of the page's start.
+  const KNOWN_SEPARATORS = {
+    fr: ',', 'fr-FR': ',', 'fr-BE': ',', 'fr-CA': ',', 'fr-CH': ',', 'fr-LU': ',',
+    de: ',', 'de-DE': ',', 'de-AT': ',', 'de-BE': ',', 'de-LU': ',', 'de-CH': '.', 'de-LI': '.',
+    en: '.', 'en-US': '.', 'en-GB': '.', 'en-IE': '.', 'en-CA': '.', 'en-AU': '.', 'en-NZ': '.', 'en-IN': '.',
+  };
+
   function separatorOf(language) {
+    if (Object.prototype.hasOwnProperty.call(KNOWN_SEPARATORS, language)) return KNOWN_SEPARATORS[language];
     let decimal = '.';
     try {
       const part = new Intl.NumberFormat(language).formatToParts(1.5).find((p) => p.type === 'decimal');
@@ -93,6 +131,7 @@
     if (edit.classList.contains('out-of-date') === outOfDate) return;
     edit.classList.toggle('out-of-date', outOfDate);
     describe(edit);
+    summary.follow(edit);
   }
   // A figure typed over a result, not applied yet: in italics, and said so.
   function setTyped(edit, typed) {
@@ -121,11 +160,21 @@
     });
     return changed;
   }
+  // What the user does before the core is ready waits for it, in order.
+  const waiting = [];
+  function whenReady(action) {
+    return (...args) => {
+      if (core) return action(...args);
+      waiting.push(() => action(...args));
+      return undefined;
+    };
+  }
+
   // The user changed a field's text: applies nothing, marks what it contradicts.
-  function userEdited(field) {
+  const userEdited = whenReady((field) => {
     if (core._lampe_shows_a_result(field)) setTyped(edits[field], true);
     if (refreshMarks() && plane) plane.follow();
-  }
+  });
 
   const pageWindow = {
     position: (slider) => (slider === 0 ? controls.TrackBar1 : controls.TrackBar2).value,
@@ -138,6 +187,7 @@
       setTyped(edits[field], false);
       edits[field].value = text.slice(0, MAX_TEXT);
       applied[field] = edits[field].value;
+      summary.follow(edits[field]);
       edits[field].setSelectionRange(0, 0);  // the start of a long number stays in view
       showWholeTextIfCut(edits[field]);
     },
@@ -255,24 +305,62 @@
     column: new window.LampeSketch(columnCanvas, { width: 0, height: 0 }, endsFor, describeSketch),
   };
 
+  // The column's summary: the illuminance, the intensity and the flux, and
+  // the beam in small, kept in sight at the bottom of the screen while a
+  // slider or a field above or below takes the finger. Seen only: the fields
+  // themselves are what a screen reader reads.
+  const summary = (function () {
+    const element = document.createElement('div');
+    element.id = 'summary';
+    element.setAttribute('aria-hidden', 'true');
+    const canvas = document.createElement('canvas');
+    const sketch = new window.LampeSketch(canvas, { width: 0, height: 0 }, endsFor, describeSketch,
+                                          { width: 500, left: 100 });
+    const list = document.createElement('dl');
+    const shown = {};
+    // Each result by its symbol and the unit its caption gives.
+    const SYMBOLS = { Edit9: 'E', Edit8: 'I', Edit7: '\u03a6' };
+    const unitOf = (caption) => (caption.match(/\(([^()]*)\)\s*$/) || ['', ''])[1];
+    for (const name of ['Edit9', 'Edit8', 'Edit7']) {
+      const term = document.createElement('dt');
+      const value = document.createElement('dd');
+      list.append(term, value);
+      shown[name] = { term, value };
+    }
+    element.append(canvas, list);
+    return {
+      element,
+      sketch,
+      // A result written or marked: its copy follows.
+      follow(edit) {
+        const copy = shown[edit.id];
+        if (!copy) return;
+        const unit = unitOf(captionOf(edit.id));
+        copy.term.textContent = SYMBOLS[edit.id] + (unit ? ' (' + unit + ')' : '');
+        copy.value.textContent = edit.value;
+        copy.value.classList.toggle('out-of-date', edit.classList.contains('out-of-date'));
+      },
+    };
+  })();
+  sketches.summary = summary.sketch;
+
   // ------------------------------------------------------------------------
   // The form's handlers.
 
-  function TrackBar1Change() {
+  const TrackBar1Change = whenReady(() => {
     const drawn = dispatch(core._lampe_trackbar1_change);
-    sketches.designed.setDrawn(drawn);
-    sketches.column.setDrawn(drawn);
-  }
-  function TrackBar2Change() { dispatch(core._lampe_trackbar2_change); }
+    for (const sketch of Object.values(sketches)) sketch.setDrawn(drawn);
+  });
+  const TrackBar2Change = whenReady(() => { dispatch(core._lampe_trackbar2_change); });
   const RETURN_HANDLERS = {
     Edit1: SliderFieldReturnPressed, Edit2: SliderFieldReturnPressed, Edit3: SliderFieldReturnPressed,
     Edit4: SliderFieldReturnPressed, Edit5: TrackBar2Change, Edit6: TrackBar2Change,
     Edit7: TargetFieldReturnPressed, Edit8: TargetFieldReturnPressed, Edit9: TargetFieldReturnPressed,
   };
-  function Button1Click() {
+  const Button1Click = whenReady(() => {
     dispatch(core._lampe_button1_click);
     controls.TrackBar2.refreshAccessibleValue();  // the scale changed under it
-  }
+  });
   // What the last Return beyond a slider's reach noted, until the next action.
   const note = document.getElementById('note');
   function showNote(text) {
@@ -312,9 +400,11 @@
     pageWindow.setText(FIELDS.indexOf('Edit5'), core.UTF8ToString(core._lampe_solved_power()));
     TrackBar2Change();
   }
-  function CheckBox1Click() {
+  const CheckBox1Click = whenReady(() => {
     dispatch(() => core._lampe_checkbox1_click(controls.CheckBox1.input.checked ? 1 : 0));
-  }
+  });
+
+  const returnPressed = whenReady((name) => RETURN_HANDLERS[name](name));
 
   function makeControl(design) {
     const name = design.name;
@@ -335,25 +425,27 @@
       element.maxLength = MAX_TEXT;
       element.value = (design.text || '').replace(/,/g, separator);
       edits[Number(name.slice(4)) - 1] = element;
-      // Every field takes Return; it says what Return does in it.
+      // Every field takes Return; it says what Return does in it, once the
+      // core has told.
       const action = document.createElement('span');
       action.id = name + '-action';
       action.className = 'visually-hidden';
-      action.textContent = core.UTF8ToString(core._lampe_return_action(FIELDS.indexOf(name)));
       document.getElementById('return-actions').append(action);
-      element.title = action.textContent;
       element.setAttribute('aria-describedby', action.id);
       element.enterKeyHint = 'go';
       element.addEventListener('input', () => userEdited(FIELDS.indexOf(name)));
       element.addEventListener('keydown', (event) => {
         if (event.key !== 'Enter') return;
         event.preventDefault();
-        if (!event.repeat) RETURN_HANDLERS[name](name);
+        if (!event.repeat) returnPressed(name);
       });
     } else if (design.kind === 'TStaticText') {
+      // The text in a box of its own, whose size tells when it grows.
       element = document.createElement('label');
       element.id = name;
-      element.textContent = layoutText(design.text);
+      const text = document.createElement('span');
+      text.textContent = layoutText(design.text);
+      element.append(text);
       if (design.buddy) element.htmlFor = design.buddy;
     } else if (design.kind === 'TCheckBox') {
       // The box inside its caption, so that the whole caption takes a click.
@@ -382,6 +474,7 @@
     controls[name] = { element };
   }
 
+  // The form from the layout's table, before the core.
   function build() {
     document.title = layoutText(LAYOUT.caption);
     document.getElementById('title').textContent = document.title;
@@ -393,11 +486,31 @@
     }
     controls.TrackBar1.unit = '°';
     controls.TrackBar2.unit = 'cm';
-    controls.TrackBar2.valueText = (position) => String(core._lampe_distance_centimetres(position));
-    controls.TrackBar2.refreshAccessibleValue();
-    window.LampeLayouts.start({ layout: LAYOUT, arrangement: ARRANGEMENT, form: formElement, controls, sketches });
+    window.LampeLayouts.start({ layout: LAYOUT, arrangement: ARRANGEMENT, form: formElement, controls, sketches,
+                                summary: summary.element });
+    for (const name of RESULTS) summary.follow(controls[name].element);
     bindCommands();
     edits.forEach((edit, field) => { applied[field] = edit.value; });
+    // The focus starts on the first control in tab order, without scrolling
+    // the page; given at the first frame, whose style it needs anyway. A
+    // finger's screen shows no focus until the user gives it.
+    requestAnimationFrame(() => {
+      if (document.activeElement === document.body && !matchMedia('(pointer: coarse)').matches) {
+        controls.TrackBar1.element.focus({ preventScroll: true });
+      }
+    });
+  }
+
+  // The core is ready: what it says of the controls, the sections it
+  // computes, then what the user did meanwhile.
+  function connect() {
+    for (const name of FIELDS) {
+      const action = document.getElementById(name + '-action');
+      action.textContent = core.UTF8ToString(core._lampe_return_action(FIELDS.indexOf(name)));
+      if (controls[name].element.title === '') controls[name].element.title = action.textContent;
+    }
+    controls.TrackBar2.valueText = (position) => String(core._lampe_distance_centimetres(position));
+    controls.TrackBar2.refreshAccessibleValue();
     plane = new window.LampePlane(core, {
       locale: window.LampeLanguage.locale,
       lastPosition: () => controls.TrackBar2.max,
@@ -417,11 +530,7 @@
                                                          ['number', 'number', 'string'], [format, outOfDateFields(), date])),
       showMessage,
     });
-    // The focus starts on the first control in tab order, without scrolling
-    // the page; given at the first frame, whose style it needs anyway.
-    requestAnimationFrame(() => {
-      if (document.activeElement === document.body) controls.TrackBar1.element.focus({ preventScroll: true });
-    });
+    for (const action of waiting.splice(0)) action();
   }
 
   // ------------------------------------------------------------------------
@@ -439,7 +548,7 @@
 
   // Promises, not async: lupdate reads this file for its texts, and its
   // parser knows no async functions.
-  function copyResults() {
+  const copyResults = whenReady(() => {
     const text = resultsText();
     const copyBySelection = () => {
       // Without the Clipboard API (a page over plain HTTP): a selection, copied.
@@ -456,14 +565,14 @@
       copyBySelection();
       return Promise.resolve();
     }
-  }
+  });
 
   const about = document.getElementById('about');
-  function showAbout() {
+  const showAbout = whenReady(() => {
     document.getElementById('about-text').textContent = core.UTF8ToString(core._lampe_about_text());
     if (!about.open) about.showModal();
     document.getElementById('about-ok').focus();
-  }
+  });
 
   function bindCommands() {
     document.addEventListener('keydown', (event) => {
@@ -475,10 +584,36 @@
         copyResults();
       }
     });
-    new window.LampeContextMenu(formElement, [
-      { label: qsTranslate('TForm1', 'Copier les résultats'), act: copyResults },
-      { label: qsTranslate('TForm1', 'À propos de lampe'), act: showAbout },
-    ]);
+    const copy = { label: qsTranslate('TForm1', 'Copier les résultats'), act: copyResults };
+    const aboutEntry = { label: qsTranslate('TForm1', 'À propos de lampe'), act: showAbout };
+    new window.LampeMenu('menu', [copy, aboutEntry]).openOnContextMenu(formElement);
+    // The header's menu: every action of the page, in sight.
+    const shareAction = (act) => whenReady(() => act(share));
+    const languages = window.LampeLanguage.languages.map((code) => ({
+      label: LANGUAGE_NAMES[code] || code, lang: code, checked: code === window.LampeLanguage.language,
+      act: () => switchLanguage(code),
+    }));
+    new window.LampeMenu('page-menu', [
+      copy,
+      { label: qsTranslate('Share', 'Partager le lien'), act: shareAction((s) => s.share()) },
+      { label: qsTranslate('Share', 'Exporter (IES)'), act: shareAction((s) => s.export(0, 'ies')) },
+      { label: qsTranslate('Share', 'Exporter (EULUMDAT)'), act: shareAction((s) => s.export(1, 'ldt')) },
+      ...languages,
+      aboutEntry,
+    ]).openFrom(menuButton);
+    menuButton.hidden = false;
+  }
+
+  // Each language by its own name.
+  const LANGUAGE_NAMES = { fr: 'Français', en: 'English', de: 'Deutsch' };
+  const menuButton = document.getElementById('menu-button');
+  menuButton.textContent = qsTranslate('Page', 'Menu');
+  // The same page and state in another language: its address with ?lang=.
+  function switchLanguage(code) {
+    if (share) share.flush();
+    const url = new URL(window.location.href);
+    url.searchParams.set('lang', code);
+    window.location.assign(url.href);
   }
 
   // ------------------------------------------------------------------------
@@ -569,17 +704,27 @@
   // ------------------------------------------------------------------------
   // Start: the core, then the controls; offline once loaded over HTTP(S).
 
+  build();
   window.lampe = {
     separator,
+    separatorOf,
+    knownSeparators: KNOWN_SEPARATORS,
     run,
-    ready: coreLoading.then((module) => {
+    ready: afterFirstPaint().then(startCore).then((module) => {
       core = module;
       core.lampeWindow = pageWindow;
       core._lampe_start(separator.charCodeAt(0));
-      build();
+      connect();
       restore();
       window.lampe.readyAt = performance.now();
       document.body.dataset.ready = 'true';
+    }, () => {
+      // Without WebAssembly (turned off, or too old a browser) nothing computes: said once, above the form.
+      const said = document.getElementById('no-core');
+      said.textContent = qsTranslate('Page',
+        "Ce navigateur n'exécute pas WebAssembly\u00a0: lampe ne peut pas calculer ici. Activez-le, ou ouvrez la page dans un navigateur récent.");
+      said.hidden = false;
+      document.body.dataset.ready = 'no-core';
     }),
   };
 

@@ -41,7 +41,11 @@
     }
   }
 
-  function start({ layout, arrangement, form, controls, sketches }) {
+  // Two boxes that share more than a sliver.
+  const overlap = (a, b) => Math.min(a.right, b.right) - Math.max(a.left, b.left) > 0.5 &&
+    Math.min(a.bottom, b.bottom) - Math.max(a.top, b.top) > 0.5;
+
+  function start({ layout, arrangement, form, controls, sketches, summary }) {
     const title = document.getElementById('title');
     // Heard, never seen: the live region and the words that describe a field.
     const unseen = [document.getElementById('announcer'), document.getElementById('out-of-date'),
@@ -55,6 +59,18 @@
       ...layout.controls.map((c) => c.name).filter((name) => !layout.tabOrder.includes(name))];
     const sketchPanel = div('panel sketch-panel', [sketches.column.canvas]);
     const columnQuery = matchMedia('(max-width: ' + (layout.client.width - 0.02) + 'px), (pointer: coarse)');
+    const captions = layout.controls.filter((c) => c.kind === 'TStaticText').map((c) => element(c.name));
+    const placed = designedOrder.map(element).filter((e) => !captions.includes(e));
+    // The designed form is crowded when a caption's text, as the user's
+    // style spaces it (wider letters, taller lines), runs into another
+    // caption or a control: the page then takes the column, which has room.
+    let crowded = false;
+    function crowdedNow() {
+      const texts = captions.map((caption) => caption.firstElementChild.getBoundingClientRect());
+      const others = placed.map((e) => e.getBoundingClientRect());
+      return texts.some((text, i) => texts.some((other, j) => j > i && overlap(text, other)) ||
+                                     others.some((other) => overlap(text, other)));
+    }
 
     function arrangeDesigned() {
       form.classList.remove('column');
@@ -70,8 +86,10 @@
       canvas.style.width = layout.client.width + 'px';
       canvas.style.height = layout.client.height + 'px';
       sketches.column.show(false);
+      sketches.summary.show(false);
       sketches.designed.show(true);
       sketches.designed.resize(layout.client.width, layout.client.height);
+      summary.remove();
     }
 
     function arrangeColumn() {
@@ -97,6 +115,9 @@
       for (const slider of sliders) slider.setVertical(false);
       sketches.designed.show(false);
       sketches.column.show(true);
+      sketches.summary.show(true);
+      document.body.append(summary);
+      sizeSummary();
     }
 
     // The column's canvas as wide as its panel, in whole CSS pixels; asked by
@@ -112,23 +133,58 @@
       sketches.column.resize(width, height);
     }
 
-    const arrange = () => (columnQuery.matches ? arrangeColumn() : arrangeDesigned());
-    columnQuery.addEventListener('change', arrange);
+    // The summary's beam, as wide as the summary is tall, in the column's
+    // proportions; the summary kept above the on-screen keyboard, which
+    // shrinks the visual viewport and not always the layout's.
+    const SUMMARY_SKETCH = { width: 80, height: 48 };
+    function sizeSummary() {
+      const canvas = sketches.summary.canvas;
+      canvas.style.width = SUMMARY_SKETCH.width + 'px';
+      canvas.style.height = SUMMARY_SKETCH.height + 'px';
+      sketches.summary.resize(SUMMARY_SKETCH.width, SUMMARY_SKETCH.height);
+    }
+    const viewport = window.visualViewport;
+    function keepSummaryInSight() {
+      const below = viewport ? Math.max(0, window.innerHeight - viewport.height - viewport.offsetTop) : 0;
+      summary.style.bottom = below + 'px';
+    }
+    if (viewport) {
+      viewport.addEventListener('resize', keepSummaryInSight);
+      viewport.addEventListener('scroll', keepSummaryInSight);
+    }
+
+    // Whether the designed form is crowded is asked once it is laid out, by
+    // the observer of its captions below, before it is painted.
+    const arrange = () => (columnQuery.matches || crowded ? arrangeColumn() : arrangeDesigned());
+    columnQuery.addEventListener('change', () => {
+      crowded = false;
+      arrange();
+    });
     arrange();
     new ResizeObserver(sizeColumnSketch).observe(sketchPanel);
+    // A caption's text that grows in the designed form (a user's text
+    // spacing, the font arriving) asks again whether it has room. Once
+    // crowded, the page keeps the column until the viewport changes.
+    const texts = new ResizeObserver(() => {
+      if (!form.classList.contains('column') && crowdedNow()) {
+        crowded = true;
+        arrangeColumn();
+      }
+    });
+    for (const caption of captions) texts.observe(caption.firstElementChild);
 
     // A new pixel ratio (a zoom, another screen) backs both canvases again.
     (function followPixelRatio() {
       matchMedia('(resolution: ' + window.devicePixelRatio + 'dppx)').addEventListener('change', () => {
         sketches.designed.resize(layout.client.width, layout.client.height);
         sizeColumnSketch();
+        if (form.classList.contains('column')) sizeSummary();
         followPixelRatio();
       }, { once: true });
     })();
     for (const theme of ['(prefers-color-scheme: dark)', '(forced-colors: active)']) {
       matchMedia(theme).addEventListener('change', () => {
-        sketches.designed.recolour();
-        sketches.column.recolour();
+        for (const sketch of Object.values(sketches)) sketch.recolour();
       });
     }
   }

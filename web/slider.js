@@ -2,8 +2,8 @@
 // SPDX-License-Identifier: MIT
 // A slider with the desktop's keys, wheel and mouse, and a finger's touch.
 // Keys: Left/Up one line towards the minimum, Right/Down one line towards the
-// maximum, PageUp/PageDown a page, Home and End the ends; the wheel as the
-// arrow keys of its direction. A vertical slider has its minimum at the top.
+// maximum, PageUp/PageDown a page, Home and End the ends; the wheel, once the
+// slider has the focus, as the arrow keys of its direction. A vertical slider has its minimum at the top.
 // A press on the thumb drags it; a press on the groove moves a page towards
 // the pointer and, held, goes on until it gets there, as the desktop's does.
 // A finger takes the thumb when it lands near it, and a tap on the groove is
@@ -102,8 +102,10 @@
 
     // One line a notch, up or left lowering, as the desktop's: smaller deltas
     // add up to a notch, larger ones move several lines in one change, and a
-    // turn the other way starts again from nothing.
+    // turn the other way starts again from nothing. Only with the focus: a
+    // wheel that passes over a slider on its way down the page scrolls it.
     wheel(event) {
+      if (document.activeElement !== this.element) return;
       const delta = event.deltaY !== 0 ? event.deltaY : event.deltaX;
       if (delta === 0) return;
       event.preventDefault();

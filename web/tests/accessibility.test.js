@@ -114,3 +114,61 @@ test('the focus ring shows for the keyboard only, two pixels wide', async ({ bro
   expect(keyboard.width).toBeGreaterThanOrEqual(2);
   await context.close();
 });
+
+// WCAG 1.4.12's text spacing, as a user's style sheet applies it.
+const TEXT_SPACING = '* { line-height: 1.5 !important; letter-spacing: 0.12em !important; ' +
+  'word-spacing: 0.16em !important; } p { margin-bottom: 2em !important; }';
+
+// The captions whose text runs into another caption or a control.
+function collisions(page) {
+  return page.evaluate(() => {
+    const overlap = (a, b) => Math.min(a.right, b.right) - Math.max(a.left, b.left) > 0.5 &&
+      Math.min(a.bottom, b.bottom) - Math.max(a.top, b.top) > 0.5;
+    const texts = [...document.querySelectorAll('#form label:not(.check) > span')];
+    const controls = [...document.querySelectorAll('#form input, #form button, #form [role="slider"], #form label.check')];
+    const found = [];
+    texts.forEach((text, i) => {
+      const box = text.getBoundingClientRect();
+      for (const other of [...texts.slice(i + 1), ...controls]) {
+        if (overlap(box, other.getBoundingClientRect())) found.push(text.parentElement.id + ' × ' + (other.id || other.parentElement.id));
+      }
+    });
+    return found;
+  });
+}
+
+for (const screen of Object.keys(SCREENS)) {
+  test(`with text spacing on the ${screen}, every caption readable, in each language and theme, and no violation`, async ({ browser }) => {
+    for (const language of ['fr-FR', 'en-GB', 'de-DE']) {
+      for (const colorScheme of ['light', 'dark']) {
+        const { context, page } = await openOn(browser, screen, { colorScheme });
+        await page.goto(page.url().replace(/lang=[^&#]*/, 'lang=' + language));
+        await page.waitForSelector('body[data-ready="true"]');
+        await page.evaluate(() => window.lampe.run('type Edit5 60\nenter Edit5\nangle 50\n'));
+        expect(await collisions(page), `${language} ${colorScheme} as designed`).toEqual([]);
+        await page.addStyleTag({ content: TEXT_SPACING });
+        await page.evaluate(() => new Promise((resolve) => requestAnimationFrame(() => requestAnimationFrame(resolve))));
+        expect(await collisions(page), `${language} ${colorScheme} spaced`).toEqual([]);
+        const wholeCaptions = await page.evaluate(() => [...document.querySelectorAll('#form label:not(.check)')]
+          .filter((label) => label.scrollHeight > label.clientHeight + 1).map((label) => label.id));
+        expect(wholeCaptions, `${language} ${colorScheme} cut captions`).toEqual([]);
+        const violations = (await new AxeBuilder({ page }).analyze()).violations.map((v) => v.id);
+        expect(violations, `${language} ${colorScheme}`).toEqual([]);
+        await context.close();
+      }
+    }
+  });
+}
+
+test('on a finger\'s screen no focus ring shows at load; the keyboard\'s first Tab shows it', async ({ browser }) => {
+  const { context, page } = await openOn(browser, 'phone');
+  const ring = () => page.evaluate(() => {
+    const focused = document.activeElement;
+    return focused === document.body ? 'none' : getComputedStyle(focused).outlineStyle;
+  });
+  expect(await ring()).toBe('none');
+  expect(await page.evaluate(() => document.querySelectorAll(':focus-visible').length)).toBe(0);
+  await page.keyboard.press('Tab');
+  expect(await ring()).toBe('solid');
+  await context.close();
+});

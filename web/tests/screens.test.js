@@ -58,7 +58,8 @@ for (const [name, screen] of Object.entries(COLUMNS)) {
     const m = await measureControls(page);
     expect(m.scrollWidth).toBeLessThanOrEqual(m.viewport);
     expect(m.order).toEqual(COLUMN_ORDER);
-    expect(m.focused).toBe('TrackBar1');
+    // A finger's screen shows no focus until the user gives it.
+    expect(m.focused).toBe(screen.hasTouch ? '' : 'TrackBar1');
     expect(m.scrollY).toBe(0);
     for (const t of m.targets) {
       expect(t.left, t.id).toBeGreaterThanOrEqual(0);
@@ -257,4 +258,24 @@ test('without Tahoma every caption and result fits its box in the designed form'
   } finally {
     await browser.close();
   }
+});
+
+test('in the column the wheel scrolls the page over a slider without the focus, and moves the one with it', async ({ browser }) => {
+  const { context, page } = await openOn(browser, { viewport: { width: 600, height: 500 } });
+  const slider = page.locator('#TrackBar2');
+  await slider.scrollIntoViewIfNeeded();
+  const state = () => page.evaluate(() => ({ scrollY: Math.round(window.scrollY),
+    value: document.getElementById('TrackBar2').getAttribute('aria-valuenow') }));
+  const before = await state();
+  await slider.hover();
+  await page.mouse.wheel(0, 100);
+  await expect.poll(async () => (await state()).scrollY).toBeGreaterThan(before.scrollY);
+  expect((await state()).value).toBe(before.value);
+  await slider.focus();
+  await slider.hover();
+  const focused = await state();
+  await page.mouse.wheel(0, -100);  // up, as Up: one line towards the minimum
+  await expect.poll(async () => (await state()).value).not.toBe(focused.value);
+  expect((await state()).scrollY).toBe(focused.scrollY);
+  await context.close();
 });

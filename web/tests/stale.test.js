@@ -25,8 +25,9 @@ test('typed and left, each input marks what it feeds, and a result typed over is
     const field = page.locator('#' + name);
     const was = await field.inputValue();
     await field.fill(typed);
+    expect(await marks(), name + ' as typed').toEqual(outOfDate);  // marked from the first keystroke
     await field.press('Tab');
-    expect(await marks(), name).toEqual(outOfDate);
+    expect(await marks(), name).toEqual(outOfDate);  // and still once the field is left
     for (const stale of outOfDate) {
       expect(await page.locator('#' + stale).getAttribute('aria-describedby')).toMatch(/^out-of-date /);
     }

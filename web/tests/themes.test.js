@@ -106,3 +106,72 @@ test('installable: the manifest\'s id, description, icons and screenshots, and t
   expect(await page.locator('meta[name="description"]').getAttribute('content')).toContain('lampe');
   await context.close();
 });
+
+// WCAG's contrast ratio of two computed colours.
+function contrast(a, b) {
+  const linear = (rgb) => {
+    const [r, g, b2] = rgb.match(/[\d.]+/g).slice(0, 3).map((v) => {
+      const c = Number(v) / 255;
+      return c <= 0.04045 ? c / 12.92 : ((c + 0.055) / 1.055) ** 2.4;
+    });
+    return 0.2126 * r + 0.7152 * g + 0.0722 * b2;
+  };
+  const [high, low] = [linear(a), linear(b)].sort((x, y) => y - x);
+  return (high + 0.05) / (low + 0.05);
+}
+
+for (const screen of ['desktop', 'phone']) {
+  test(`every control's edge at 3:1 at least against the face around it, in each theme, on the ${screen}`, async ({ browser }) => {
+    for (const colorScheme of ['light', 'dark']) {
+      const { context, page } = await openOn(browser, screen, { colorScheme });
+      const edges = await page.evaluate(() => {
+        const css = (element, property) => getComputedStyle(element)[property];
+        const face = css(document.getElementById('form'), 'backgroundColor');
+        const controls = [...document.querySelectorAll('#form input[type="text"], #form button, .slider .groove, .slider .thumb, #menu-button')];
+        return controls.map((element) => ({ id: element.id || element.className, edge: css(element, 'borderTopColor'),
+                                             face }));
+      });
+      expect(edges.length).toBeGreaterThan(10);
+      for (const { id, edge, face } of edges) {
+        expect(contrast(edge, face), `${colorScheme} ${id} against the face`).toBeGreaterThanOrEqual(3);
+      }
+      await context.close();
+    }
+  });
+}
+
+test('the theme colour follows the colour scheme: the face of each theme', async ({ browser }) => {
+  for (const colorScheme of ['light', 'dark']) {
+    const { context, page } = await openOn(browser, 'phone', { colorScheme });
+    const { theme, face } = await page.evaluate(() => ({
+      theme: [...document.querySelectorAll('meta[name="theme-color"]')]
+        .filter((meta) => matchMedia(meta.media || 'all').matches).map((meta) => meta.content),
+      face: getComputedStyle(document.getElementById('form')).backgroundColor,
+    }));
+    expect(theme.length, colorScheme).toBe(1);
+    const probe = await page.evaluate((colour) => {
+      const span = document.createElement('span');
+      span.style.color = colour;
+      document.body.append(span);
+      return getComputedStyle(span).color;
+    }, theme[0]);
+    expect(probe, colorScheme).toBe(face);
+    await context.close();
+  }
+});
+
+test('each language\'s manifest: its own texts and screenshots, and a start address that keeps the language', async () => {
+  const shots = new Set();
+  for (const [file, language] of [['manifest.webmanifest', 'fr'], ['manifest.en.webmanifest', 'en'],
+    ['manifest.de.webmanifest', 'de']]) {
+    const manifest = JSON.parse(fs.readFileSync(path.join(site, file), 'utf8'));
+    expect(manifest.lang).toBe(language);
+    expect(new URL(manifest.start_url, 'https://example.org/lampe/').searchParams.get('lang')).toBe(language);
+    for (const shot of manifest.screenshots) {
+      expect(fs.existsSync(path.join(site, shot.src)), shot.src).toBe(true);
+      expect(pngSize(path.join(site, shot.src)).join('x')).toBe(shot.sizes);
+      shots.add(fs.readFileSync(path.join(site, shot.src)).toString('base64'));
+    }
+  }
+  expect(shots.size).toBe(6);  // no language shows another's pictures
+});

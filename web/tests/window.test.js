@@ -50,10 +50,12 @@ test('every control where the layout puts it, in the window\'s captions', async 
   expect(await page.title()).toBe('modéle lampe QLV204');
   const designed = designedRectangles();
   expect(Object.keys(designed).length).toBe(22);
+  const form = await page.locator('#form').boundingBox();
   for (const [name, r] of Object.entries(designed)) {
     const box = await page.locator('#' + name).boundingBox();
+    const inForm = { x: box.x - form.x, y: box.y - form.y, width: box.width, height: box.height };
     for (const key of ['x', 'y', 'width', 'height']) {
-      expect(Math.abs(box[key] - r[key]), name + ' ' + key).toBeLessThanOrEqual(1);
+      expect(Math.abs(inForm[key] - r[key]), name + ' ' + key).toBeLessThanOrEqual(1);
     }
   }
   const captions = await page.locator('#form label:not(.check)').allTextContents();
@@ -176,6 +178,7 @@ test('the wheel as on the desktop: by notches, smaller deltas added up, sideways
     const got = await page.evaluate(({ slider, from, wheel }) => {
       window.lampe.run((slider === 'TrackBar1' ? 'angle ' : 'distance ') + from + '\n');
       const element = document.getElementById(slider);
+      element.focus();
       element.dispatchEvent(new WheelEvent('wheel', { deltaY: 0, bubbles: true }));  // no delta: nothing
       for (const w of wheel) element.dispatchEvent(new WheelEvent('wheel', { bubbles: true, cancelable: true, ...w }));
       return Number(element.getAttribute('aria-valuenow'));
