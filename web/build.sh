@@ -33,7 +33,8 @@ cat web/i18n.js >>"$site/translations.js"  # the tables and the code that reads 
 # The scripts in the order index.html lists them, as one file: one request
 # instead of a dozen on a slow link. The page loads page.js alone.
 scripts=$(sed -n 's|^<script src="\([^"]*\)" defer></script>$|\1|p' web/index.html)
-(cd "$site" && cat $scripts >page.js && rm $scripts)
+# layout.js stays beside it for the benchmark's plain page.
+(cd "$site" && cat $scripts >page.js && rm $(printf '%s\n' $scripts | grep -vx layout.js))
 python3 - "$site/index.html" <<'PY'
 import re, sys
 path = sys.argv[1]

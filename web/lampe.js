@@ -173,7 +173,7 @@
   // The user changed a field's text: applies nothing, marks what it contradicts.
   const userEdited = whenReady((field) => {
     if (core._lampe_shows_a_result(field)) setTyped(edits[field], true);
-    if (refreshMarks() && plane) plane.follow();
+    if (refreshMarks() && plane) plane.followSoon();
   });
 
   const pageWindow = {
@@ -270,7 +270,7 @@
     // The power and the efficacy it read are those the results come from.
     for (const name of ['Edit5', 'Edit6']) applied[FIELDS.indexOf(name)] = controls[name].element.value;
     refreshMarks();
-    if (plane) plane.follow();
+    if (plane) plane.followSoon();
     if (share && message === '') share.write();
     if (message !== '') showMessage(message);
     else announcer.resultsChanged();

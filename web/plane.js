@@ -141,7 +141,19 @@
                currentRow: Number(lines[3]), rows: lines.slice(4).map(fields) };
     }
 
+    // After a recalculation: once, at the next frame, however many ran
+    // before it (a drag recalculates at every step).
+    followSoon() {
+      if (this.following) return;
+      this.following = requestAnimationFrame(() => {
+        this.following = 0;
+        this.follow();
+      });
+    }
+
     follow() {
+      cancelAnimationFrame(this.following);
+      this.following = 0;
       const view = this.view();
       const stale = this.stale();
       this.wantedLabel.textContent = this.imperial ? qsTranslate('PlaneWindow', 'Éclairement voulu (fc)')

@@ -41,6 +41,13 @@
     }
   }
 
+  // The runs filled as one path: whole pixels, so no edge is blended.
+  function fillRuns(context, runs) {
+    context.beginPath();
+    for (const [x, y, width, height] of runs) context.rect(x, y, width, height);
+    context.fill();
+  }
+
   class Sketch {
     // `frame`: what the outer size of the form adds to the canvas's size.
     // `endsFor(outerWidth, outerHeight)`: the apex and both ends, six integers.
@@ -114,11 +121,8 @@
       const label = this.describe(this.drawn);
       if (canvas.getAttribute('aria-label') !== label) canvas.setAttribute('aria-label', label);
       context.fillStyle = this.colours.paper;
-      if (this.runs) {
-        for (const run of this.runs) context.fillRect(...run);
-      } else {
-        context.fillRect(0, 0, canvas.width, canvas.height);
-      }
+      if (this.runs) fillRuns(context, this.runs);
+      else context.fillRect(0, 0, canvas.width, canvas.height);
       this.runs = [];
       if (!this.drawn) return;
       const ends = this.thumbnail ? this.thumbnailEnds() : this.endsFor(this.width + this.frame.width,
@@ -129,7 +133,7 @@
       line(at(ends[0]), at(ends[1]), at(ends[2]), at(ends[3]), pen, this.runs);
       line(at(ends[0]), at(ends[1]), at(ends[4]), at(ends[5]), pen, this.runs);
       context.fillStyle = this.colours.ink;
-      for (const run of this.runs) context.fillRect(...run);
+      fillRuns(context, this.runs);
     }
   }
 
