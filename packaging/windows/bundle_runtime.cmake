@@ -33,7 +33,7 @@ foreach(dir ${LAMPE_BUNDLE_DLL_DIRS})
   endforeach()
 endforeach()
 file(GET_RUNTIME_DEPENDENCIES
-  EXECUTABLES "${root}/lampe.exe"
+  EXECUTABLES "${root}/lampe.exe" "${root}/lampe.com"
   MODULES ${LAMPE_BUNDLE_PLUGINS}
   DIRECTORIES "${lower_case}"
   RESOLVED_DEPENDENCIES_VAR resolved
@@ -58,7 +58,7 @@ foreach(dll ${from_windows})
 endforeach()
 
 set(licences ${LAMPE_BUNDLE_LICENCES})
-set(binaries "${root}/lampe.exe" ${LAMPE_BUNDLE_PLUGINS})
+set(binaries "${root}/lampe.exe" "${root}/lampe.com" ${LAMPE_BUNDLE_PLUGINS})
 foreach(dll ${shipped})
   file(COPY "${dll}" DESTINATION "${root}")
   get_filename_component(name "${dll}" NAME)
