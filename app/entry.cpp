@@ -6,6 +6,7 @@
 #include <QGuiApplication>
 #include <QtGlobal>
 #include <cstring>
+#include <filesystem>
 #include <fstream>
 #include <iostream>
 #include <string>
@@ -82,7 +83,9 @@ int RunScript(const Options& options, char* program) {
   const bool from_stdin = std::strcmp(file, "-") == 0;
   std::ifstream opened;
   if (!from_stdin) {
-    opened.open(file);
+    // The name is UTF-8 (ArgumentsInUtf8): as a path, it opens on Windows
+    // whatever the system's code page, and elsewhere byte for byte.
+    opened.open(std::filesystem::path(std::u8string(reinterpret_cast<const char8_t*>(file))));
     if (!opened) {
       std::cerr << "lampe: cannot read script '" << file << "': " << std::strerror(errno) << '\n';
       return kScriptFailed;

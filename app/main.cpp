@@ -13,7 +13,9 @@
 
 int main(int argc, char** argv) {
   app::PrepareStandardStreams();
-  const app::ParsedOptions parsed = app::ParseOptions({argv + 1, argv + argc});
+  const std::vector<std::string> arguments = app::ArgumentsInUtf8(argc, argv);
+  const app::ParsedOptions parsed =
+      app::ParseOptions({arguments.begin() + (arguments.empty() ? 0 : 1), arguments.end()});
   if (!parsed.error.empty()) {
     std::cerr << "lampe: " << parsed.error << '\n';
     return 2;

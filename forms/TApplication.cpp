@@ -50,6 +50,15 @@ void MakeTahomaAvailable() {
 // program's start-up does before any form exists.
 void TApplication::Initialize() {
   if (qt_) return;
+#if defined(Q_OS_WIN)
+  // The offscreen platform of the scripts reads fonts only from
+  // QT_QPA_FONTDIR (or a folder beside Qt's DLLs): Windows' own, unless the
+  // user named one.
+  if (!qEnvironmentVariableIsSet("QT_QPA_FONTDIR")) {
+    const QString windows = qEnvironmentVariable("WINDIR", QStringLiteral("C:\\Windows"));
+    qputenv("QT_QPA_FONTDIR", (windows + QStringLiteral("\\Fonts")).toLocal8Bit());
+  }
+#endif
   qt_ = std::make_unique<QApplication>(argc_, argv_);
   lampe::SetDecimalSeparator(forms::SystemDecimalSeparator());
   forms::UseLanguage(forms::ChooseLanguage(QLocale::system().uiLanguages()));
