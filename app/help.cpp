@@ -12,11 +12,46 @@ namespace app {
 // The help, in the language of the program's texts; each block is one
 // message for the translators, the options and the script's words left as
 // they are typed.
+namespace {
+
+#if defined(_WIN32)
+// On Windows the settings and the manual are Windows' own.
+constexpr const char* kIntroduction = QT_TRANSLATE_NOOP(
+    "Help",
+    "Usage : lampe [--script FICHIER] [--format=tsv|csv|json] [--strict] [OPTION-QT...]\n"
+    "Photométrie du cône de lumière d'une lampe : réglez l'angle d'ouverture et la\n"
+    "distance, tapez la puissance et l'efficacité lumineuse, lisez l'angle solide,\n"
+    "la surface éclairée, le flux, l'intensité et l'éclairement. L'angle solide est\n"
+    "celui du modèle du programme, deux fois l'angle en radians, ou, la case\n"
+    "« cône exact » cochée, celui du cône exact, 2π(1 − cos(θ/2)). Les nombres\n"
+    "prennent le séparateur décimal des paramètres régionaux de Windows (Région,\n"
+    "Format), et les textes la langue d'affichage de Windows : français, anglais\n"
+    "ou allemand.\n");
+constexpr const char* kQtOptions = QT_TRANSLATE_NOOP(
+    "Help",
+    "Les options propres à Qt sont prises comme dans tout programme Qt : -platform\n"
+    "NOM, -style NOM, -stylesheet FICHIER, -reverse, -qwindowgeometry GÉOMÉTRIE et\n"
+    "les autres (voir la documentation de Qt). Avec --script la fenêtre est\n"
+    "toujours hors écran, et -platform y est ignorée.\n");
+constexpr const char* kManual = QT_TRANSLATE_NOOP(
+    "Help",
+    "Manuel : manual\\lampe.fr.html dans le dossier de lampe ; exemples de scripts\n"
+    "dans son dossier examples. Dans une invite de commandes, lampe attend la fin du\n"
+    "programme et met son code de retour dans %ERRORLEVEL%.\n");
+#endif
+
+}  // namespace
+
 std::string HelpText() {
   const auto block = [](const char* source) {
     return QCoreApplication::translate("Help", source).toStdString();
   };
-  return block(QT_TRANSLATE_NOOP(
+#if defined(_WIN32)
+  const auto introduction = block(kIntroduction);
+  const auto qt_options = block(kQtOptions);
+  const auto manual = "\n" + block(kManual);
+#else
+  const auto introduction = block(QT_TRANSLATE_NOOP(
              "Help",
              "Usage : lampe [--script FICHIER] [--format=tsv|csv|json] [--strict] [OPTION-QT...]\n"
              "Photométrie du cône de lumière d'une lampe : réglez l'angle d'ouverture et la\n"
@@ -26,8 +61,16 @@ std::string HelpText() {
              "« cône exact » cochée, celui du cône exact, 2π(1 − cos(θ/2)). Les nombres\n"
              "prennent le séparateur décimal des paramètres régionaux de l'utilisateur\n"
              "(LC_ALL, LC_NUMERIC, LANG), et les textes sa langue (LANGUAGE, LC_ALL,\n"
-             "LC_MESSAGES, LANG) : français, anglais ou allemand.\n")) +
-         "\n" +
+             "LC_MESSAGES, LANG) : français, anglais ou allemand.\n"));
+  const auto qt_options = block(QT_TRANSLATE_NOOP(
+      "Help",
+      "Les options propres à Qt sont prises comme dans tout programme Qt : -platform\n"
+      "NOM, -display ÉCRAN, -style NOM, -stylesheet FICHIER, -reverse,\n"
+      "-qwindowgeometry GÉOMÉTRIE et les autres (voir qt6options(7)). Avec --script\n"
+      "la fenêtre est toujours hors écran, et -platform et -display y sont ignorées.\n"));
+  const std::string manual;
+#endif
+  return introduction + "\n" +
          block(QT_TRANSLATE_NOOP(
              "Help",
              "Options :\n"
@@ -40,12 +83,8 @@ std::string HelpText() {
              "                 clés des noms des contrôles, avec \"stale\")\n"
              "  --strict       un script qui a montré un message se termine avec 3\n"
              "  --help         afficher cette aide et quitter\n"
-             "  --version      afficher la version et quitter\n"
-             "Les options propres à Qt sont prises comme dans tout programme Qt : -platform\n"
-             "NOM, -display ÉCRAN, -style NOM, -stylesheet FICHIER, -reverse,\n"
-             "-qwindowgeometry GÉOMÉTRIE et les autres (voir qt6options(7)). Avec --script\n"
-             "la fenêtre est toujours hors écran, et -platform et -display y sont ignorées.\n")) +
-         "\n" +
+             "  --version      afficher la version et quitter\n")) +
+         qt_options + "\n" +
          block(QT_TRANSLATE_NOOP(
              "Help",
              "Lignes de script :\n"
@@ -102,7 +141,8 @@ std::string HelpText() {
              "qu'une capture ou un fichier exporté ne peut pas être écrit (ou qu'aucun écran\n"
              "ne peut être ouvert et qu'il n'y a pas de script), 2 pour une ligne de script\n"
              "ou une ligne de commande mal formée, 3 avec --strict quand le script a montré\n"
-             "un message.\n"));
+             "un message.\n")) +
+         manual;
 }
 
 std::string HelpInUsersLanguage(int argc, char** argv) {

@@ -15,6 +15,11 @@ constexpr SourceText kOutOfDate = LAMPE_TRANSLATABLE("TEdit", "périmé");
 // The last line of "À propos de lampe": the desktop's manual, or how the
 // page is kept for use without a network.
 SourceText WhereToReadMore(Edition edition) {
+  if (edition == Edition::kWindows) {
+    return LAMPE_TRANSLATABLE(
+        "Report",
+        "Manuel : manual\\lampe.fr.html dans le dossier de lampe ; exemples dans son dossier examples.");
+  }
   if (edition == Edition::kPage) {
     return LAMPE_TRANSLATABLE(
         "Report",

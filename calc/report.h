@@ -36,11 +36,11 @@ std::array<ResultsSetting, 2> ResultsSettings(const WindowOperations& window,
 SourceText ReturnAction(Field field);
 
 // Where lampe runs, for what it says of itself.
-enum class Edition { kDesktop, kPage };
+enum class Edition { kDesktop, kWindows, kPage };
 
 // "À propos de lampe": the version, the licence, the formulas in use, what
-// Return does in each field and, on the desktop, where the manual is (in the
-// page, that it works offline), one paragraph a line, blank lines between.
+// Return does in each field and, on a desktop, where the manual and the
+// examples are (in the page, that it works offline), one paragraph a line, blank lines between.
 std::string AboutText(const WindowOperations& window, const CalculatorState& state,
                       Edition edition = Edition::kDesktop);
 

@@ -78,8 +78,16 @@ in_buildd sh -c "cd /build/lampe-$version && DEB_BUILD_OPTIONS=nocheck \
   { tail -40 "$arm64_cache/dpkg-buildpackage.log"; echo "dpkg-buildpackage -a arm64 failed"; exit 1; }
 mkdir -p build-arm64/deb
 rm -f build-arm64/deb/*
-cp "$buildd"/build/lampe_*_arm64.deb "$buildd"/build/lampe_*_arm64.changes "$buildd"/build/lampe_*_arm64.buildinfo build-arm64/deb/
+cp "$buildd"/build/lampe_*_arm64.deb "$buildd"/build/lampe-dbgsym_*_arm64.deb "$buildd"/build/lampe_*_arm64.changes \
+  "$buildd"/build/lampe_*_arm64.buildinfo build-arm64/deb/
 deb=$(ls build-arm64/deb/lampe_*_arm64.deb)
+# The .changes names only files that are beside it.
+changes=$(ls build-arm64/deb/lampe_*_arm64.changes)
+for named in $(awk '/^Files:/ { files = 1; next } /^[^ ]/ { files = 0 } files { print $5 }' "$changes"); do
+  [[ -e build-arm64/deb/$named ]] || { echo "$changes names $named, which is not beside it"; exit 1; }
+done
+# The window needs Qt's platform plug-ins: a dependency, not a recommendation.
+dpkg-deb --field "$deb" Depends | grep -q 'qt6-qpa-plugins' || { echo "$deb does not depend on qt6-qpa-plugins"; exit 1; }
 
 report=$(lintian --pedantic --info --tag-display-limit 0 build-arm64/deb/lampe_*_arm64.changes 2>&1 |
   grep -E '^[EWIPX]: ' || true)

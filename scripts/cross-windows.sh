@@ -8,7 +8,9 @@
 #      only when missing or when Debian's versions change;
 #   2. lampe, in build-windows, with cmake/x86_64-w64-mingw32.cmake;
 #   3. every test, under wine, in a wine prefix of the cache's own;
-#   4. the zip a Windows user unpacks and runs (build-windows/lampe-*-windows-x64.zip).
+#   4. the zip a Windows user unpacks and runs (build-windows/lampe-*-windows-x64.zip),
+#      with lampe.com beside lampe.exe for the console, tested in a real
+#      console and from a C: folder.
 # The cache is LAMPE_CROSS_CACHE, by default ~/.cache/lampe-cross.
 #   scripts/cross-windows.sh [--prepare]   (--prepare: step 1 only)
 set -euo pipefail
@@ -122,7 +124,7 @@ name=lampe-$version-windows-x64
 stage=build-windows/package
 rm -rf "$stage" "build-windows/$name.zip"
 cmake --install build-windows --prefix "$PWD/$stage/$name" >/dev/null
-sed -i 's/$/\r/' "$stage/$name/README.txt"
+sed -i 's/$/\r/' "$stage/$name/README.txt" "$stage/$name/README.fr.txt"
 (cd "$stage" && zip -q -r -9 "../$name.zip" "$name")
 echo "build-windows/$name.zip: $(stat -c %s "build-windows/$name.zip") bytes," \
   "$(du -sb "$stage/$name" | cut -f1) unpacked"
@@ -132,6 +134,9 @@ build_x86_64_lampe
 "${french_user[@]}" tests/same_digits_test.sh build/app/lampe env -u WINEPATH wine "$stage/$name/lampe.exe"
 "${french_user[@]}" tests/windows_window_test.sh "$stage/$name" build-windows/window-under-wine.png
 start_wine  # the window's session ended with it
+# Typed in a real console, and its screenshots' fonts from a C: folder.
+"${french_user[@]}" tests/windows_console_test.sh "$stage/$name"
+tests/windows_fonts_test.sh "$stage/$name" build/app/lampe
 # Started from a console, its lines end in "\r\n" (the console's escape
 # sequences aside); in files and pipes, as above, in "\n".
 console=$(script -qc "stty -onlcr; wine $stage/$name/lampe.exe --script examples/tour.txt" /dev/null |

@@ -29,7 +29,8 @@ if [[ "${1:-}" == "--arm64" ]]; then
 fi
 if [[ "${1:-}" == "--windows" ]]; then
   packages+=(g++-mingw-w64-x86-64 libz-mingw-w64-dev wine wine64 dpkg-dev zip unzip
-             xvfb xdotool x11-utils imagemagick bsdutils fonts-wine)
+             xvfb xdotool x11-utils imagemagick bsdutils fonts-wine
+             icoutils python3-pefile nsis osslsigncode tmux groff)
 fi
 
 missing=()

@@ -16,7 +16,8 @@ trap 'rm -rf "$stage"' EXIT
 if [[ $system == windows ]]; then
   DESTDIR="$stage" cmake --install "$build" --prefix / >/dev/null
   expected=(
-    lampe.exe README.txt examples/tour.txt
+    lampe.exe lampe.com README.txt README.fr.txt examples/tour.txt
+    manual/lampe.html manual/lampe.fr.html manual/lampe.de.html
     platforms/qwindows.dll platforms/qoffscreen.dll styles/qwindowsvistastyle.dll imageformats/qjpeg.dll
     Qt6Core.dll Qt6Gui.dll Qt6Widgets.dll libpng16.dll zlib1.dll
     libstdc++-6.dll libgcc_s_seh-1.dll libwinpthread-1.dll
@@ -40,6 +41,15 @@ if [[ $system == windows ]]; then
   [[ $version == "lampe "* ]] || { echo "--version said: $version"; exit 1; }
   output=$(env -u WINEPATH "${emulator[@]}" "$stage/lampe.exe" --script "$stage/examples/tour.txt")
   grep -q $'^Edit7\t8[,.]00000012715657$' <<<"$output" || { echo "the unpacked tour gave: $output"; exit 1; }
+  # The console's twin gives the same; the manual holds every option.
+  [[ $(env -u WINEPATH "${emulator[@]}" "$stage/lampe.com" --script "$stage/examples/tour.txt") == "$output" ]] ||
+    { echo "lampe.com's tour differs from lampe.exe's"; exit 1; }
+  for page in lampe lampe.fr lampe.de; do
+    for word in --script --format --strict --help --version; do
+      grep -q -- "$word" "$stage/manual/$page.html" || { echo "manual/$page.html lacks $word"; exit 1; }
+    done
+    grep -q '<img' "$stage/manual/$page.html" && { echo "manual/$page.html draws something as an image"; exit 1; }
+  done
   echo "1 passed, 0 failed"
   exit 0
 fi

@@ -27,6 +27,8 @@ field() { sed -n "s/^ $1: //p" <<<"$info"; }
 [[ $(field Recommends) == "fonts-wine, qt6-translations-l10n" ]] || { echo "Recommends: $(field Recommends)"; exit 1; }
 grep -Eq 'libqt6widgets6.*libstdc\+\+6|libstdc\+\+6.*libqt6widgets6' <<<"$(field Depends)" ||
   { echo "Depends not computed: $(field Depends)"; exit 1; }
+# The window needs Qt's platform plug-ins, which libqt6gui6 only recommends.
+grep -q 'qt6-qpa-plugins' <<<"$(field Depends)" || { echo "Depends lacks qt6-qpa-plugins: $(field Depends)"; exit 1; }
 
 expected=(
   ./usr/bin/lampe

@@ -314,7 +314,13 @@ TEST_F(UserInput, F1OpensAboutWithTheVersionAndTheFormulasInUse) {
       << text.toStdString();
   EXPECT_TRUE(text.contains(QStringLiteral("Licence MIT")));
   EXPECT_TRUE(text.contains(QStringLiteral("Angle solide(sr) = 2 × θ")));
+  // Where the manual is, in the words of the system the program runs on.
+#if defined(Q_OS_WIN)
+  EXPECT_TRUE(text.contains(QStringLiteral("manual\\lampe.fr.html"))) << text.toStdString();
+  EXPECT_FALSE(text.contains(QStringLiteral("man lampe")));
+#else
   EXPECT_TRUE(text.contains(QStringLiteral("man lampe")));
+#endif
   f.CheckBox1->click();
   f.activateWindow();  // back from the box
   QApplication::processEvents();

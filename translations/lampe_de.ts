@@ -80,40 +80,6 @@ Französisch, Englisch oder Deutsch.
 </translation>
     </message>
     <message>
-        <source>Options :
-  --script FICHIER  faire tourner la fenêtre sans écran et appliquer les lignes
-                 de FICHIER (- pour l&apos;entrée standard) à ses contrôles
-  --format=F     la forme de print et de copy : tsv (séparé par des
-                 tabulations, par défaut), csv (RFC 4180, une ligne d&apos;en-tête
-                 des légendes, « ; » entre les colonnes là où le séparateur
-                 décimal est la virgule) ou json (un objet par ligne, aux
-                 clés des noms des contrôles, avec &quot;stale&quot;)
-  --strict       un script qui a montré un message se termine avec 3
-  --help         afficher cette aide et quitter
-  --version      afficher la version et quitter
-Les options propres à Qt sont prises comme dans tout programme Qt : -platform
-NOM, -display ÉCRAN, -style NOM, -stylesheet FICHIER, -reverse,
--qwindowgeometry GÉOMÉTRIE et les autres (voir qt6options(7)). Avec --script
-la fenêtre est toujours hors écran, et -platform et -display y sont ignorées.
-</source>
-        <translation>Optionen:
-  --script DATEI  das Fenster ohne Bildschirm ausführen und die Zeilen von DATEI
-                 (- für die Standardeingabe) auf seine Bedienelemente anwenden
-  --format=F     wie print und copy schreiben: tsv (durch Tabulatoren getrennt,
-                 die Vorgabe), csv (RFC 4180, eine Kopfzeile der Beschriftungen,
-                 „;“ zwischen den Spalten, wo das Dezimaltrennzeichen ein Komma
-                 ist) oder json (ein Objekt je Zeile, nach Namen der
-                 Bedienelemente, mit &quot;stale&quot;)
-  --strict       ein Skript, das eine Meldung zeigte, endet mit 3
-  --help         diese Hilfe zeigen und beenden
-  --version      die Version zeigen und beenden
-Die Optionen von Qt gelten wie in jedem Qt-Programm: -platform NAME, -display
-ANZEIGE, -style NAME, -stylesheet DATEI, -reverse, -qwindowgeometry GEOMETRIE
-und die anderen (siehe qt6options(7)). Mit --script ist das Fenster immer
-ohne Bildschirm, -platform und -display bleiben dort unbeachtet.
-</translation>
-    </message>
-    <message>
         <source>Lignes de script :
   angle N              amener le curseur de l&apos;angle à N (7 à 180)
   distance N           amener le curseur de la distance à N (0 à 8)
@@ -224,6 +190,87 @@ Bildschirmfoto oder eine exportierte Datei nicht geschrieben werden kann (oder
 kein Bildschirm geöffnet werden kann und es kein Skript gibt), 2 bei einer
 fehlerhaften Skript- oder Befehlszeile, 3 mit --strict, wenn das Skript eine
 Meldung zeigte.
+</translation>
+    </message>
+    <message>
+        <source>Usage : lampe [--script FICHIER] [--format=tsv|csv|json] [--strict] [OPTION-QT...]
+Photométrie du cône de lumière d&apos;une lampe : réglez l&apos;angle d&apos;ouverture et la
+distance, tapez la puissance et l&apos;efficacité lumineuse, lisez l&apos;angle solide,
+la surface éclairée, le flux, l&apos;intensité et l&apos;éclairement. L&apos;angle solide est
+celui du modèle du programme, deux fois l&apos;angle en radians, ou, la case
+« cône exact » cochée, celui du cône exact, 2π(1 − cos(θ/2)). Les nombres
+prennent le séparateur décimal des paramètres régionaux de Windows (Région,
+Format), et les textes la langue d&apos;affichage de Windows : français, anglais
+ou allemand.
+</source>
+        <translation>Aufruf: lampe [--script DATEI] [--format=tsv|csv|json] [--strict] [QT-OPTION...]
+Photometrie des Lichtkegels einer Lampe: Öffnungswinkel und Abstand einstellen,
+Leistung und Lichtausbeute eingeben, Raumwinkel, beleuchtete Fläche,
+Lichtstrom, Lichtstärke und Beleuchtungsstärke ablesen. Der Raumwinkel ist der
+des Programmmodells, das Doppelte des Winkels im Bogenmaß, oder mit
+„Exakter Kegel“ der des exakten Kegels, 2π(1 − cos(θ/2)). Zahlen verwenden das
+Dezimaltrennzeichen der Windows-Regionseinstellungen (Region, Format), die
+Texte die Anzeigesprache von Windows: Französisch, Englisch oder Deutsch.
+</translation>
+    </message>
+    <message>
+        <source>Les options propres à Qt sont prises comme dans tout programme Qt : -platform
+NOM, -style NOM, -stylesheet FICHIER, -reverse, -qwindowgeometry GÉOMÉTRIE et
+les autres (voir la documentation de Qt). Avec --script la fenêtre est
+toujours hors écran, et -platform y est ignorée.
+</source>
+        <translation>Die Optionen von Qt gelten wie in jedem Qt-Programm: -platform NAME, -style
+NAME, -stylesheet DATEI, -reverse, -qwindowgeometry GEOMETRIE und die anderen
+(siehe die Dokumentation von Qt). Mit --script ist das Fenster immer ohne
+Bildschirm, -platform bleibt dort unbeachtet.
+</translation>
+    </message>
+    <message>
+        <source>Manuel : manual\lampe.fr.html dans le dossier de lampe ; exemples de scripts
+dans son dossier examples. Dans une invite de commandes, lampe attend la fin du
+programme et met son code de retour dans %ERRORLEVEL%.
+</source>
+        <translation>Handbuch: manual\lampe.de.html im Ordner von lampe; Beispielskripte in seinem
+Ordner examples. In einer Eingabeaufforderung wartet lampe auf das Ende des
+Programms und legt seinen Rückgabewert in %ERRORLEVEL% ab.
+</translation>
+    </message>
+    <message>
+        <source>Les options propres à Qt sont prises comme dans tout programme Qt : -platform
+NOM, -display ÉCRAN, -style NOM, -stylesheet FICHIER, -reverse,
+-qwindowgeometry GÉOMÉTRIE et les autres (voir qt6options(7)). Avec --script
+la fenêtre est toujours hors écran, et -platform et -display y sont ignorées.
+</source>
+        <translation>Die Optionen von Qt gelten wie in jedem Qt-Programm: -platform NAME, -display
+ANZEIGE, -style NAME, -stylesheet DATEI, -reverse, -qwindowgeometry GEOMETRIE
+und die anderen (siehe qt6options(7)). Mit --script ist das Fenster immer
+ohne Bildschirm, -platform und -display bleiben dort unbeachtet.
+</translation>
+    </message>
+    <message>
+        <source>Options :
+  --script FICHIER  faire tourner la fenêtre sans écran et appliquer les lignes
+                 de FICHIER (- pour l&apos;entrée standard) à ses contrôles
+  --format=F     la forme de print et de copy : tsv (séparé par des
+                 tabulations, par défaut), csv (RFC 4180, une ligne d&apos;en-tête
+                 des légendes, « ; » entre les colonnes là où le séparateur
+                 décimal est la virgule) ou json (un objet par ligne, aux
+                 clés des noms des contrôles, avec &quot;stale&quot;)
+  --strict       un script qui a montré un message se termine avec 3
+  --help         afficher cette aide et quitter
+  --version      afficher la version et quitter
+</source>
+        <translation>Optionen:
+  --script DATEI  das Fenster ohne Bildschirm ausführen und die Zeilen von DATEI
+                 (- für die Standardeingabe) auf seine Bedienelemente anwenden
+  --format=F     wie print und copy schreiben: tsv (durch Tabulatoren getrennt,
+                 die Vorgabe), csv (RFC 4180, eine Kopfzeile der Beschriftungen,
+                 „;“ zwischen den Spalten, wo das Dezimaltrennzeichen ein Komma
+                 ist) oder json (ein Objekt je Zeile, nach Namen der
+                 Bedienelemente, mit &quot;stale&quot;)
+  --strict       ein Skript, das eine Meldung zeigte, endet mit 3
+  --help         diese Hilfe zeigen und beenden
+  --version      die Version zeigen und beenden
 </translation>
     </message>
 </context>
@@ -454,6 +501,10 @@ Meldung zeigte.
     <message>
         <source>Hors ligne : une fois chargée, la page calcule sans réseau ; le menu du navigateur l&apos;installe comme une application (« Installer » ou « Ajouter à l&apos;écran d&apos;accueil »).</source>
         <translation>Offline: Einmal geladen, rechnet die Seite ohne Netz; das Menü des Browsers installiert sie als App („Installieren“ oder „Zum Startbildschirm hinzufügen“).</translation>
+    </message>
+    <message>
+        <source>Manuel : manual\lampe.fr.html dans le dossier de lampe ; exemples dans son dossier examples.</source>
+        <translation>Handbuch: manual\lampe.de.html im Ordner von lampe; Beispiele in seinem Ordner examples.</translation>
     </message>
 </context>
 <context>

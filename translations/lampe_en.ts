@@ -79,39 +79,6 @@ LC_ALL, LC_MESSAGES, LANG): French, English or German.
 </translation>
     </message>
     <message>
-        <source>Options :
-  --script FICHIER  faire tourner la fenêtre sans écran et appliquer les lignes
-                 de FICHIER (- pour l&apos;entrée standard) à ses contrôles
-  --format=F     la forme de print et de copy : tsv (séparé par des
-                 tabulations, par défaut), csv (RFC 4180, une ligne d&apos;en-tête
-                 des légendes, « ; » entre les colonnes là où le séparateur
-                 décimal est la virgule) ou json (un objet par ligne, aux
-                 clés des noms des contrôles, avec &quot;stale&quot;)
-  --strict       un script qui a montré un message se termine avec 3
-  --help         afficher cette aide et quitter
-  --version      afficher la version et quitter
-Les options propres à Qt sont prises comme dans tout programme Qt : -platform
-NOM, -display ÉCRAN, -style NOM, -stylesheet FICHIER, -reverse,
--qwindowgeometry GÉOMÉTRIE et les autres (voir qt6options(7)). Avec --script
-la fenêtre est toujours hors écran, et -platform et -display y sont ignorées.
-</source>
-        <translation>Options:
-  --script FILE  run the window without a display and apply the lines of FILE
-                 (- for standard input) to its controls
-  --format=F     how print and copy write: tsv (tab-separated, the default),
-                 csv (RFC 4180, a header row of the captions, &apos;;&apos; between
-                 columns where the decimal separator is a comma) or json
-                 (an object a line, keyed by control name, with &quot;stale&quot;)
-  --strict       a script that showed a message exits with 3
-  --help         show this help and exit
-  --version      show the version and exit
-Qt&apos;s own options are taken as in any Qt program: -platform NAME, -display
-DISPLAY, -style NAME, -stylesheet FILE, -reverse, -qwindowgeometry GEOMETRY and
-the others (see qt6options(7)). With --script the window is always offscreen,
-so -platform and -display are left out there.
-</translation>
-    </message>
-    <message>
         <source>Lignes de script :
   angle N              amener le curseur de l&apos;angle à N (7 à 180)
   distance N           amener le curseur de la distance à N (0 à 8)
@@ -217,6 +184,86 @@ un message.
 an exported file cannot be written (or no display can be opened and there is
 no script), 2 for a malformed script line or command line, 3 with --strict
 when the script showed a message.
+</translation>
+    </message>
+    <message>
+        <source>Usage : lampe [--script FICHIER] [--format=tsv|csv|json] [--strict] [OPTION-QT...]
+Photométrie du cône de lumière d&apos;une lampe : réglez l&apos;angle d&apos;ouverture et la
+distance, tapez la puissance et l&apos;efficacité lumineuse, lisez l&apos;angle solide,
+la surface éclairée, le flux, l&apos;intensité et l&apos;éclairement. L&apos;angle solide est
+celui du modèle du programme, deux fois l&apos;angle en radians, ou, la case
+« cône exact » cochée, celui du cône exact, 2π(1 − cos(θ/2)). Les nombres
+prennent le séparateur décimal des paramètres régionaux de Windows (Région,
+Format), et les textes la langue d&apos;affichage de Windows : français, anglais
+ou allemand.
+</source>
+        <translation>Usage: lampe [--script FILE] [--format=tsv|csv|json] [--strict] [QT-OPTION...]
+Photometry of a lamp&apos;s cone of light: set the opening angle and the distance,
+type the power and the luminous efficacy, read the solid angle, the lit surface,
+the flux, the intensity and the illuminance. The solid angle is the program&apos;s
+model, twice the angle in radians, or with &quot;Exact cone&quot; checked the exact cone&apos;s
+2π(1 − cos(θ/2)). Numbers use the decimal separator of the Windows regional
+settings (Region, Format), and the texts the Windows display language: French,
+English or German.
+</translation>
+    </message>
+    <message>
+        <source>Les options propres à Qt sont prises comme dans tout programme Qt : -platform
+NOM, -style NOM, -stylesheet FICHIER, -reverse, -qwindowgeometry GÉOMÉTRIE et
+les autres (voir la documentation de Qt). Avec --script la fenêtre est
+toujours hors écran, et -platform y est ignorée.
+</source>
+        <translation>Qt&apos;s own options are taken as in any Qt program: -platform NAME, -style NAME,
+-stylesheet FILE, -reverse, -qwindowgeometry GEOMETRY and the others (see Qt&apos;s
+documentation). With --script the window is always offscreen, so -platform is
+left out there.
+</translation>
+    </message>
+    <message>
+        <source>Manuel : manual\lampe.fr.html dans le dossier de lampe ; exemples de scripts
+dans son dossier examples. Dans une invite de commandes, lampe attend la fin du
+programme et met son code de retour dans %ERRORLEVEL%.
+</source>
+        <translation>Manual: manual\lampe.html in lampe&apos;s folder; example scripts in its examples
+folder. In a command prompt, lampe waits for the program to end and puts its
+exit status in %ERRORLEVEL%.
+</translation>
+    </message>
+    <message>
+        <source>Les options propres à Qt sont prises comme dans tout programme Qt : -platform
+NOM, -display ÉCRAN, -style NOM, -stylesheet FICHIER, -reverse,
+-qwindowgeometry GÉOMÉTRIE et les autres (voir qt6options(7)). Avec --script
+la fenêtre est toujours hors écran, et -platform et -display y sont ignorées.
+</source>
+        <translation>Qt&apos;s own options are taken as in any Qt program: -platform NAME, -display
+DISPLAY, -style NAME, -stylesheet FILE, -reverse, -qwindowgeometry GEOMETRY and
+the others (see qt6options(7)). With --script the window is always offscreen,
+so -platform and -display are left out there.
+</translation>
+    </message>
+    <message>
+        <source>Options :
+  --script FICHIER  faire tourner la fenêtre sans écran et appliquer les lignes
+                 de FICHIER (- pour l&apos;entrée standard) à ses contrôles
+  --format=F     la forme de print et de copy : tsv (séparé par des
+                 tabulations, par défaut), csv (RFC 4180, une ligne d&apos;en-tête
+                 des légendes, « ; » entre les colonnes là où le séparateur
+                 décimal est la virgule) ou json (un objet par ligne, aux
+                 clés des noms des contrôles, avec &quot;stale&quot;)
+  --strict       un script qui a montré un message se termine avec 3
+  --help         afficher cette aide et quitter
+  --version      afficher la version et quitter
+</source>
+        <translation>Options:
+  --script FILE  run the window without a display and apply the lines of FILE
+                 (- for standard input) to its controls
+  --format=F     how print and copy write: tsv (tab-separated, the default),
+                 csv (RFC 4180, a header row of the captions, &apos;;&apos; between
+                 columns where the decimal separator is a comma) or json
+                 (an object a line, keyed by control name, with &quot;stale&quot;)
+  --strict       a script that showed a message exits with 3
+  --help         show this help and exit
+  --version      show the version and exit
 </translation>
     </message>
 </context>
@@ -447,6 +494,10 @@ when the script showed a message.
     <message>
         <source>Hors ligne : une fois chargée, la page calcule sans réseau ; le menu du navigateur l&apos;installe comme une application (« Installer » ou « Ajouter à l&apos;écran d&apos;accueil »).</source>
         <translation>Offline: once loaded, the page computes without a network; the browser’s menu installs it as an app (“Install” or “Add to Home screen”).</translation>
+    </message>
+    <message>
+        <source>Manuel : manual\lampe.fr.html dans le dossier de lampe ; exemples dans son dossier examples.</source>
+        <translation>Manual: manual\lampe.html in lampe&apos;s folder; examples in its examples folder.</translation>
     </message>
 </context>
 <context>

@@ -311,8 +311,13 @@ void TForm1::closeEvent(QCloseEvent* event) {
 }
 
 void TForm1::ShowAbout() {
+#if defined(Q_OS_WIN)
+  constexpr lampe::Edition kEdition = lampe::Edition::kWindows;
+#else
+  constexpr lampe::Edition kEdition = lampe::Edition::kDesktop;
+#endif
   QMessageBox::about(this, tr("À propos de lampe"),
-                     forms::ToQString(lampe::AboutText(*this, Unit1State().State())));
+                     forms::ToQString(lampe::AboutText(*this, Unit1State().State(), kEdition)));
 }
 
 int TForm1::Position(lampe::Slider slider) const {
