@@ -118,16 +118,38 @@ for user in en_US de_DE; do
     "${wine_ctest[@]}" -R '^Cli\.TheUsersLocaleAndLanguage$'
 done
 
-# The zip: the folder a user unpacks, with its README in Windows' line endings.
+# The zip: the folder a user unpacks, with its READMEs in Windows' line
+# endings and its programs signed; the installer of the same folder, signed;
+# and beside them the source of the Qt and libpng they ship (Debian's source
+# packages as the build used them, which LGPL-3 asks to offer with them),
+# which the folder's licences/SOURCES.txt names.
 version=$(sed -n 's/^project(lampe VERSION \([0-9.]*\).*/\1/p' CMakeLists.txt)
 name=lampe-$version-windows-x64
 stage=build-windows/package
-rm -rf "$stage" "build-windows/$name.zip"
+rm -rf "$stage" build-windows/"$name"*
 cmake --install build-windows --prefix "$PWD/$stage/$name" >/dev/null
 sed -i 's/$/\r/' "$stage/$name/README.txt" "$stage/$name/README.fr.txt"
+sources=$(cd "$windows_cache/src" && ls qt6-base_"${qt_version%%-*}"* libpng1.6_"${png_version%%-*}"*)
+tar -cf "build-windows/$name-sources.tar" -C "$windows_cache/src" $sources
+for dsc in "qt6-base_$qt_version.dsc" "libpng1.6_$png_version.dsc"; do
+  tar -tf "build-windows/$name-sources.tar" | grep -qxF "$dsc" || { echo "the sources lack $dsc"; exit 1; }
+done
+{
+  echo "The Qt and libpng DLLs in this folder were built, unchanged, from these"
+  echo "Debian source packages, published beside this folder's zip and installer"
+  echo "as $name-sources.tar (dpkg-source -x the .dsc files to unpack them):"
+  echo
+  (cd "$windows_cache/src" && sha256sum $sources)
+} | sed 's/$/\r/' >"$stage/$name/licences/SOURCES.txt"
+scripts/sign-windows.sh "$stage/$name/lampe.exe" "$stage/$name/lampe.com"
 (cd "$stage" && zip -q -r -9 "../$name.zip" "$name")
-echo "build-windows/$name.zip: $(stat -c %s "build-windows/$name.zip") bytes," \
-  "$(du -sb "$stage/$name" | cut -f1) unpacked"
+makensis -V2 -DVERSION="$version" -DFOLDER="$PWD/$stage/$name" -DICON="$PWD/build-windows/packaging/windows/lampe.ico" \
+  -DOUTFILE="$PWD/build-windows/$name-setup.exe" packaging/windows/installer.nsi
+scripts/sign-windows.sh "build-windows/$name-setup.exe"
+for file in "$name.zip" "$name-setup.exe" "$name-sources.tar"; do
+  echo "build-windows/$file: $(stat -c %s "build-windows/$file") bytes"
+done
+echo "$(du -sb "$stage/$name" | cut -f1) bytes unpacked"
 
 # The same digits as the x86-64 program, and the window as a user meets it.
 build_x86_64_lampe
@@ -137,6 +159,8 @@ start_wine  # the window's session ended with it
 # Typed in a real console, and its screenshots' fonts from a C: folder.
 "${french_user[@]}" tests/windows_console_test.sh "$stage/$name"
 tests/windows_fonts_test.sh "$stage/$name" build/app/lampe
+tests/windows_installer_test.sh "build-windows/$name-setup.exe" "$stage/$name" \
+  "${LAMPE_SIGNING_CERT:-build-windows/signing/test-cert.pem}"
 # Started from a console, its lines end in "\r\n" (the console's escape
 # sequences aside); in files and pipes, as above, in "\n".
 console=$(script -qc "stty -onlcr; wine $stage/$name/lampe.exe --script examples/tour.txt" /dev/null |
