@@ -16,17 +16,11 @@ namespace {
 
 #if defined(_WIN32)
 // On Windows the settings and the manual are Windows' own.
-constexpr const char* kIntroduction = QT_TRANSLATE_NOOP(
+constexpr const char* kSettings = QT_TRANSLATE_NOOP(
     "Help",
-    "Usage : lampe [--script FICHIER] [--format=tsv|csv|json] [--strict] [OPTION-QT...]\n"
-    "Photométrie du cône de lumière d'une lampe : réglez l'angle d'ouverture et la\n"
-    "distance, tapez la puissance et l'efficacité lumineuse, lisez l'angle solide,\n"
-    "la surface éclairée, le flux, l'intensité et l'éclairement. L'angle solide est\n"
-    "celui du modèle du programme, deux fois l'angle en radians, ou, la case\n"
-    "« cône exact » cochée, celui du cône exact, 2π(1 − cos(θ/2)). Les nombres\n"
-    "prennent le séparateur décimal des paramètres régionaux de Windows (Région,\n"
-    "Format), et les textes la langue d'affichage de Windows : français, anglais\n"
-    "ou allemand.\n");
+    "Les nombres prennent le séparateur décimal des paramètres régionaux de Windows\n"
+    "(Région, Format), et les textes la langue d'affichage de Windows : français,\n"
+    "anglais ou allemand.\n");
 constexpr const char* kQtOptions = QT_TRANSLATE_NOOP(
     "Help",
     "Les options propres à Qt sont prises comme dans tout programme Qt : -platform\n"
@@ -46,22 +40,24 @@ std::string HelpText() {
   const auto block = [](const char* source) {
     return QCoreApplication::translate("Help", source).toStdString();
   };
+  const auto introduction = block(QT_TRANSLATE_NOOP(
+      "Help",
+      "Usage : lampe [--script FICHIER] [--format=tsv|csv|json] [--strict] [OPTION-QT...]\n"
+      "Photométrie du cône de lumière d'une lampe : réglez l'angle d'ouverture et la\n"
+      "distance, tapez la puissance et l'efficacité lumineuse, lisez l'angle solide,\n"
+      "la surface éclairée, le flux, l'intensité et l'éclairement. L'angle solide est\n"
+      "celui du modèle du programme, deux fois l'angle en radians, ou, la case\n"
+      "« cône exact » cochée, celui du cône exact, 2π(1 − cos(θ/2)).\n"));
 #if defined(_WIN32)
-  const auto introduction = block(kIntroduction);
+  const auto settings = block(kSettings);
   const auto qt_options = block(kQtOptions);
   const auto manual = "\n" + block(kManual);
 #else
-  const auto introduction = block(QT_TRANSLATE_NOOP(
-             "Help",
-             "Usage : lampe [--script FICHIER] [--format=tsv|csv|json] [--strict] [OPTION-QT...]\n"
-             "Photométrie du cône de lumière d'une lampe : réglez l'angle d'ouverture et la\n"
-             "distance, tapez la puissance et l'efficacité lumineuse, lisez l'angle solide,\n"
-             "la surface éclairée, le flux, l'intensité et l'éclairement. L'angle solide est\n"
-             "celui du modèle du programme, deux fois l'angle en radians, ou, la case\n"
-             "« cône exact » cochée, celui du cône exact, 2π(1 − cos(θ/2)). Les nombres\n"
-             "prennent le séparateur décimal des paramètres régionaux de l'utilisateur\n"
-             "(LC_ALL, LC_NUMERIC, LANG), et les textes sa langue (LANGUAGE, LC_ALL,\n"
-             "LC_MESSAGES, LANG) : français, anglais ou allemand.\n"));
+  const auto settings = block(QT_TRANSLATE_NOOP(
+      "Help",
+      "Les nombres prennent le séparateur décimal des paramètres régionaux de\n"
+      "l'utilisateur (LC_ALL, LC_NUMERIC, LANG), et les textes sa langue (LANGUAGE,\n"
+      "LC_ALL, LC_MESSAGES, LANG) : français, anglais ou allemand.\n"));
   const auto qt_options = block(QT_TRANSLATE_NOOP(
       "Help",
       "Les options propres à Qt sont prises comme dans tout programme Qt : -platform\n"
@@ -70,7 +66,7 @@ std::string HelpText() {
       "la fenêtre est toujours hors écran, et -platform et -display y sont ignorées.\n"));
   const std::string manual;
 #endif
-  return introduction + "\n" +
+  return introduction + settings + "\n" +
          block(QT_TRANSLATE_NOOP(
              "Help",
              "Options :\n"

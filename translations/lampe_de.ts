@@ -58,28 +58,6 @@
 <context>
     <name>Help</name>
     <message>
-        <source>Usage : lampe [--script FICHIER] [--format=tsv|csv|json] [--strict] [OPTION-QT...]
-Photométrie du cône de lumière d&apos;une lampe : réglez l&apos;angle d&apos;ouverture et la
-distance, tapez la puissance et l&apos;efficacité lumineuse, lisez l&apos;angle solide,
-la surface éclairée, le flux, l&apos;intensité et l&apos;éclairement. L&apos;angle solide est
-celui du modèle du programme, deux fois l&apos;angle en radians, ou, la case
-« cône exact » cochée, celui du cône exact, 2π(1 − cos(θ/2)). Les nombres
-prennent le séparateur décimal des paramètres régionaux de l&apos;utilisateur
-(LC_ALL, LC_NUMERIC, LANG), et les textes sa langue (LANGUAGE, LC_ALL,
-LC_MESSAGES, LANG) : français, anglais ou allemand.
-</source>
-        <translation>Aufruf: lampe [--script DATEI] [--format=tsv|csv|json] [--strict] [QT-OPTION...]
-Photometrie des Lichtkegels einer Lampe: Öffnungswinkel und Abstand einstellen,
-Leistung und Lichtausbeute eingeben, Raumwinkel, beleuchtete Fläche,
-Lichtstrom, Lichtstärke und Beleuchtungsstärke ablesen. Der Raumwinkel ist der
-des Programmmodells, das Doppelte des Winkels im Bogenmaß, oder mit
-„Exakter Kegel“ der des exakten Kegels, 2π(1 − cos(θ/2)). Zahlen verwenden das
-Dezimaltrennzeichen der Benutzereinstellungen (LC_ALL, LC_NUMERIC, LANG), die
-Texte die Sprache des Benutzers (LANGUAGE, LC_ALL, LC_MESSAGES, LANG):
-Französisch, Englisch oder Deutsch.
-</translation>
-    </message>
-    <message>
         <source>Lignes de script :
   angle N              amener le curseur de l&apos;angle à N (7 à 180)
   distance N           amener le curseur de la distance à N (0 à 8)
@@ -193,27 +171,6 @@ Meldung zeigte.
 </translation>
     </message>
     <message>
-        <source>Usage : lampe [--script FICHIER] [--format=tsv|csv|json] [--strict] [OPTION-QT...]
-Photométrie du cône de lumière d&apos;une lampe : réglez l&apos;angle d&apos;ouverture et la
-distance, tapez la puissance et l&apos;efficacité lumineuse, lisez l&apos;angle solide,
-la surface éclairée, le flux, l&apos;intensité et l&apos;éclairement. L&apos;angle solide est
-celui du modèle du programme, deux fois l&apos;angle en radians, ou, la case
-« cône exact » cochée, celui du cône exact, 2π(1 − cos(θ/2)). Les nombres
-prennent le séparateur décimal des paramètres régionaux de Windows (Région,
-Format), et les textes la langue d&apos;affichage de Windows : français, anglais
-ou allemand.
-</source>
-        <translation>Aufruf: lampe [--script DATEI] [--format=tsv|csv|json] [--strict] [QT-OPTION...]
-Photometrie des Lichtkegels einer Lampe: Öffnungswinkel und Abstand einstellen,
-Leistung und Lichtausbeute eingeben, Raumwinkel, beleuchtete Fläche,
-Lichtstrom, Lichtstärke und Beleuchtungsstärke ablesen. Der Raumwinkel ist der
-des Programmmodells, das Doppelte des Winkels im Bogenmaß, oder mit
-„Exakter Kegel“ der des exakten Kegels, 2π(1 − cos(θ/2)). Zahlen verwenden das
-Dezimaltrennzeichen der Windows-Regionseinstellungen (Region, Format), die
-Texte die Anzeigesprache von Windows: Französisch, Englisch oder Deutsch.
-</translation>
-    </message>
-    <message>
         <source>Les options propres à Qt sont prises comme dans tout programme Qt : -platform
 NOM, -style NOM, -stylesheet FICHIER, -reverse, -qwindowgeometry GÉOMÉTRIE et
 les autres (voir la documentation de Qt). Avec --script la fenêtre est
@@ -271,6 +228,42 @@ ohne Bildschirm, -platform und -display bleiben dort unbeachtet.
   --strict       ein Skript, das eine Meldung zeigte, endet mit 3
   --help         diese Hilfe zeigen und beenden
   --version      die Version zeigen und beenden
+</translation>
+    </message>
+    <message>
+        <source>Les nombres prennent le séparateur décimal des paramètres régionaux de Windows
+(Région, Format), et les textes la langue d&apos;affichage de Windows : français,
+anglais ou allemand.
+</source>
+        <translation>Zahlen verwenden das Dezimaltrennzeichen der Windows-Regionseinstellungen
+(Region, Format), die Texte die Anzeigesprache von Windows: Französisch,
+Englisch oder Deutsch.
+</translation>
+    </message>
+    <message>
+        <source>Usage : lampe [--script FICHIER] [--format=tsv|csv|json] [--strict] [OPTION-QT...]
+Photométrie du cône de lumière d&apos;une lampe : réglez l&apos;angle d&apos;ouverture et la
+distance, tapez la puissance et l&apos;efficacité lumineuse, lisez l&apos;angle solide,
+la surface éclairée, le flux, l&apos;intensité et l&apos;éclairement. L&apos;angle solide est
+celui du modèle du programme, deux fois l&apos;angle en radians, ou, la case
+« cône exact » cochée, celui du cône exact, 2π(1 − cos(θ/2)).
+</source>
+        <translation>Aufruf: lampe [--script DATEI] [--format=tsv|csv|json] [--strict] [QT-OPTION...]
+Photometrie des Lichtkegels einer Lampe: Öffnungswinkel und Abstand einstellen,
+Leistung und Lichtausbeute eingeben, Raumwinkel, beleuchtete Fläche,
+Lichtstrom, Lichtstärke und Beleuchtungsstärke ablesen. Der Raumwinkel ist der
+des Programmmodells, das Doppelte des Winkels im Bogenmaß, oder mit
+„Exakter Kegel“ der des exakten Kegels, 2π(1 − cos(θ/2)).
+</translation>
+    </message>
+    <message>
+        <source>Les nombres prennent le séparateur décimal des paramètres régionaux de
+l&apos;utilisateur (LC_ALL, LC_NUMERIC, LANG), et les textes sa langue (LANGUAGE,
+LC_ALL, LC_MESSAGES, LANG) : français, anglais ou allemand.
+</source>
+        <translation>Zahlen verwenden das Dezimaltrennzeichen der Benutzereinstellungen (LC_ALL,
+LC_NUMERIC, LANG), die Texte die Sprache des Benutzers (LANGUAGE, LC_ALL,
+LC_MESSAGES, LANG): Französisch, Englisch oder Deutsch.
 </translation>
     </message>
 </context>

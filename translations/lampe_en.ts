@@ -58,27 +58,6 @@
 <context>
     <name>Help</name>
     <message>
-        <source>Usage : lampe [--script FICHIER] [--format=tsv|csv|json] [--strict] [OPTION-QT...]
-Photométrie du cône de lumière d&apos;une lampe : réglez l&apos;angle d&apos;ouverture et la
-distance, tapez la puissance et l&apos;efficacité lumineuse, lisez l&apos;angle solide,
-la surface éclairée, le flux, l&apos;intensité et l&apos;éclairement. L&apos;angle solide est
-celui du modèle du programme, deux fois l&apos;angle en radians, ou, la case
-« cône exact » cochée, celui du cône exact, 2π(1 − cos(θ/2)). Les nombres
-prennent le séparateur décimal des paramètres régionaux de l&apos;utilisateur
-(LC_ALL, LC_NUMERIC, LANG), et les textes sa langue (LANGUAGE, LC_ALL,
-LC_MESSAGES, LANG) : français, anglais ou allemand.
-</source>
-        <translation>Usage: lampe [--script FILE] [--format=tsv|csv|json] [--strict] [QT-OPTION...]
-Photometry of a lamp&apos;s cone of light: set the opening angle and the distance,
-type the power and the luminous efficacy, read the solid angle, the lit surface,
-the flux, the intensity and the illuminance. The solid angle is the program&apos;s
-model, twice the angle in radians, or with &quot;Exact cone&quot; checked the exact cone&apos;s
-2π(1 − cos(θ/2)). Numbers use the decimal separator of the user&apos;s locale
-(LC_ALL, LC_NUMERIC, LANG), and the texts the user&apos;s language (LANGUAGE,
-LC_ALL, LC_MESSAGES, LANG): French, English or German.
-</translation>
-    </message>
-    <message>
         <source>Lignes de script :
   angle N              amener le curseur de l&apos;angle à N (7 à 180)
   distance N           amener le curseur de la distance à N (0 à 8)
@@ -187,27 +166,6 @@ when the script showed a message.
 </translation>
     </message>
     <message>
-        <source>Usage : lampe [--script FICHIER] [--format=tsv|csv|json] [--strict] [OPTION-QT...]
-Photométrie du cône de lumière d&apos;une lampe : réglez l&apos;angle d&apos;ouverture et la
-distance, tapez la puissance et l&apos;efficacité lumineuse, lisez l&apos;angle solide,
-la surface éclairée, le flux, l&apos;intensité et l&apos;éclairement. L&apos;angle solide est
-celui du modèle du programme, deux fois l&apos;angle en radians, ou, la case
-« cône exact » cochée, celui du cône exact, 2π(1 − cos(θ/2)). Les nombres
-prennent le séparateur décimal des paramètres régionaux de Windows (Région,
-Format), et les textes la langue d&apos;affichage de Windows : français, anglais
-ou allemand.
-</source>
-        <translation>Usage: lampe [--script FILE] [--format=tsv|csv|json] [--strict] [QT-OPTION...]
-Photometry of a lamp&apos;s cone of light: set the opening angle and the distance,
-type the power and the luminous efficacy, read the solid angle, the lit surface,
-the flux, the intensity and the illuminance. The solid angle is the program&apos;s
-model, twice the angle in radians, or with &quot;Exact cone&quot; checked the exact cone&apos;s
-2π(1 − cos(θ/2)). Numbers use the decimal separator of the Windows regional
-settings (Region, Format), and the texts the Windows display language: French,
-English or German.
-</translation>
-    </message>
-    <message>
         <source>Les options propres à Qt sont prises comme dans tout programme Qt : -platform
 NOM, -style NOM, -stylesheet FICHIER, -reverse, -qwindowgeometry GÉOMÉTRIE et
 les autres (voir la documentation de Qt). Avec --script la fenêtre est
@@ -264,6 +222,41 @@ so -platform and -display are left out there.
   --strict       a script that showed a message exits with 3
   --help         show this help and exit
   --version      show the version and exit
+</translation>
+    </message>
+    <message>
+        <source>Les nombres prennent le séparateur décimal des paramètres régionaux de Windows
+(Région, Format), et les textes la langue d&apos;affichage de Windows : français,
+anglais ou allemand.
+</source>
+        <translation>Numbers use the decimal separator of the Windows regional settings (Region,
+Format), and the texts the Windows display language: French, English or German.
+</translation>
+    </message>
+    <message>
+        <source>Usage : lampe [--script FICHIER] [--format=tsv|csv|json] [--strict] [OPTION-QT...]
+Photométrie du cône de lumière d&apos;une lampe : réglez l&apos;angle d&apos;ouverture et la
+distance, tapez la puissance et l&apos;efficacité lumineuse, lisez l&apos;angle solide,
+la surface éclairée, le flux, l&apos;intensité et l&apos;éclairement. L&apos;angle solide est
+celui du modèle du programme, deux fois l&apos;angle en radians, ou, la case
+« cône exact » cochée, celui du cône exact, 2π(1 − cos(θ/2)).
+</source>
+        <translation>Usage: lampe [--script FILE] [--format=tsv|csv|json] [--strict] [QT-OPTION...]
+Photometry of a lamp&apos;s cone of light: set the opening angle and the distance,
+type the power and the luminous efficacy, read the solid angle, the lit surface,
+the flux, the intensity and the illuminance. The solid angle is the program&apos;s
+model, twice the angle in radians, or with &quot;Exact cone&quot; checked the exact cone&apos;s
+2π(1 − cos(θ/2)).
+</translation>
+    </message>
+    <message>
+        <source>Les nombres prennent le séparateur décimal des paramètres régionaux de
+l&apos;utilisateur (LC_ALL, LC_NUMERIC, LANG), et les textes sa langue (LANGUAGE,
+LC_ALL, LC_MESSAGES, LANG) : français, anglais ou allemand.
+</source>
+        <translation>Numbers use the decimal separator of the user&apos;s locale (LC_ALL, LC_NUMERIC,
+LANG), and the texts the user&apos;s language (LANGUAGE, LC_ALL, LC_MESSAGES, LANG):
+French, English or German.
 </translation>
     </message>
 </context>
