@@ -279,3 +279,52 @@ test('in the column the wheel scrolls the page over a slider without the focus, 
   expect((await state()).scrollY).toBe(focused.scrollY);
   await context.close();
 });
+
+test('the page switches to the column exactly below the designed width, and back at it', async ({ browser }) => {
+  const context = await browser.newContext({ viewport: { width: 900, height: 700 } });
+  const page = await context.newPage();
+  await openPage(page, 'fr-FR');
+  const designed = await page.evaluate(() => window.LAMPE_LAYOUT.client.width);
+  const arrangementAt = async (viewport) => {
+    await page.setViewportSize({ width: viewport, height: 700 });
+    await page.evaluate(() => new Promise((resolve) => requestAnimationFrame(() => requestAnimationFrame(resolve))));
+    return page.evaluate(() => (document.getElementById('form').classList.contains('column') ? 'column' : 'designed'));
+  };
+  // Widths with a fraction come from zoom and pixel ratios; the rule is "narrower than the design".
+  expect([await arrangementAt(designed), await arrangementAt(designed - 1), await arrangementAt(designed),
+          await arrangementAt(designed + 1)]).toEqual(['designed', 'column', 'designed', 'designed']);
+  await context.close();
+});
+
+test('the column\'s sketch is as wide as its panel and 0.6 of it high, 360 px at most', async ({ browser }) => {
+  for (const width of [320, 390, 600, 844]) {
+    const context = await browser.newContext({ ...SCREENS.phone, viewport: { width, height: 800 } });
+    const page = await context.newPage();
+    await openPage(page, 'fr-FR');
+    const size = await page.evaluate(() => {
+      const canvas = document.getElementById('sketch-column');
+      return { width: canvas.clientWidth, height: canvas.clientHeight, panel: canvas.parentElement.clientWidth };
+    });
+    expect(size.width, `${width} px`).toBe(Math.floor(size.panel));
+    expect(size.height, `${width} px`).toBe(Math.min(360, Math.round(size.width * 0.6)));
+    await context.close();
+  }
+});
+
+test('a finger that drifts on a groove before lifting is a tap within 10 px, and nothing beyond', async ({ browser }) => {
+  const { context, page } = await openOn(browser, 'phone');
+  const cdp = await context.newCDPSession(page);
+  const touch = (type, points) => cdp.send('Input.dispatchTouchEvent', { type, touchPoints: points });
+  const position = () => page.evaluate(() => Number(document.getElementById('TrackBar2').getAttribute('aria-valuenow')));
+  for (const [drift, moves] of [[0, true], [8, true], [10, true], [14, false], [40, false]]) {
+    await page.evaluate(() => window.lampe.run('distance 8\n'));
+    const g = await sliderGeometry(page, 'TrackBar2');
+    const x = g.left + 30;
+    await touch('touchStart', [{ x, y: g.y }]);
+    await touch('touchMove', [{ x: x + drift * 0.6, y: g.y + drift * 0.8 }]);  // drift px away, on a slant
+    await touch('touchEnd', []);
+    // A tap left of the thumb moves a page towards it: position 8 (50 cm) to 6 (40 cm).
+    expect(await position(), `drift ${drift} px`).toBe(moves ? 40 : 50);
+  }
+  await context.close();
+});

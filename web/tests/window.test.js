@@ -166,6 +166,11 @@ test('the wheel as on the desktop: by notches, smaller deltas added up, sideways
     { slider: 'TrackBar1', from: 20, wheel: [{ deltaY: 6, deltaMode: 1 }], to: 22 },
     { slider: 'TrackBar1', from: 20, wheel: [{ deltaY: -1, deltaMode: 2 }], to: 19 },  // a page
     { slider: 'TrackBar1', from: 20, wheel: Array(7).fill({ deltaY: -25 }), to: 19 },  // 175 px: one notch
+    // Two and a half notches in one turn: two now, the half kept for the next.
+    { slider: 'TrackBar1', from: 20, wheel: [{ deltaY: 250 }], to: 22 },
+    { slider: 'TrackBar1', from: 20, wheel: [{ deltaY: 250 }, { deltaY: 40 }], to: 22 },
+    { slider: 'TrackBar1', from: 20, wheel: [{ deltaY: 250 }, { deltaY: 50 }], to: 23 },
+    { slider: 'TrackBar1', from: 20, wheel: [{ deltaY: -4.5, deltaMode: 1 }], to: 19 },  // 1.5 notches in lines
     // Turned back: what was left over goes, and the way back needs a whole notch.
     { slider: 'TrackBar1', from: 20, wheel: [...Array(7).fill({ deltaY: -25 }), { deltaY: 25 }, { deltaY: 75 }], to: 20 },
     { slider: 'TrackBar1', from: 7, wheel: [{ deltaY: -100 }], to: 7 },    // already at the top
