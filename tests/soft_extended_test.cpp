@@ -7,11 +7,14 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <bit>
 #include <cstdint>
 #include <cstring>
 #include <functional>
+#include <iterator>
 #include <random>
+#include <vector>
 
 #include "numeric/uint128.h"
 #include "numeric/x87_bits.h"
@@ -162,6 +165,68 @@ TEST_P(Arithmetic, AcrossTheSubnormalBoundaryAndNearOverflow) {
   });
 }
 
+// The encodings at the edges of the format, canonical or not, drawn against
+// each other and against random operands: zeros, the smallest and largest
+// subnormals, the smallest normal, the largest finite, infinities, NaNs, and
+// the encodings no arithmetic makes (pseudo-denormals, unnormals,
+// pseudo-infinities and pseudo-NaNs), each of either sign.
+ExtendedBits Boundary(Operands& operands) {
+  constexpr std::uint64_t kAllOnes = ~std::uint64_t{0};
+  const ExtendedBits edges[] = {
+      {0, 0},                                        // zero
+      {1, 0},                                        // the smallest subnormal
+      {kAllOnes >> 1, 0},                            // the largest subnormal
+      {kIntegerBit, 1},                              // the smallest normal
+      {kAllOnes, 0x7FFE},                            // the largest finite
+      {kIntegerBit, 0x7FFF},                         // infinity
+      {kIntegerBit | (kIntegerBit >> 1), 0x7FFF},    // the default NaN
+      {kIntegerBit | 1, 0x7FFF},                     // a signalling NaN
+      {kIntegerBit | operands.Word(), 0},            // a pseudo-denormal
+      {operands.Word() & ~kIntegerBit, static_cast<std::uint16_t>(operands.Between(1, 0x7FFE))},  // an unnormal
+      {0, 0x7FFF},                                   // a pseudo-infinity
+      {operands.Word() & ~kIntegerBit, 0x7FFF},      // a pseudo-NaN
+      {kIntegerBit | (operands.Word() >> operands.Between(1, 63)), 0},  // pseudo-denormals near the smallest normal
+  };
+  ExtendedBits bits = edges[operands.Between(0, std::size(edges) - 1)];
+  if (operands.Between(0, 1)) bits.sign_exponent |= 0x8000;
+  return bits;
+}
+
+TEST_P(Arithmetic, BoundaryAndNonCanonicalOperands) {
+  Operands operands(8);
+  ExpectSameBits(GetParam().name, GetParam().soft, GetParam().native, [&] {
+    switch (operands.Between(0, 2)) {
+      case 0:
+        return std::pair{Boundary(operands), Boundary(operands)};
+      case 1:
+        return std::pair{Boundary(operands), operands.Any()};
+      default:
+        return std::pair{operands.Any(), Boundary(operands)};
+    }
+  });
+}
+
+// Products whose exact value lies just above or below half the smallest
+// subnormal, 2^-16446, whatever way their exponents split: the right shift
+// into the subnormal range is wide, and only its sticky bit tells above
+// from exactly half.
+TEST(Multiply, ProductsNearHalfTheSmallestSubnormal) {
+  const Operation& multiply = kOperations[2];
+  Operands operands(9);
+  ExpectSameBits(multiply.name, multiply.soft, multiply.native, [&] {
+    // 2^-16446 = 2^(ea - 16383) * 2^(eb - 16383) with ea + eb - 32766 = -16446 - shift.
+    const int shift = operands.Between(-2, 2);
+    const int ea = operands.Between(1, 16319);
+    const int eb = 32766 - 16446 - shift - ea;
+    const std::uint64_t low = static_cast<std::uint64_t>(operands.Between(0, 3));
+    const std::uint64_t a = operands.Between(0, 1) ? kIntegerBit + low : ~std::uint64_t{0} - low;
+    const std::uint64_t b = operands.Between(0, 1) ? kIntegerBit + static_cast<std::uint64_t>(operands.Between(0, 1))
+                                                   : ~std::uint64_t{0};
+    return std::pair{operands.Canonical(ea, a, operands.Between(0, 1) == 1),
+                     operands.Canonical(std::clamp(eb, 1, 0x7FFE), b, false)};
+  });
+}
+
 std::string OperationName(const ::testing::TestParamInfo<Operation>& operation) {
   const char symbol = operation.param.name[0];
   return symbol == '+' ? "Add" : symbol == '-' ? "Subtract" : symbol == '*' ? "Multiply" : "Divide";
@@ -209,6 +274,50 @@ TEST(Conversions, NarrowingRoundsAsTheStoresDo) {
     ASSERT_EQ(static_cast<std::int64_t>(SoftExtended::FromBits(small)),
               static_cast<std::int64_t>(NativeOf(small)))
         << std::hex << small.sign_exponent << ':' << small.significand;
+  }
+}
+
+// Narrowing a value that lies exactly halfway between two subnormal singles
+// or doubles, and one unit of its last place to either side: ties go to the
+// even one, as the x87's stores do, and the top of the subnormal range
+// carries into the smallest normal.
+TEST(Conversions, NarrowingHalfwayBetweenSubnormals) {
+  // (2k + 1) * 2^(lowest - 1), as an Extended: the midpoint of subnormals k and k + 1.
+  const auto midpoint = [](std::uint64_t k, int lowest) {
+    const std::uint64_t odd = 2 * k + 1;
+    const int width = 64 - std::countl_zero(odd);
+    return ExtendedBits{odd << (64 - width), static_cast<std::uint16_t>(kExtendedBias + width - 1 + lowest - 1)};
+  };
+  Operands operands(10);
+  std::vector<std::pair<std::uint64_t, int>> cases;  // k, and the exponent of the smallest subnormal
+  for (const auto& [lowest, largest] : {std::pair{-149, (std::uint64_t{1} << 23) - 1},
+                                        std::pair{-1074, (std::uint64_t{1} << 52) - 1}}) {
+    for (const std::uint64_t k : {std::uint64_t{0}, std::uint64_t{1}, std::uint64_t{2}, std::uint64_t{3},
+                                  largest / 2, largest / 2 + 1, largest - 1, largest}) {
+      cases.emplace_back(k, lowest);
+    }
+    for (int i = 0; i < 1000; ++i) cases.emplace_back(operands.Word() & largest, lowest);
+  }
+  for (const auto& [k, lowest] : cases) {
+    const ExtendedBits centre = midpoint(k, lowest);
+    for (const int step : {-1, 0, 1}) {
+      for (const bool negative : {false, true}) {
+        ExtendedBits bits = centre;
+        bits.significand += static_cast<std::uint64_t>(step);  // the low bits are zero: no carry
+        if (negative) bits.sign_exponent |= 0x8000;
+        const SoftExtended soft = SoftExtended::FromBits(bits);
+        const long double native = NativeOf(bits);
+        if (lowest == -149) {
+          ASSERT_EQ(std::bit_cast<std::uint32_t>(static_cast<float>(soft)),
+                    std::bit_cast<std::uint32_t>(static_cast<float>(native)))
+              << "single, k " << k << ", step " << step << (negative ? ", negative" : "");
+        } else {
+          ASSERT_EQ(std::bit_cast<std::uint64_t>(static_cast<double>(soft)),
+                    std::bit_cast<std::uint64_t>(static_cast<double>(native)))
+              << "double, k " << k << ", step " << step << (negative ? ", negative" : "");
+        }
+      }
+    }
   }
 }
 
