@@ -165,3 +165,13 @@ test('the page downloads the desktop\'s photometric files, read by three.js, and
   await expect(page.locator('#message-text')).toHaveText('Rien à exporter\u00A0: les résultats sont périmés ou vides.');
   await context.close();
 });
+
+// The address's fuzz target (fuzz/page_address_fuzz.js), briefly, from two seeds.
+test('the address\'s fuzz target finds nothing in 50,000 fragments from each of two seeds', () => {
+  const { execFileSync } = require('child_process');
+  const target = require('path').join(__dirname, '..', '..', 'fuzz', 'page_address_fuzz.js');
+  for (const seed of ['1', '2']) {
+    const said = execFileSync(process.execPath, [target, '50000', seed], { encoding: 'utf8' });
+    expect(said).toMatch(/^50000 fragments, [1-9]\d* taken, \d+ a second\n$/);
+  }
+});
