@@ -14,7 +14,7 @@
 
 #include "numeric/decimal_text.h"
 #include "numeric/exceptions.h"
-#include "tests/support/fake_window.h"
+#include "fuzz/slider_state.h"
 
 namespace {
 
@@ -35,12 +35,7 @@ lampe::Extended Distance(lampe::Extended a, lampe::Extended b) { return a > b ? 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   if (size < 4) return 0;
   FakeWindow window;
-  window[Field::Edit5] = "60";
-  window[Field::Edit6] = "90";
-  window.MoveTrackBar1(7 + data[0] % 174);
-  window.MoveTrackBar2(data[1] % 9);
-  if (data[2] & 1) window.calculator.CheckBox1Click(window, true);
-  window.calculator.TrackBar2Change(window);
+  lampe::fuzzing::PlaceAt(window, data);
   const Field field = static_cast<Field>(6 + data[3] % 3);
   const std::string typed(reinterpret_cast<const char*>(data + 4), size - 4);
   const auto before = window.texts;

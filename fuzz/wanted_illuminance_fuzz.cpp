@@ -15,7 +15,7 @@
 
 #include "calc/lit_plane.h"
 #include "numeric/decimal_text.h"
-#include "tests/support/fake_window.h"
+#include "fuzz/slider_state.h"
 
 namespace {
 using lampe::Extended;
@@ -25,12 +25,7 @@ using lampe::Field;
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   if (size < 3) return 0;
   lampe::testing::FakeWindow window;
-  window[Field::Edit5] = "60";
-  window[Field::Edit6] = "90";
-  window.MoveTrackBar1(7 + data[0] % 174);
-  window.MoveTrackBar2(data[1] % 9);
-  if (data[2] & 1) window.calculator.CheckBox1Click(window, true);
-  window.calculator.TrackBar2Change(window);
+  lampe::fuzzing::PlaceAt(window, data);
   const lampe::Units units = (data[2] & 2) ? lampe::Units::kImperial : lampe::Units::kMetric;
   const std::string text(reinterpret_cast<const char*>(data + 3), size - 3);
 
