@@ -21,9 +21,6 @@ sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "sup
 from desktop_session import Session, expect, find, pump, pyatspi, text_of, wait_for  # noqa: E402
 
 PROGRAM = os.path.abspath(sys.argv[1])
-CAPTIONS = {"Edit1": "Angle d'ouverture", "Edit2": "Angle solide", "Edit3": "Surface", "Edit4": "Distance",
-            "Edit5": "Puissance", "Edit6": "Efficacité", "Edit7": "Flux", "Edit8": "Intensité",
-            "Edit9": "Eclairement"}
 
 
 def pump_for(seconds):
@@ -37,8 +34,7 @@ def pump_for(seconds):
 def main():
     session = Session(PROGRAM, 1)
     try:
-        fields = {name: wait_for(name, lambda c=caption: find(session.form, "text", c)) for name, caption in
-                  CAPTIONS.items()}
+        fields = session.fields()
         session.type_into("Puissance", "60")
         session.type_into("Efficacité", "90")
         wait_for("the flux", lambda: text_of(fields["Edit7"]) == "5400")

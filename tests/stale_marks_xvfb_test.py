@@ -14,12 +14,9 @@ import os
 import sys
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "support"))
-from desktop_session import Session, expect, find, text_of, wait_for  # noqa: E402
+from desktop_session import CAPTIONS, Session, expect, find, text_of, wait_for  # noqa: E402
 
 PROGRAM = os.path.abspath(sys.argv[1])
-CAPTIONS = {"Edit1": "Angle d'ouverture", "Edit2": "Angle solide", "Edit3": "Surface", "Edit4": "Distance",
-            "Edit5": "Puissance", "Edit6": "Efficacité", "Edit7": "Flux", "Edit8": "Intensité",
-            "Edit9": "Eclairement"}
 STALE = "périmé"
 TYPED = "saisi, pas encore appliqué — Entrée pour l'appliquer"
 # The field typed into, its text, how it is left, and the results it feeds.
@@ -39,8 +36,7 @@ def main():
     try:
         for field, text, leave, fed in CASES:
             session.start()
-            fields = {name: wait_for(name, lambda c=caption: find(session.form, "text", c))
-                      for name, caption in CAPTIONS.items()}
+            fields = session.fields()
             session.type_into("Puissance", "60")
             session.type_into("Efficacité", "90")
             wait_for("the flux", lambda: text_of(fields["Edit7"]) == "5400")

@@ -23,6 +23,10 @@ import pyatspi  # noqa: E402
 from gi.repository import GLib  # noqa: E402
 
 LOCALES = {"fr": "fr_FR.UTF-8", "en": "en_US.UTF-8", "de": "de_DE.UTF-8"}
+# The form's fields by control name, as the starts of their French captions.
+CAPTIONS = {"Edit1": "Angle d'ouverture", "Edit2": "Angle solide", "Edit3": "Surface", "Edit4": "Distance",
+            "Edit5": "Puissance", "Edit6": "Efficacité", "Edit7": "Flux", "Edit8": "Intensité",
+            "Edit9": "Eclairement"}
 
 
 def pump():
@@ -135,6 +139,11 @@ class Session:
             except AssertionError:
                 pass
         raise AssertionError(f"{accessible.name} never took the focus")
+
+    def fields(self):
+        """The form's fields by control name, once each is in the accessibility tree."""
+        return {name: wait_for(name, lambda c=caption: find(self.form, "text", c)) for name, caption in
+                CAPTIONS.items()}
 
     def click_form(self, accessible):
         self.click(accessible, self.form, "QLV204")
