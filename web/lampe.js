@@ -331,12 +331,17 @@
     return {
       element,
       sketch,
+      // Once the captions are there: each result's symbol and unit.
+      label() {
+        for (const [name, copy] of Object.entries(shown)) {
+          const unit = unitOf(captionOf(name));
+          copy.term.textContent = SYMBOLS[name] + (unit ? ' (' + unit + ')' : '');
+        }
+      },
       // A result written or marked: its copy follows.
       follow(edit) {
         const copy = shown[edit.id];
         if (!copy) return;
-        const unit = unitOf(captionOf(edit.id));
-        copy.term.textContent = SYMBOLS[edit.id] + (unit ? ' (' + unit + ')' : '');
         copy.value.textContent = edit.value;
         copy.value.classList.toggle('out-of-date', edit.classList.contains('out-of-date'));
       },
@@ -488,6 +493,7 @@
     controls.TrackBar2.unit = 'cm';
     window.LampeLayouts.start({ layout: LAYOUT, arrangement: ARRANGEMENT, form: formElement, controls, sketches,
                                 summary: summary.element });
+    summary.label();
     for (const name of RESULTS) summary.follow(controls[name].element);
     bindCommands();
     edits.forEach((edit, field) => { applied[field] = edit.value; });
@@ -707,7 +713,6 @@
   build();
   window.lampe = {
     separator,
-    separatorOf,
     knownSeparators: KNOWN_SEPARATORS,
     run,
     ready: afterFirstPaint().then(startCore).then((module) => {

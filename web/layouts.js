@@ -133,7 +133,7 @@
       sketches.column.resize(width, height);
     }
 
-    // The summary's beam, as wide as the summary is tall, in the column's
+    // The summary's beam, 80 by 48 pixels, in the column sketch's
     // proportions; the summary kept above the on-screen keyboard, which
     // shrinks the visual viewport and not always the layout's.
     const SUMMARY_SKETCH = { width: 80, height: 48 };

@@ -135,15 +135,15 @@
       context.fillStyle = this.colours.ink;
       fillRuns(context, this.runs);
     }
-  }
 
-  // The end points of the whole sketch's window [left, width] scaled to this canvas.
-  Sketch.prototype.thumbnailEnds = function () {
-    const { width, left } = this.thumbnail;
-    const scale = this.width / (width - left);
-    const ends = this.endsFor(width, Math.round(this.height / scale));
-    return ends.map((value, i) => (i % 2 === 0 ? (value - left) * scale : value * scale));
-  };
+    // The end points of the whole sketch's window [left, width] scaled to this canvas.
+    thumbnailEnds() {
+      const { width, left } = this.thumbnail;
+      const scale = this.width / (width - left);
+      const ends = this.endsFor(width, Math.round(this.height / scale));
+      return ends.map((value, i) => (i % 2 === 0 ? (value - left) * scale : value * scale));
+    }
+  }
 
   window.LampeSketch = Sketch;
 })();
