@@ -25,14 +25,19 @@ captions() { convert "$1" -crop 680x20+0+6 +repage "$2"; }
 differing() { compare -metric AE -fuzz 20% "$1" "$2" null: 2>&1 || true; }
 (cd "$work" && printf 'angle 50\nscreenshot linux.png\n' | env -u LANGUAGE LC_ALL=fr_FR.UTF-8 "$linux" --script -)
 captions "$work/linux.png" "$work/linux-captions.png"
-(cd "$WINEPREFIX/drive_c/lampe-fonts" &&
-  env -u LC_ALL -u LANGUAGE -u WINEQT_QPA_FONTDIR LANG=fr_FR.UTF-8 wine lampe.com --script shot.txt </dev/null >/dev/null 2>&1)
-captions "$WINEPREFIX/drive_c/lampe-fonts/shot.png" "$work/windows-captions.png"
+# The Windows program's screenshot from C:, with the variables given, as
+# captions in $work/NAME-captions.png.
+windows_captions() {
+  local name=$1
+  shift
+  (cd "$WINEPREFIX/drive_c/lampe-fonts" && rm -f shot.png &&
+    env -u LC_ALL -u LANGUAGE -u WINEQT_QPA_FONTDIR LANG=fr_FR.UTF-8 "$@" wine lampe.com --script shot.txt \
+      </dev/null >/dev/null 2>&1)
+  captions "$WINEPREFIX/drive_c/lampe-fonts/shot.png" "$work/$name-captions.png"
+}
+windows_captions windows
 drawn=$(differing "$work/windows-captions.png" "$work/linux-captions.png")
-(cd "$WINEPREFIX/drive_c/lampe-fonts" && rm shot.png &&
-  env -u LC_ALL -u LANGUAGE LANG=fr_FR.UTF-8 'WINEQT_QPA_FONTDIR=C:\lampe-fonts\empty' wine lampe.com --script shot.txt \
-    </dev/null >/dev/null 2>&1)
-captions "$WINEPREFIX/drive_c/lampe-fonts/shot.png" "$work/fontless-captions.png"
+windows_captions fontless 'WINEQT_QPA_FONTDIR=C:\lampe-fonts\empty'
 fontless=$(differing "$work/fontless-captions.png" "$work/linux-captions.png")
 echo "captions' pixels unlike the Linux program's: $drawn from C:, $fontless without fonts"
 ((drawn <= 20)) || { echo "the screenshot's captions are not drawn as on Linux"; exit 1; }

@@ -128,15 +128,13 @@ test('the font holds the glyphs of every text the page shows, in every language,
     for (const character of texts) shown.add(character.codePointAt(0));
     await page.close();
   }
+  // The code points a font maps, read with fonttools.
   const { execFileSync } = require('child_process');
-  const mapped = new Set(JSON.parse(execFileSync('/usr/bin/python3', ['-c',
+  const codePoints = (font) => new Set(JSON.parse(execFileSync('/usr/bin/python3', ['-c',
     'import json, sys\nfrom fontTools.ttLib import TTFont\n' +
-    'print(json.dumps(sorted(TTFont(sys.argv[1]).getBestCmap())))', path.join(site, 'wine-tahoma.woff2')],
-  { encoding: 'utf8' })));
-  const whole = new Set(JSON.parse(execFileSync('/usr/bin/python3', ['-c',
-    'import json, sys\nfrom fontTools.ttLib import TTFont\n' +
-    'print(json.dumps(sorted(TTFont(sys.argv[1]).getBestCmap())))', '/usr/share/wine/fonts/tahoma.ttf'],
-  { encoding: 'utf8' })));
+    'print(json.dumps(sorted(TTFont(sys.argv[1]).getBestCmap())))', font], { encoding: 'utf8' })));
+  const mapped = codePoints(path.join(site, 'wine-tahoma.woff2'));
+  const whole = codePoints('/usr/share/wine/fonts/tahoma.ttf');
   // What the face has and the page shows is in the subset; it is far smaller than the face.
   const missing = [...shown].filter((code) => whole.has(code) && !mapped.has(code) && code > 0x20)
     .map((code) => String.fromCodePoint(code));
