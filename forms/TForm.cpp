@@ -9,6 +9,7 @@
 #include <QScrollBar>
 #include <QStyle>
 #include <QWheelEvent>
+#include <QWindow>
 #include <algorithm>
 
 namespace forms {
@@ -64,21 +65,29 @@ void TForm::setFontHeight(int pixels) {
   setFont(chosen);
 }
 
+QMargins TForm::FrameMargins() const {
+  // From the platform window: QWidget::frameGeometry() now and then misses,
+  // for good, a frame that the window manager adds just after the map, and
+  // reports an empty rectangle.
+  return windowHandle() != nullptr ? windowHandle()->frameMargins() : QMargins();
+}
+
 void TForm::KeepOnScreen() {
-  QRect frame = frameGeometry();
-  QScreen* screen = QGuiApplication::screenAt(frame.topLeft());
+  const QRect client = geometry();
+  const QMargins margins = FrameMargins();
+  const QRect shown = client.marginsAdded(margins);
+  QScreen* screen = QGuiApplication::screenAt(shown.topLeft());
   if (screen == nullptr) screen = this->screen();
   if (screen == nullptr) return;
   const QRect area = screen->availableGeometry();
   // Larger than the area: as large as it, the client area scrolling.
-  const QSize fits =
-      size().boundedTo(area.size() - (frame.size() - size())).expandedTo(QSize(1, 1));
-  if (fits != size()) {
-    resize(fits);
-    frame = frameGeometry();
-  }
+  const QSize fits = client.size()
+                         .boundedTo(area.size().shrunkBy(margins))
+                         .expandedTo(QSize(1, 1));
+  const QRect frame = QRect(client.topLeft(), fits).marginsAdded(margins);
   const QPoint position = forms::PositionWithin(frame, area);
-  if (position != frame.topLeft()) move(position);
+  const QRect placed(position + QPoint(margins.left(), margins.top()), fits);
+  if (placed != client) setGeometry(placed);
 }
 
 bool TForm::IsScrollPart(const QWidget* widget) const {

@@ -38,12 +38,14 @@ class TForm : public QWidget {
 
   // The whole client area: the designed one, or the window's where larger.
   QRect ClientRect() const { return QRect(QPoint(0, 0), ClientSize()); }
-  int Width() const { return frameGeometry().width(); }    // outer, with the frame
-  int Height() const { return frameGeometry().height(); }  // outer, with the caption
+  // The window with its frame and caption, as the window manager drew them.
+  QRect FrameRect() const { return geometry().marginsAdded(FrameMargins()); }
+  int Width() const { return FrameRect().width(); }
+  int Height() const { return FrameRect().height(); }
   TCanvas* Canvas() { return &canvas_; }
 
-  int Left() const { return frameGeometry().x(); }
-  int Top() const { return frameGeometry().y(); }
+  int Left() const { return FrameRect().x(); }
+  int Top() const { return FrameRect().y(); }
   void setLeft(int left) { move(left, Top()); }
   void setTop(int top) { move(Left(), top); }
 
@@ -69,6 +71,7 @@ class TForm : public QWidget {
 
  private:
   QSize ClientSize() const;
+  QMargins FrameMargins() const;
   QSize ViewSize() const;                          // of the client area's part in view
   bool IsScrollPart(const QWidget* widget) const;  // a scroll bar or their corner
   void UpdateScrollBars();

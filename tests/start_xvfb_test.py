@@ -3,8 +3,8 @@
 # SPDX-License-Identifier: MIT
 """The window started 50 times at QT_SCALE_FACTOR=2 on a 1280 x 800 screen
 (Xvfb and openbox), too small for it: every time its client area is
-scrolled to the top left; and with LAMPE_CHECK_FRAME=1, its frame, title bar
-included, lies on the screen once the window manager has placed it. X alone tells both: the frame from
+scrolled to the top left, and its frame, title bar included, lies on the
+screen once the window manager has placed it. X alone tells both: the frame from
 the window manager's extents, the scroll from the window's own pixels, where
 the three fields down the left edge stand at their places of the layout.
 
@@ -109,17 +109,13 @@ def main():
                     return ids[0] if ids else None
                 window = wait_for(f"start {start + 1}: the window", mapped)
                 # The window manager frames and places the window, then the
-                # window fits itself on the screen with its frame. About one
-                # start in 40 it does not (Qt reports an empty frame and never
-                # learns the real one), a fault not mended yet: that check is
-                # made where LAMPE_CHECK_FRAME=1 asks for it.
+                # window fits itself on the screen with its frame.
                 wait_for("the frame", lambda: frame_of(env, window) is not None)
-                if os.environ.get("LAMPE_CHECK_FRAME") == "1":
-                    try:
-                        wait_for("the frame on screen", lambda: on_screen(frame_of(env, window)), seconds=10)
-                    except AssertionError:
-                        raise AssertionError(f"start {start + 1}: the frame at {frame_of(env, window)}, "
-                                             f"off the {SCREEN} screen") from None
+                try:
+                    wait_for("the frame on screen", lambda: on_screen(frame_of(env, window)), seconds=10)
+                except AssertionError:
+                    raise AssertionError(f"start {start + 1}: the frame at {frame_of(env, window)}, "
+                                         f"off the {SCREEN} screen") from None
                 # Painted by now, or soon: the pixels settle on the layout's.
                 try:
                     wait_for("the layout", lambda: scrolled_to_top_left(column(env, window)), seconds=10)
@@ -129,8 +125,7 @@ def main():
             finally:
                 program.kill()
                 program.wait()
-        checked = "on screen and at the top left" if os.environ.get("LAMPE_CHECK_FRAME") == "1" else "at the top left"
-        print(f"{STARTS} starts at scale 2 on {SCREEN[0]} x {SCREEN[1]}: each {checked}")
+        print(f"{STARTS} starts at scale 2 on {SCREEN[0]} x {SCREEN[1]}: each on screen and at the top left")
     finally:
         openbox.kill()
         xvfb.kill()

@@ -234,7 +234,7 @@ void PlaneWindow::showEvent(QShowEvent* event) {
   // The first time, beside the form on the side where the screen has room.
   if (!placed_) {
     placed_ = true;
-    const QRect form = form_.frameGeometry();
+    const QRect form = form_.FrameRect();
     const QRect area = form_.screen()->availableGeometry();
     const QSize size = frameGeometry().size().expandedTo(sizeHint());
     QPoint at(form.right() + 8, form.top());
