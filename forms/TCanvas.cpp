@@ -20,6 +20,7 @@ void TCanvas::Make() {
   const qreal ratio = owner_.devicePixelRatioF();
   const QSize pixels = (QSizeF(client_) * ratio).toSize().expandedTo(QSize(1, 1));
   if (surface_.size() == pixels && surface_.devicePixelRatio() == ratio) return;
+  EndPainting();
   surface_ = QImage(pixels, QImage::Format_RGB32);
   surface_.setDevicePixelRatio(ratio);
   surface_.fill(owner_.palette().color(QPalette::Window));
@@ -28,22 +29,28 @@ void TCanvas::Make() {
 
 const QImage& TCanvas::Surface() {
   Make();
+  EndPainting();
   return surface_;
+}
+
+void TCanvas::EndPainting() {
+  if (painter_.isActive()) painter_.end();
 }
 
 void TCanvas::PaintOn(QPainter& painter, QPointF at) {
   if (surface_.isNull()) return;
   Make();  // a move to a screen of another pixel ratio
+  EndPainting();
   painter.drawImage(at, surface_);
 }
 
 void TCanvas::Render(const Operation& operation) {
-  QPainter painter(&surface_);
+  if (!painter_.isActive()) painter_.begin(&surface_);
   if (operation.fill) {
-    painter.fillRect(operation.rect, operation.brush);
+    painter_.fillRect(operation.rect, operation.brush);
   } else {
-    painter.setPen(operation.pen);
-    painter.drawLine(operation.from, operation.to);
+    painter_.setPen(operation.pen);
+    painter_.drawLine(operation.from, operation.to);
   }
 }
 

@@ -4,12 +4,12 @@
 
 #include <QBrush>
 #include <QImage>
+#include <QPainter>
 #include <QPen>
 #include <QPoint>
 #include <QRect>
 #include <vector>
 
-class QPainter;
 class QWidget;
 
 // A form's drawing surface. What is drawn is retained, so a sketch survives
@@ -53,11 +53,15 @@ class TCanvas {
   void Record(Operation operation);
   void Render(const Operation& operation);
   void Make();  // the surface at the client size and pixel ratio, all drawn on it
+  void EndPainting();  // before the surface is read or made anew
 
   QWidget& owner_;
   QSize client_;
   QPoint origin_;
   QImage surface_;
+  // Open from the first drawing after the surface was last read: the fill and
+  // lines of one sketch share one painter, whose set-up costs as much as them.
+  QPainter painter_;
   QPoint pen_position_;
   std::vector<Operation> drawn_;  // since the client area was last filled whole
 };
