@@ -46,9 +46,13 @@ std::unique_ptr<QTranslator> Loaded(const QString& file, const QString& folder) 
 }  // namespace
 
 QStringList ProgramLanguages() {
+  // Matched by hand: a name filter would compile a regular expression, and
+  // load the whole of PCRE, a third of a megabyte, into every start.
   QStringList languages{kSourceLanguage};
-  for (const QString& file : QDir(kProgramTranslations).entryList({"lampe_*.qm"}, QDir::Files)) {
-    languages << file.mid(6, file.size() - 9);  // lampe_xx.qm
+  for (const QString& file : QDir(kProgramTranslations).entryList(QDir::Files)) {
+    if (file.startsWith(u"lampe_") && file.endsWith(u".qm") && file.size() > 9) {
+      languages << file.mid(6, file.size() - 9);  // lampe_xx.qm
+    }
   }
   return languages;
 }
