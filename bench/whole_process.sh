@@ -38,15 +38,22 @@ compare start-up 20 "$lampe --script $work/empty.txt" "$baseline 0"
 compare "20,000 moves" 2 "$lampe --script $work/moves.txt" "$baseline 20000"
 
 # Instructions are counted, not timed: the same for the same binaries whatever
-# else the machine is doing, so the start-up ratio can be told to 1%.
+# else the machine is doing, so the ratios can be told to 1%. The moves are
+# counted over 2,000 of them, start-up included on both sides.
 instructions() {
   valgrind --tool=callgrind --callgrind-out-file=/dev/null "$@" 2>&1 >/dev/null |
     sed -n 's/.*refs: *//p' | tr -d ,
 }
-lampe_ir=$(instructions "$lampe" --script "$work/empty.txt")
-baseline_ir=$(instructions "$baseline" 0)
-echo "start-up instructions: lampe ${lampe_ir}, baseline ${baseline_ir}," \
-  "ratio $(awk "BEGIN { printf \"%.2f\", $lampe_ir / $baseline_ir }")"
+count() {  # NAME LAMPE_SCRIPT BASELINE_EVENTS
+  local lampe_ir baseline_ir
+  lampe_ir=$(instructions "$lampe" --script "$2")
+  baseline_ir=$(instructions "$baseline" "$3")
+  echo "$1 instructions: lampe ${lampe_ir}, baseline ${baseline_ir}," \
+    "ratio $(awk "BEGIN { printf \"%.3f\", $lampe_ir / $baseline_ir }")"
+}
+head -n 2000 "$work/moves.txt" >"$work/moves-2000.txt"
+count start-up "$work/empty.txt" 0
+count "2,000 moves" "$work/moves-2000.txt" 2000
 
 peak() { /usr/bin/time -f %M "$@" 2>&1 >/dev/null | tail -n 1; }
 lampe_kb=$(peak "$lampe" --script "$work/empty.txt")
