@@ -4,6 +4,7 @@
 
 #include <QPainter>
 #include <QWidget>
+#include <algorithm>
 
 TCanvas::TCanvas(QWidget& owner)
     : Brush(owner.palette().color(QPalette::Window)),
@@ -54,10 +55,33 @@ void TCanvas::Render(const Operation& operation) {
   }
 }
 
+bool TCanvas::ErasedByLines(const QBrush& brush) {
+  // Since a fill of the whole area with this brush, only lines: drawing them
+  // again in the brush's colour, with the same pen, leaves the surface as the
+  // fill would, without writing every pixel of it.
+  if (drawn_.empty() || !drawn_.front().fill || drawn_.front().brush != brush ||
+      !drawn_.front().rect.contains(QRect(QPoint(0, 0), client_)) || brush.style() != Qt::SolidPattern) {
+    return false;
+  }
+  if (std::any_of(drawn_.begin() + 1, drawn_.end(), [](const Operation& line) { return line.fill; })) {
+    return false;
+  }
+  for (auto line = drawn_.begin() + 1; line != drawn_.end(); ++line) {
+    line->pen.setColor(brush.color());
+    Render(*line);
+  }
+  return true;
+}
+
 void TCanvas::Record(Operation operation) {
   Make();
   if (operation.fill && operation.rect.contains(QRect(QPoint(0, 0), client_))) {
+    const bool erased = ErasedByLines(operation.brush);
     drawn_.clear();  // nothing drawn before can show again
+    if (erased) {
+      drawn_.push_back(std::move(operation));
+      return;
+    }
   } else if (operation.fill) {
     std::erase_if(drawn_,
                   [&](const Operation& earlier) { return operation.rect.contains(earlier.rect); });

@@ -52,6 +52,7 @@ class TCanvas {
   };
   void Record(Operation operation);
   void Render(const Operation& operation);
+  bool ErasedByLines(const QBrush& brush);  // a whole fill done the cheap way, if it can be
   void Make();  // the surface at the client size and pixel ratio, all drawn on it
   void EndPainting();  // before the surface is read or made anew
 

@@ -1,11 +1,13 @@
 // SPDX-FileCopyrightText: 2026 the lampe developers
 // SPDX-License-Identifier: MIT
-// The form layer's event dispatch: where a handler's exception goes.
+// The form layer: where a handler's exception goes, where a window is placed,
+// the drawing surface and the icon decoder.
 #include <gtest/gtest.h>
 
 #include <QFile>
 #include <QIcon>
 #include <QImage>
+#include <QWidget>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -13,6 +15,7 @@
 #include "numeric/exceptions.h"
 #include "forms/TApplication.h"
 #include "forms/TButton.h"
+#include "forms/TCanvas.h"
 #include "forms/TForm.h"
 #include "forms/png_image.h"
 #include "forms/TTrackBar.h"
@@ -96,6 +99,62 @@ TEST(PositionWithin, KeepsAFittingWindowAndMovesAnotherJustEnough) {
   for (const auto& c : cases) {
     EXPECT_EQ(forms::PositionWithin(c.frame, c.area), c.placed)
         << c.frame.x() << ',' << c.frame.y() << ' ' << c.frame.width() << 'x' << c.frame.height();
+  }
+}
+
+// A sketch drawn over an earlier one, pixel for pixel as if drawn on a new
+// surface, whatever the earlier one drew and whatever came between: the
+// surface may erase the earlier lines rather than fill every pixel, and must
+// not leave a trace of them or of anything else.
+TEST(Canvas, ASketchOverAnotherIsTheSketchAlone) {
+  struct Line {
+    QPoint from, to;
+  };
+  const auto draw = [](TCanvas& canvas, QRect fill, const QPen& pen, const std::vector<Line>& lines) {
+    canvas.FillRect(fill);
+    canvas.Pen = pen;
+    for (const Line& line : lines) {
+      canvas.MoveTo(line.from.x(), line.from.y());
+      canvas.LineTo(line.to.x(), line.to.y());
+    }
+  };
+  const QRect whole(0, 0, 300, 200);
+  const std::vector<Line> rays = {{{40, 100}, {299, 3}}, {{40, 100}, {299, 197}}};
+  const std::vector<Line> crossing = {{{40, 100}, {900, 700}}, {{0, 0}, {299, 199}}, {{150, 0}, {150, 199}}};
+  const QPen thin(Qt::black, 1);
+  QPen wide_dashed(Qt::darkRed, 5);
+  wide_dashed.setStyle(Qt::DashDotLine);
+  const QColor window = QWidget().palette().color(QPalette::Window);
+  const struct {
+    const char* name;
+    QPen first_pen;
+    QRect first_fill;
+    QColor first_brush, second_brush;
+    QRect between;  // a partial fill after the first sketch, if valid
+  } cases[] = {
+      {"the same brush", thin, whole, window, window, {}},
+      {"a wide dashed pen first", wide_dashed, whole, window, window, {}},
+      {"another brush", thin, whole, window, Qt::yellow, {}},
+      {"a part filled between", thin, whole, window, window, {50, 50, 100, 60}},
+      {"a part filled first", thin, {10, 10, 200, 150}, Qt::yellow, Qt::yellow, {}},
+  };
+  for (const auto& c : cases) {
+    QWidget owner;
+    owner.resize(whole.size());
+    TCanvas over(owner), alone(owner);
+    over.Resize(whole.size());
+    alone.Resize(whole.size());
+    over.Brush = c.first_brush;
+    draw(over, c.first_fill, c.first_pen, crossing);
+    if (c.between.isValid()) {
+      over.Brush = Qt::blue;
+      over.FillRect(c.between);
+    }
+    for (TCanvas* canvas : {&over, &alone}) {
+      canvas->Brush = c.second_brush;
+      draw(*canvas, whole.adjusted(0, 0, 40, 40), thin, rays);
+    }
+    EXPECT_TRUE(over.Surface() == alone.Surface()) << c.name;
   }
 }
 

@@ -76,5 +76,17 @@ TEST_F(HighDensity, SketchIsSharpNotADoubledImage) {
   EXPECT_GT(stepping, 10);
 }
 
+// At device resolution too, a sketch drawn over another leaves nothing of it:
+// the surface after 45° then 120° is the surface of 120° drawn first.
+TEST_F(HighDensity, ASketchOverAnotherLeavesNothingOfIt) {
+  form().TrackBar1->setValue(45);
+  form().TrackBar1->setValue(120);
+  const QImage over = form().Canvas()->Surface().copy();
+  CreateForm();
+  form().TrackBar1->setValue(120);
+  EXPECT_TRUE(form().Canvas()->Surface() == over);
+  EXPECT_EQ(over.devicePixelRatio(), 2.0);
+}
+
 }  // namespace
 }  // namespace lampe::testing
