@@ -20,7 +20,7 @@ for ((i = 0; i < 20000; i++)); do echo "angle $((7 + i % 174))"; done >"$work/mo
 
 compare() {  # NAME RUNS_PER_ROUND LAMPE_COMMAND BASELINE_COMMAND
   local name=$1 runs=$2
-  for round in 1 2 3 4 5; do
+  for ((round = 1; round <= 9; round++)); do
     hyperfine -N --warmup 2 --runs "$runs" --export-json "$work/$name-$round.json" "$3" "$4" >/dev/null
   done
   python3 - "$name" "$work"/"$name"-*.json <<'PY'
