@@ -202,6 +202,37 @@ class Wiring : public FormFixture {
   }
 };
 
+// A flux whose exact value lies just below a power of ten: its 18-digit
+// figure, 99999999999999973…, rounds at 15 digits into the next decade, and the
+// field shows the power of ten, not 15 nines nor "10E26". The typed values are
+// singles whose product is within 2.6e-16 of 1E27, 1E28 and 1E29 (relative),
+// the nearest that products of two singles come below a power of ten; the last
+// falls 5.6e-16 short of 1E-39 and keeps its nines.
+TEST_F(Wiring, AFluxJustBelowAPowerOfTenShowsThePowerOfTen) {
+  const struct {
+    const char* power;
+    const char* efficacy;
+    const char* flux;
+  } cases[] = {
+      {"11567805497344", "86446820032512", "1E27"},        // 11031919·2^20 × 10305264·2^23
+      {"101973521072128", "98064673013760", "1E28"},       // 12156191·2^23 × 11690220·2^23
+      {"407894084288512", "245161682534400", "1E29"},      // 12156191·2^25 × 14612775·2^24
+      // 9103473·2^-88 × 10521366·2^-88, each written out exactly
+      {"0,00000000000000000002941490770507792385329940429775086307984111044788733124"
+       "73297119140625",
+       "0,00000000000000000003399636708115077568535583509706787808113404025789350271"
+       "2249755859375",
+       "9,99999999999999E-40"},
+  };
+  for (const auto& c : cases) {
+    form().Edit5->setText(c.power);
+    form().Edit6->setText(c.efficacy);
+    form().TrackBar2->setValue(form().TrackBar2->Position() == 0 ? 1 : 0);
+    EXPECT_EQ(form().Edit7->Text(), c.flux) << c.power << " W";
+    EXPECT_TRUE(messages.empty());
+  }
+}
+
 TEST_F(Wiring, KeysMoveTheDistanceSliderByItsSizes) {
   ExpectSteps(form().TrackBar2, form().Edit4,
               {{Qt::Key_Left, "25"},
