@@ -143,7 +143,9 @@ ParsedLine ParseScriptLine(std::string_view line) {
          words[1] != "ldt")) {
       return Fail("expected 'export csv|svg|png|ies|ldt FILE'");
     }
-    const std::size_t file_start = 7 + words[1].size() + 1;
+    // FILE is everything after the single space that follows the format,
+    // wherever the format stands.
+    const auto file_start = static_cast<std::size_t>(words[1].data() - line.data()) + words[1].size() + 1;
     return {Export{std::string(words[1]), std::string(line.substr(file_start))}, {}};
   }
   return Fail("unknown command '" + std::string(verb) + "'");

@@ -86,6 +86,33 @@ TEST(ScriptLine, TypeTakesTheRestOfTheLineUntrimmed) {
   }
 }
 
+// The lit plane's lines, and the file an export writes: everything after the
+// single space that follows the format, untrimmed, wherever the format stands.
+TEST(ScriptLine, ThePlanesLinesAndTheExportsFile) {
+  EXPECT_FALSE(std::get<ShowPlane>(ParseScriptLine("plane").command).table);
+  EXPECT_TRUE(std::get<ShowPlane>(ParseScriptLine("  plane  table\r").command).table);
+  EXPECT_TRUE(std::get<SetUnits>(ParseScriptLine("units imperial").command).imperial);
+  EXPECT_FALSE(std::get<SetUnits>(ParseScriptLine("units  metric").command).imperial);
+  EXPECT_EQ(std::get<SetTarget>(ParseScriptLine("target 500,5").command).text, "500,5");
+  const struct {
+    const char* line;
+    const char* format;
+    const char* file;
+  } exports[] = {
+      {"export csv plane.csv", "csv", "plane.csv"},
+      {"export  ies lamp.ies", "ies", "lamp.ies"},
+      {"   export   ldt lamp.ldt\r", "ldt", "lamp.ldt"},
+      {"export svg  two  spaces.svg ", "svg", " two  spaces.svg "},
+      {"export png out dir/a.png", "png", "out dir/a.png"},
+  };
+  for (const auto& c : exports) {
+    const ParsedLine parsed = ParseScriptLine(c.line);
+    ASSERT_EQ(parsed.error, "") << c.line;
+    EXPECT_EQ(std::get<Export>(parsed.command).format, c.format) << c.line;
+    EXPECT_EQ(std::get<Export>(parsed.command).file, c.file) << c.line;
+  }
+}
+
 TEST(ScriptLine, MalformedLinesSayWhatIsWrong) {
   const struct {
     const char* line;
@@ -120,6 +147,16 @@ TEST(ScriptLine, MalformedLinesSayWhatIsWrong) {
       {"resize 10", "expected 'resize W H'"},
       {"resize 10 10 10", "expected 'resize W H'"},
       {"screenshot", "expected 'screenshot FILE'"},
+      {"plane tables", "expected 'plane' or 'plane table'"},
+      {"plane table 2", "expected 'plane' or 'plane table'"},
+      {"units", "expected 'units metric' or 'units imperial'"},
+      {"units feet", "expected 'units metric' or 'units imperial'"},
+      {"target", "expected 'target E'"},
+      {"target 500 lx", "expected 'target E'"},
+      {"export csv", "expected 'export csv|svg|png|ies|ldt FILE'"},
+      {"export csv ", "expected 'export csv|svg|png|ies|ldt FILE'"},
+      {"export pdf a.pdf", "expected 'export csv|svg|png|ies|ldt FILE'"},
+      {"export CSV a.csv", "expected 'export csv|svg|png|ies|ldt FILE'"},
       {"Angle 30", "unknown command 'Angle'"},
   };
   for (const auto& c : cases) {
