@@ -206,8 +206,9 @@ class Wiring : public FormFixture {
 // figure, 99999999999999973…, rounds at 15 digits into the next decade, and the
 // field shows the power of ten, not 15 nines nor "10E26". The typed values are
 // singles whose product is within 2.6e-16 of 1E27, 1E28 and 1E29 (relative),
-// the nearest that products of two singles come below a power of ten; the last
-// falls 5.6e-16 short of 1E-39 and keeps its nines.
+// the nearest that products of two singles come below a power of ten
+// (tests/tools/decade_products.py finds them); the last falls 5.6e-16 short
+// of 1E-39 and keeps its nines.
 TEST_F(Wiring, AFluxJustBelowAPowerOfTenShowsThePowerOfTen) {
   const struct {
     const char* power;
