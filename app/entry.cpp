@@ -14,7 +14,7 @@
 
 #include "app/display.h"
 #include "app/script_runner.h"
-#include "app/version.h"
+#include "app/application_id.h"
 #include "numeric/exceptions.h"
 #include "forms/TApplication.h"
 #include "ui/Unit1.h"

@@ -6,7 +6,7 @@
 #include <array>
 #include <string_view>
 
-#include "app/version.h"
+#include "lampe_version.h"
 
 namespace app {
 namespace {
@@ -102,7 +102,7 @@ ParsedOptions ParseOptions(const std::vector<std::string>& arguments) {
 }
 
 std::string VersionText() {
-  return std::string("lampe ") + kVersion +
+  return std::string("lampe ") + lampe::kVersion +
          "\nCopyright (C) 2026 the lampe developers\n"
          "License MIT: <https://spdx.org/licenses/MIT.html>\n"
          "This is free software: you are free to change and redistribute it.\n"

@@ -6,7 +6,7 @@
 #include <utility>
 #include <vector>
 
-#include "app/version.h"
+#include "lampe_version.h"
 #include "numeric/decimal_text.h"
 #include "numeric/elementary_product.h"
 #include "numeric/exceptions.h"
@@ -115,7 +115,7 @@ std::string Ies(const PhotometricLamp& lamp) {
   }
   Lines lines;
   lines << "IES:LM-63-2019"
-        << std::string("[TEST] computed by lampe ") + app::kVersion
+        << std::string("[TEST] computed by lampe ") + kVersion
         << "[TESTLAB] lampe"
         << "[ISSUEDATE] " + lamp.issue_date
         << "[MANUFAC] lampe"
@@ -144,7 +144,7 @@ std::string Eulumdat(const PhotometricLamp& lamp) {
   const std::string inside = Text(RoundedProduct(per_kilolumen));
   constexpr int kCPlanes = 24;
   Lines lines;
-  lines << std::string("lampe ") + app::kVersion
+  lines << std::string("lampe ") + kVersion
         << "1"    // a point source symmetric about the vertical axis
         << "1"    // symmetry: one C-plane stands for all
         << std::to_string(kCPlanes) << "15"

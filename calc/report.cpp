@@ -2,7 +2,7 @@
 // SPDX-License-Identifier: MIT
 #include "calc/report.h"
 
-#include "app/version.h"
+#include "lampe_version.h"
 #include "calc/photometry.h"
 
 namespace lampe {
@@ -105,7 +105,7 @@ std::string AboutText(const WindowOperations& window, const CalculatorState& sta
                  {caption(Field::Edit2), caption(Field::Edit1), window.Translate(kConeCaption)})
           : says(LAMPE_TRANSLATABLE("Report", "%1 = 2 × θ, θ l'%2 en radians"),
                  {caption(Field::Edit2), caption(Field::Edit1)});
-  return std::string("lampe ") + app::kVersion + "\n" +
+  return std::string("lampe ") + kVersion + "\n" +
          window.Translate(
              LAMPE_TRANSLATABLE("Report", "Photométrie d'une lampe dont la lumière sort en cône.")) +
          "\n" +

@@ -16,7 +16,7 @@
 #include <QTimer>
 #include <QWheelEvent>
 
-#include "app/version.h"
+#include "lampe_version.h"
 #include "tests/support/form_fixture.h"
 
 namespace lampe::testing {
@@ -310,7 +310,7 @@ TEST_F(UserInput, F1OpensAboutWithTheVersionAndTheFormulasInUse) {
   });
   QTest::keyClick(&f, Qt::Key_F1);
   EXPECT_EQ(title, QStringLiteral("À propos de lampe"));
-  EXPECT_TRUE(text.startsWith(QStringLiteral("lampe ") + QString::fromLatin1(app::kVersion)))
+  EXPECT_TRUE(text.startsWith(QStringLiteral("lampe ") + QString::fromLatin1(lampe::kVersion)))
       << text.toStdString();
   EXPECT_TRUE(text.contains(QStringLiteral("Licence MIT")));
   EXPECT_TRUE(text.contains(QStringLiteral("Angle solide(sr) = 2 × θ")));

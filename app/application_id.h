@@ -3,7 +3,6 @@
 #pragma once
 
 namespace app {
-inline constexpr const char* kVersion = "@PROJECT_VERSION@";
 // The desktop entry, metainfo and icon are all named after it.
 inline constexpr const char* kApplicationId = "net.lampe.Lampe";
 }
