@@ -75,6 +75,25 @@ TEST_P(LitPlane, EveryFigureOfEveryStateIsTheOraclesText) {
   EXPECT_EQ(rows, 2 * 2 * (174 * 9 + 87 * 9 + 87));
 }
 
+// No distance where the intensity or the wanted illuminance is no figure
+// above 0, whoever calls: 0, negative or NaN on either side.
+TEST(DistanceFor, OnlyFiguresAboveZeroGiveADistance) {
+  const Extended zero = StrToFloat("0", '.');
+  const Extended nan = zero / zero;
+  const struct {
+    Extended intensity, wanted;
+  } refused[] = {{45, 0}, {45, -500}, {45, nan}, {0, 500}, {-45, 500}, {nan, 500}};
+  for (const auto& c : refused) {
+    Extended distance = 7;
+    EXPECT_FALSE(DistanceFor(c.intensity, c.wanted, distance)) << FloatToStr(c.intensity, ',') << " cd, "
+                                                              << FloatToStr(c.wanted, ',') << " lx";
+    EXPECT_EQ(distance, 7);
+  }
+  Extended distance;
+  ASSERT_TRUE(DistanceFor(45, 500, distance));
+  EXPECT_EQ(FloatToStr(distance, ','), "0,3");
+}
+
 TEST_P(LitPlane, TheViewHasARowForEachPositionAndMarksTheCurrentOne) {
   const char separator = GetParam();
   FakeWindow window;

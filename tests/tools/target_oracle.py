@@ -9,6 +9,7 @@ surface is nearest a typed one. It shares no code with the program.
     tests/tools/target_oracle.py --powers > tests/data/power_targets.tsv
     tests/tools/target_oracle.py --positions > tests/data/position_targets.tsv
 """
+import math
 import struct
 import sys
 from fractions import Fraction
@@ -22,8 +23,10 @@ LEAST = Fraction(2) ** -149
 
 
 def single_steps(x, steps):
+    """The single `steps` units from x; past the largest, None (infinity)."""
     bits = struct.unpack("<I", struct.pack("<f", float(x)))[0] + steps
-    return Fraction(struct.unpack("<f", struct.pack("<I", bits))[0])
+    value = struct.unpack("<f", struct.pack("<I", bits))[0]
+    return Fraction(value) if math.isfinite(value) else None
 
 
 def beam(one_metre, cone, t1, t2):
@@ -108,7 +111,7 @@ def solve_power(one_metre, cone, t1, t2, efficacy_text, field, wanted_text):
         return "refused:power"
     best = None
     for power in (single_steps(nearest, -1), nearest, single_steps(nearest, 1)):
-        if not 0 < power <= FLT_MAX:
+        if power is None or not 0 < power <= FLT_MAX:
             continue
         distance = abs(result_for(power, efficacy, angle, omega, distance_sq, cone, field) - wanted)
         if best is None or distance < best[0]:
@@ -135,6 +138,9 @@ POWER_CASES = [
     # Tiny and huge: a subnormal power, and the largest powers a single holds.
     ("fine", "model", 60, 3, "683", "Edit7", "1E-42"),
     ("fine", "model", 60, 3, "1", "Edit7", "3,4E38"),
+    # The flux of the largest single power as its field shows it: that power
+    # itself, above which lies infinity.
+    ("fine", "model", 60, 3, "1", "Edit7", "3,40282346638529E38"),
     ("one-metre", "cone", 10, 8, "0,5", "Edit9", "1E36"),
     # An exact tie between the fields of two singles, 2^30 + 128 and 2^30 + 256
     # (the latter the even one), and figures a unit on either side of it.
