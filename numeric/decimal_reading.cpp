@@ -15,13 +15,7 @@
 namespace lampe {
 namespace {
 
-using decimal_scaling::BitLength;
-using decimal_scaling::Multiply;
-using decimal_scaling::Product192;
-using decimal_scaling::RoundingBy;
-using decimal_scaling::Scaled;
-using decimal_scaling::ScaleByPowerOf10;
-using decimal_scaling::Tail;
+using namespace decimal_scaling;  // the arithmetic both conversions share
 
 // Exact powers of ten up to 10^27 (5^27 < 2^64, so each is exact in 80 bits).
 constexpr int kMaxExactPowerOf10 = 27;

@@ -14,13 +14,7 @@
 namespace lampe {
 namespace {
 
-using decimal_scaling::BitLength;
-using decimal_scaling::Multiply;
-using decimal_scaling::Product192;
-using decimal_scaling::RoundingBy;
-using decimal_scaling::Scaled;
-using decimal_scaling::ScaleByPowerOf10;
-using decimal_scaling::Tail;
+using namespace decimal_scaling;  // the arithmetic both conversions share
 
 #if defined(__SIZEOF_INT128__)
 __extension__ typedef unsigned __int128 u128;
@@ -94,7 +88,7 @@ Digits ScaleByPowerOf10(std::uint64_t m, int e, int s) {
   const int normalise = std::countl_zero(m);
   Digits digits;
   if (ScaleByTable(m << normalise, e - normalise, s, digits.integer, digits.round_up)) return digits;
-  return rounded(ScaleByPowerOf10(BigUint(m), e, s));
+  return rounded(decimal_scaling::ScaleByPowerOf10(BigUint(m), e, s));
 }
 
 // floor(log10(2^binary_exponent)), possibly one too low; the caller corrects.
