@@ -12,6 +12,7 @@
 // back: the CSV as the captions and the table's texts, a photometric file as
 // ASCII lines ending in CR LF.
 //   input: angle byte, distance byte, model byte, then lines
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
