@@ -49,12 +49,11 @@ std::vector<std::string_view> SpaceSeparated(std::string_view line) {
   return words;
 }
 
-// The command a lit-plane line (its CR and leading spaces gone) must give;
-// nullopt for a line the grammar refuses. The file of an export is
-// everything after the single space that follows the format.
+// The command a lit-plane line (its CR and leading spaces gone), made of
+// `words`, must give; nullopt for a line the grammar refuses. The file of an
+// export is everything after the single space that follows the format.
 using Expected = std::variant<script::ShowPlane, script::SetUnits, script::SetTarget, script::Export>;
-std::optional<Expected> Grammar(std::string_view line) {
-  const auto words = SpaceSeparated(line);
+std::optional<Expected> Grammar(std::string_view line, const std::vector<std::string_view>& words) {
   const std::string_view verb = words[0];
   if (verb == "plane") {
     if (words.size() == 1) return script::ShowPlane{false};
@@ -188,7 +187,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const bool plane_line = !words.empty() && (words[0] == "plane" || words[0] == "units" ||
                                                words[0] == "target" || words[0] == "export");
     if (plane_line) {
-      const std::optional<Expected> expected = Grammar(bare);
+      const std::optional<Expected> expected = Grammar(bare, words);
       Check(expected.has_value() == parsed.error.empty());
       if (expected) Check(Same(*expected, parsed.command));
     }
