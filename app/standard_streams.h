@@ -11,9 +11,9 @@ namespace app {
 // On Windows the program is a windowed one: started from a console, it writes
 // to that console, whose lines end in "\r\n" as every console program's do;
 // redirected to a file or a pipe, its lines end in "\n", so that its output
-// is byte for byte the same as on Linux. A console shows the program's UTF-8
-// as such (its code page is UTF-8 while the program runs, and given back when
-// it ends). Elsewhere there is nothing to do.
+// is byte for byte the same as on Linux. Into a console, the program's UTF-8
+// goes as UTF-16 (WriteConsoleW), whatever the console's code page, which is
+// left as it is. Elsewhere there is nothing to do.
 void PrepareStandardStreams();
 
 // The program's arguments as UTF-8, whatever the system's code page: on
