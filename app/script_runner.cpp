@@ -8,13 +8,13 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <algorithm>
-#include <fstream>
 #include <istream>
 #include <ostream>
 #include <string>
 
 #include "script/script.h"
 #include "forms/TApplication.h"
+#include "forms/whole_file.h"
 #include "calc/lit_plane.h"
 #include "numeric/exceptions.h"
 #include "numeric/format_settings.h"
@@ -73,10 +73,8 @@ class Applier {
 
   bool operator()(const Skip&) { return true; }
   // A user's move straight to a position: one change event if it changed.
-  bool operator()(const MoveAngle& move) { return MoveTo(*form_.TrackBar1, "angle", move.position); }
-  bool operator()(const MoveDistance& move) {
-    return MoveTo(*form_.TrackBar2, "distance", move.position);
-  }
+  bool operator()(const MoveAngle& move) { return MoveTo(*form_.TrackBar1, "angle", move); }
+  bool operator()(const MoveDistance& move) { return MoveTo(*form_.TrackBar2, "distance", move); }
   bool operator()(const Click&) {
     form_.Button1->click();
     return true;
@@ -117,9 +115,7 @@ class Applier {
                 WritableFormats() + ")";
       return false;
     }
-    if (form_.grab().save(file, suffix.constData())) return true;
-    failure = "cannot save the screenshot to '" + shot.file + "'";
-    return false;
+    return Saved(file, forms::SaveWhole(file, form_.grab().toImage(), suffix.constData()));
   }
   bool operator()(const Print&) {
     output_ << results_.Print(form_, form_.OutOfDateFields());
@@ -157,7 +153,7 @@ class Applier {
     try {
       form_.Plane().SetWanted(target.text);
     } catch (const lampe::Exception& error) {
-      errors_ << "error: " << error.Message() << std::endl;
+      Application->ShowException(error);  // as the window's field shows it
     }
     return true;
   }
@@ -167,8 +163,11 @@ class Applier {
     if (file.format == "ies" || file.format == "ldt") {
       std::string text;
       try {
-        text = form_.PhotometricText(file.format == "ies" ? lampe::PhotometricFormat::kIes
-                                                          : lampe::PhotometricFormat::kEulumdat);
+        text = file.format == "ies"
+                   ? form_.PhotometricText(lampe::PhotometricFormat::kIes)
+                   : form_.PhotometricText(
+                         lampe::PhotometricFormat::kEulumdat,
+                         QFileInfo(QString::fromStdString(file.file)).fileName().toStdString());
       } catch (const lampe::Exception& refusal) {
         failure = refusal.Message();
         return false;
@@ -178,10 +177,8 @@ class Applier {
     PlaneWindow& window = form_.Plane();
     window.Follow();
     if (file.format == "png") {
-      const bool saved = window.DiagramImage().save(QString::fromStdString(file.file), "png");
-      if (saved) return true;
-      failure = "cannot write '" + file.file + "'";
-      return false;
+      const QString name = QString::fromStdString(file.file);
+      return Saved(name, forms::SaveWhole(name, window.DiagramImage(), "png"));
     }
     return Write(file.file, file.format == "csv" ? window.CsvText() : window.SvgText());
   }
@@ -202,18 +199,22 @@ class Applier {
   }
 
   bool Write(const std::string& name, const std::string& text) {
-    std::ofstream out(name, std::ios::binary);
-    out << text;
-    if (out.flush()) return true;
-    failure = "cannot write '" + name + "'";
+    const QString file = QString::fromStdString(name);
+    return Saved(file, forms::SaveWhole(file, QByteArray::fromStdString(text)));
+  }
+  // A file written whole, or the window's message of why not.
+  bool Saved(const QString& file, const QString& reason) {
+    if (reason.isEmpty()) return true;
+    failure = forms::CannotWrite(file, reason).toStdString();
     return false;
   }
 
-  bool MoveTo(TTrackBar& slider, const char* verb, int position) {
-    const int clamped = std::clamp(position, slider.minimum(), slider.maximum());
-    if (clamped != position) {
+  template <class Move>
+  bool MoveTo(TTrackBar& slider, const char* verb, const Move& move) {
+    const int clamped = std::clamp(move.position, slider.minimum(), slider.maximum());
+    if (clamped != move.position) {
       errors_ << "script:" << line << ": "
-              << ClampNote(verb, position, slider.minimum(), slider.maximum(), clamped) << std::endl;
+              << ClampNote(verb, move.asked, slider.minimum(), slider.maximum(), clamped) << std::endl;
     }
     slider.setValue(clamped);
     return true;

@@ -136,6 +136,16 @@ std::string Ies(const PhotometricLamp& lamp) {
   return lines.Take();
 }
 
+// A text line of the file: printable ASCII, other bytes as '_', at most the
+// 78 characters a EULUMDAT line holds.
+std::string AsciiLine(std::string text) {
+  for (char& c : text) {
+    if (c < 0x20 || c > 0x7E) c = '_';
+  }
+  if (text.size() > 78) text.resize(78);
+  return text;
+}
+
 std::string Eulumdat(const PhotometricLamp& lamp) {
   const std::vector<VerticalAngle> angles = EulumdatAngles(lamp);
   // cd/klm: 1000 I over the lamp's lumens, the same figure whatever I.
@@ -153,7 +163,7 @@ std::string Eulumdat(const PhotometricLamp& lamp) {
         << "Uniform cone of " + std::to_string(lamp.angle_degrees) + " degrees, " +
                (lamp.exact_cone ? "exact cone model" : "2*theta model")
         << "QLV204"
-        << "lampe.ldt"
+        << AsciiLine(lamp.file_name)
         << lamp.issue_date + " / lampe";
   for (int i = 0; i < 9; ++i) lines << "0";  // a point: no sizes, mm
   lines << "100"   // downward flux fraction, %

@@ -24,6 +24,7 @@ struct PhotometricLamp {
   Extended efficacy = 0;    // lm/W, read back from Edit6
   bool exact_cone = false;  // the solid-angle model in use, named in the file
   std::string issue_date;   // YYYY-MM-DD
+  std::string file_name = "lampe.ldt";  // the EULUMDAT file's own name, UTF-8
 };
 
 // The lamp of the window's shown state, or a refusal (an Exception with its

@@ -76,7 +76,12 @@ TEST_F(PhotometricExportTest, TheDialogOffersBothFormatsAndWritesTheChosenOne) {
     ASSERT_TRUE(opened) << c.typed.toStdString();
     EXPECT_EQ(filters, (QStringList{QStringLiteral("IES LM-63 (*.ies)"), QStringLiteral("EULUMDAT (*.ldt)")}));
     const QByteArray written = Read(folder.filePath(c.written));
-    EXPECT_EQ(written.toStdString(), form().PhotometricText(c.format)) << c.written.toStdString();
+    // A EULUMDAT file names itself.
+    EXPECT_EQ(written.toStdString(), form().PhotometricText(c.format, c.written.toStdString()))
+        << c.written.toStdString();
+    if (c.format == PhotometricFormat::kEulumdat) {
+      EXPECT_EQ(written.split('\n').value(10), "lamp.ldt\r");
+    }
     EXPECT_TRUE(written.startsWith(c.format == PhotometricFormat::kIes ? "IES:LM-63-2019\r\n" : "lampe "));
   }
   EXPECT_TRUE(messages.empty());

@@ -183,7 +183,7 @@ def main(binary):
         print(f"{len(STATES)} states: both files read back, Edit8 inside, lumens integrated to the printed digits")
 
         for state, kind, fixture in FIXTURES:
-            path = os.path.join(folder, "fixture." + kind)
+            path = os.path.join(folder, fixture)  # a EULUMDAT file names itself
             run(binary, "\n".join(STATES[state][0] + [f"export {kind} {path}"]) + "\n")
             same_version = lambda data: re.sub(rb"lampe \d+\.\d+\.\d+", b"lampe VERSION", data)  # noqa: E731
             kept = open(os.path.join(DATA, fixture), "rb").read()

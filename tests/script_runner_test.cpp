@@ -163,7 +163,8 @@ TEST_F(Script, ResizeAndScreenshot) {
 
   EXPECT_EQ(Run("screenshot " + dir.filePath("missing/dir/x.png").toStdString() + "\n"),
             app::kScriptFailed);
-  EXPECT_NE(errors.str().find("script:1: cannot save the screenshot"), std::string::npos);
+  EXPECT_NE(errors.str().find("script:1: Impossible d'écrire "), std::string::npos) << errors.str();
+  EXPECT_NE(errors.str().find(" : le dossier n'existe pas."), std::string::npos) << errors.str();
 }
 
 TEST_F(Script, ScreenshotsAreInTheFormatTheirSuffixNames) {

@@ -7,8 +7,8 @@
 #include <QClipboard>
 #include <QCloseEvent>
 #include <QDateTime>
-#include <QFile>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QMessageBox>
@@ -20,6 +20,7 @@
 #include "forms/TApplication.h"
 #include "forms/announcement.h"
 #include "forms/text.h"
+#include "forms/whole_file.h"
 #include "numeric/exceptions.h"
 #include "numeric/format_settings.h"
 #include "ui/beam_sketch.h"
@@ -251,17 +252,18 @@ std::string IssueDate() {
 
 }  // namespace
 
-std::string TForm1::PhotometricText(lampe::PhotometricFormat format) const {
-  return lampe::PhotometricFile(
-      lampe::PhotometricLampOf(*this, Unit1State().State(), OutOfDateFields(), IssueDate()), format);
+std::string TForm1::PhotometricText(lampe::PhotometricFormat format,
+                                    const std::string& file_name) const {
+  lampe::PhotometricLamp lamp =
+      lampe::PhotometricLampOf(*this, Unit1State().State(), OutOfDateFields(), IssueDate());
+  lamp.file_name = file_name;
+  return lampe::PhotometricFile(lamp, format);
 }
 
 void TForm1::ExportLamp() {
   const QString ies = QStringLiteral("IES LM-63 (*.ies)"), eulumdat = QStringLiteral("EULUMDAT (*.ldt)");
-  std::string texts[2];
   try {
-    texts[0] = PhotometricText(lampe::PhotometricFormat::kIes);
-    texts[1] = PhotometricText(lampe::PhotometricFormat::kEulumdat);
+    PhotometricText(lampe::PhotometricFormat::kIes);  // refused before a file is asked for
   } catch (const lampe::Exception& refusal) {
     Application->ShowException(refusal);
     return;
@@ -273,12 +275,11 @@ void TForm1::ExportLamp() {
   const bool as_eulumdat = chosen == eulumdat;
   const QString suffix = as_eulumdat ? QStringLiteral(".ldt") : QStringLiteral(".ies");
   if (!file.endsWith(suffix, Qt::CaseInsensitive)) file += suffix;
-  const std::string& text = texts[as_eulumdat ? 1 : 0];
-  QFile out(file);
-  if (!out.open(QIODevice::WriteOnly) ||
-      out.write(text.data(), static_cast<qint64>(text.size())) != static_cast<qint64>(text.size())) {
-    QMessageBox::warning(this, tr("Exporter…"), tr("Impossible d'écrire %1.").arg(file));
-  }
+  const std::string text =
+      as_eulumdat ? PhotometricText(lampe::PhotometricFormat::kEulumdat, QFileInfo(file).fileName().toStdString())
+                  : PhotometricText(lampe::PhotometricFormat::kIes);
+  const QString failure = forms::SaveWhole(file, QByteArray::fromStdString(text));
+  if (!failure.isEmpty()) QMessageBox::warning(this, tr("Exporter…"), forms::CannotWrite(file, failure));
 }
 
 void TForm1::CopyResults() {

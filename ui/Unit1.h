@@ -76,7 +76,9 @@ class TForm1 : public TForm, public Ui::TForm1, public lampe::WindowOperations {
   lampe::OutOfDateFields OutOfDateFields() const;
   // The lamp's photometric file, dated today (or SOURCE_DATE_EPOCH's day);
   // raises the refusal's message when there is nothing sound to export.
-  std::string PhotometricText(lampe::PhotometricFormat format) const;
+  // `file_name`: the name a EULUMDAT file gives itself.
+  std::string PhotometricText(lampe::PhotometricFormat format,
+                              const std::string& file_name = "lampe.ldt") const;
 
   // The window operations of the calculator.
   int Position(lampe::Slider slider) const override;

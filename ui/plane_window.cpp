@@ -2,7 +2,6 @@
 // SPDX-License-Identifier: MIT
 #include "ui/plane_window.h"
 
-#include <QFile>
 #include <QFileDialog>
 #include <QFormLayout>
 #include <QHBoxLayout>
@@ -20,6 +19,7 @@
 #include <QVBoxLayout>
 
 #include "forms/TEdit.h"
+#include "forms/whole_file.h"
 #include "forms/TForm.h"
 #include "forms/text.h"
 #include "numeric/decimal_text.h"
@@ -216,18 +216,12 @@ void PlaneWindow::Export(const char* format) {
       this, windowTitle(), QStringLiteral("lampe.") + suffix,
       suffix.toUpper() + QStringLiteral(" (*.") + suffix + QLatin1Char(')'));
   if (file.isEmpty()) return;
-  bool saved = false;
-  if (suffix == QLatin1String("png")) {
-    saved = DiagramImage().save(file, "png");
-  } else {
-    QFile out(file);
-    const std::string text = suffix == QLatin1String("csv") ? CsvText() : SvgText();
-    saved = out.open(QIODevice::WriteOnly) &&
-            out.write(text.data(), static_cast<qint64>(text.size())) == static_cast<qint64>(text.size());
-  }
-  if (!saved) {
-    QMessageBox::warning(this, windowTitle(), tr("Impossible d'écrire %1.").arg(file));
-  }
+  const QString failure =
+      suffix == QLatin1String("png")
+          ? forms::SaveWhole(file, DiagramImage(), "png")
+          : forms::SaveWhole(file, QByteArray::fromStdString(suffix == QLatin1String("csv") ? CsvText()
+                                                                                           : SvgText()));
+  if (!failure.isEmpty()) QMessageBox::warning(this, windowTitle(), forms::CannotWrite(file, failure));
 }
 
 void PlaneWindow::showEvent(QShowEvent* event) {
