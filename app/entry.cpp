@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QGuiApplication>
 #include <QtGlobal>
+#include <cerrno>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
@@ -85,8 +86,15 @@ int RunScript(const Options& options, char* program) {
   if (!from_stdin) {
     // The name is UTF-8 (ArgumentsInUtf8): as a path, it opens on Windows
     // whatever the system's code page, and elsewhere byte for byte.
-    opened.open(std::filesystem::path(std::u8string(reinterpret_cast<const char8_t*>(file))));
-    if (!opened) {
+    const std::filesystem::path path(std::u8string(reinterpret_cast<const char8_t*>(file)));
+    std::error_code ignored;
+    // A folder opens as a stream that reads nothing, as an empty script would.
+    if (std::filesystem::is_directory(path, ignored)) {
+      errno = EISDIR;
+    } else {
+      opened.open(path);
+    }
+    if (!opened.is_open()) {
       std::cerr << "lampe: cannot read script '" << file << "': " << std::strerror(errno) << '\n';
       return kScriptFailed;
     }

@@ -157,7 +157,15 @@ std::string WantedDistanceCaption(const Translator& translator, Units units,
 
 std::string WantedIlluminanceProblem(const Translator& translator, const std::string& text) {
   Extended value;
-  if (TryStrToFloat(text, DecimalSeparator(), value) && value > 0) return {};
+  switch (ConvertText(text, DecimalSeparator(), value)) {
+    case TextConversion::kNumber:
+      if (value > 0) return {};
+      break;
+    case TextConversion::kOutOfRange:  // too large (or small) a number, not a negative one
+      return Fill(translator.Translate(LAMPE_TRANSLATABLE("Plane", "Éclairement voulu\u00A0: %1")),
+                  {ConversionFailureMessage(text, DecimalSeparator(), translator)});
+    case TextConversion::kNotANumber: break;
+  }
   return Fill(translator.Translate(LAMPE_TRANSLATABLE(
                   "Plane", "Éclairement voulu\u00A0: %1 n'est pas un nombre plus grand que 0.")),
               {QuoteForMessage(text, translator)});

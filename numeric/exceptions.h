@@ -4,6 +4,7 @@
 
 #include <stdexcept>
 #include <string>
+#include <string_view>
 
 #include "numeric/translatable.h"
 
@@ -44,5 +45,9 @@ inline constexpr char kNoBreakSpace[] = "\u00A0";
 // « »): control characters become '?' and anything past 40 characters is cut
 // with an ellipsis.
 std::string QuoteForMessage(const std::string& text, const Translator& translator = Untranslated());
+
+// The first `max_characters` characters of a UTF-8 text, then "…" if there
+// were more; control characters as '?', so that an echo stays one line.
+std::string Abridged(std::string_view text, std::size_t max_characters);
 
 }  // namespace lampe

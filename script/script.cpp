@@ -4,7 +4,10 @@
 
 #include <array>
 #include <charconv>
+#include <limits>
 #include <vector>
+
+#include "numeric/exceptions.h"
 
 namespace script {
 namespace {
@@ -22,15 +25,22 @@ std::vector<std::string_view> Words(std::string_view line) {
   return words;
 }
 
+// A whole number, one sign at most; one beyond an int's range is held at
+// INT_MAX or INT_MIN, as a slider holds it at its end.
 bool ParseInteger(std::string_view word, int& value) {
-  // One sign at most: from_chars reads a '-' but not a '+', so a '+' goes
-  // first, and must not leave a '-' behind it.
+  // from_chars reads a '-' but not a '+', so a '+' goes first, and must not
+  // leave a '-' behind it.
   if (!word.empty() && word.front() == '+') {
     word.remove_prefix(1);
     if (!word.empty() && word.front() == '-') return false;
   }
   const auto [end, error] = std::from_chars(word.data(), word.data() + word.size(), value);
-  return error == std::errc() && end == word.data() + word.size() && !word.empty();
+  if (word.empty() || end != word.data() + word.size()) return false;
+  if (error == std::errc::result_out_of_range) {
+    value = word.front() == '-' ? std::numeric_limits<int>::min() : std::numeric_limits<int>::max();
+    return true;
+  }
+  return error == std::errc();
 }
 
 constexpr std::array<std::pair<std::string_view, ScriptKey>, 8> kKeys = {{
@@ -45,9 +55,14 @@ bool IsControl(std::string_view name) {
 
 ParsedLine Fail(std::string error) { return {Skip{}, std::move(error)}; }
 
+// A word of the line as a diagnostic repeats it: quoted, and never more than
+// a line of a terminal, however long the word.
+constexpr std::size_t kEchoed = 80;
+std::string Echo(std::string_view word) { return "'" + lampe::Abridged(word, kEchoed) + "'"; }
+
 ParsedLine UnknownControl(std::string_view name) {
-  return Fail("unknown control '" + std::string(name) +
-              "' (TrackBar1, TrackBar2, Edit1 ... Edit9, Button1)");
+  return Fail("unknown control " + Echo(name) +
+              " (TrackBar1, TrackBar2, Edit1 ... Edit9, Button1)");
 }
 
 ParsedLine Expect(const std::vector<std::string_view>& words, std::size_t count,
@@ -70,8 +85,11 @@ ParsedLine ParseScriptLine(std::string_view line) {
     if (words.size() != 2 || !ParseInteger(words[1], position)) {
       return Fail("expected '" + std::string(verb) + " N' with a whole number N");
     }
-    if (verb == "angle") return {MoveAngle{position}, {}};
-    return {MoveDistance{position}, {}};
+    const bool held = position == std::numeric_limits<int>::max() || position == std::numeric_limits<int>::min();
+    std::string asked = held ? std::string(words[1].front() == '+' ? words[1].substr(1) : words[1])
+                             : std::to_string(position);
+    if (verb == "angle") return {MoveAngle{position, std::move(asked)}, {}};
+    return {MoveDistance{position, std::move(asked)}, {}};
   }
   if (verb == "click") return Expect(words, 1, "click", Click{});
   if (verb == "cone") {
@@ -87,7 +105,7 @@ ParsedLine ParseScriptLine(std::string_view line) {
     if (line.substr(0, 5) != "type " || words.size() < 2) return Fail("expected 'type FIELD TEXT'");
     const std::string_view field = line.substr(5, line.find(' ', 5) - 5);
     if (!IsControl(field) || field.substr(0, 4) != "Edit") {
-      return Fail("unknown field '" + std::string(field) + "' (Edit1 ... Edit9)");
+      return Fail("unknown field " + Echo(field) + " (Edit1 ... Edit9)");
     }
     const std::size_t text_start = 5 + field.size() + 1;
     return {TypeText{field[4] - '0', text_start <= line.size() ? std::string(line.substr(text_start))
@@ -100,8 +118,8 @@ ParsedLine ParseScriptLine(std::string_view line) {
     for (const auto& [name, key] : kKeys) {
       if (words[2] == name) return {PressKey{std::string(words[1]), key}, {}};
     }
-    return Fail("unknown key '" + std::string(words[2]) +
-                "' (Left, Right, Up, Down, PageUp, PageDown, Home, End)");
+    return Fail("unknown key " + Echo(words[2]) +
+                " (Left, Right, Up, Down, PageUp, PageDown, Home, End)");
   }
   if (verb == "enter") {
     if (words.size() != 2) return Fail("expected 'enter CONTROL'");
@@ -148,11 +166,11 @@ ParsedLine ParseScriptLine(std::string_view line) {
     const auto file_start = static_cast<std::size_t>(words[1].data() - line.data()) + words[1].size() + 1;
     return {Export{std::string(words[1]), std::string(line.substr(file_start))}, {}};
   }
-  return Fail("unknown command '" + std::string(verb) + "'");
+  return Fail("unknown command " + Echo(verb));
 }
 
-std::string ClampNote(std::string_view verb, int asked, int low, int high, int moved_to) {
-  return std::string(verb) + ' ' + std::to_string(asked) + " is beyond " + std::to_string(low) + "–" +
+std::string ClampNote(std::string_view verb, std::string_view asked, int low, int high, int moved_to) {
+  return std::string(verb) + ' ' + lampe::Abridged(asked, kEchoed) + " is beyond " + std::to_string(low) + "–" +
          std::to_string(high) + "; moved to " + std::to_string(moved_to);
 }
 

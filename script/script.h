@@ -12,8 +12,10 @@ namespace script {
 
 enum class ScriptKey { Left, Right, Up, Down, PageUp, PageDown, Home, End };
 
-struct MoveAngle { int position; };
-struct MoveDistance { int position; };
+// A move to `position`; `asked` is the number as the line wrote it, which a
+// number beyond an int's range (held at INT_MAX or INT_MIN) still says.
+struct MoveAngle { int position; std::string asked; };
+struct MoveDistance { int position; std::string asked; };
 struct Click {};
 struct SetCone { bool on; };  // "cône exact" checked or not, as a click would
 struct TypeText { int field; std::string text; };  // field: 1 ... 9 for Edit1 ... Edit9
@@ -45,6 +47,6 @@ struct ParsedLine {
 ParsedLine ParseScriptLine(std::string_view line);
 
 // What a move beyond a slider's range says: "distance 30 is beyond 0–8; moved to 8".
-std::string ClampNote(std::string_view verb, int asked, int low, int high, int moved_to);
+std::string ClampNote(std::string_view verb, std::string_view asked, int low, int high, int moved_to);
 
 }  // namespace script

@@ -303,3 +303,71 @@ TEST(Cli, ScriptExitCodes) {
 }
 
 }  // namespace
+
+namespace {
+
+// Every refusal a script meets, in each language: its one message, the
+// script going on (0), and 3 under --strict.
+TEST(Cli, EveryRefusedWantedIlluminanceEndsAStrictScriptWith3) {
+  const struct {
+    const char* text;
+    std::map<std::string, std::string> says;
+  } cases[] = {
+      {"abc",
+       {{"fr", "Éclairement voulu\u00A0: «\u00A0abc\u00A0» n'est pas un nombre plus grand que 0."},
+        {"en", "Wanted illuminance: “abc” is not a number greater than 0."},
+        {"de", "Gewünschte Beleuchtungsstärke: „abc“ ist keine Zahl größer als 0."}}},
+      {"0",
+       {{"fr", "Éclairement voulu\u00A0: «\u00A00\u00A0» n'est pas un nombre plus grand que 0."},
+        {"en", "Wanted illuminance: “0” is not a number greater than 0."},
+        {"de", "Gewünschte Beleuchtungsstärke: „0“ ist keine Zahl größer als 0."}}},
+      {"-5",
+       {{"fr", "Éclairement voulu\u00A0: «\u00A0-5\u00A0» n'est pas un nombre plus grand que 0."},
+        {"en", "Wanted illuminance: “-5” is not a number greater than 0."},
+        {"de", "Gewünschte Beleuchtungsstärke: „-5“ ist keine Zahl größer als 0."}}},
+      // Too large is not "not greater than 0".
+      {"1e99999",
+       {{"fr", "Éclairement voulu\u00A0: «\u00A01e99999\u00A0» est hors de la plage des nombres."},
+        {"en", "Wanted illuminance: “1e99999” is outside the range of numbers."},
+        {"de", "Gewünschte Beleuchtungsstärke: „1e99999“ liegt außerhalb des Zahlenbereichs."}}},
+  };
+  const std::vector<std::string> languages =
+      kLocaleFromEnvironment ? std::vector<std::string>{"fr", "en", "de"}
+                             : std::vector<std::string>{ExpectedLanguage()};
+  for (const std::string& language : languages) {
+    const Environment environment =
+        kLocaleFromEnvironment ? Environment{{"LC_ALL", kUnset}, {"LC_MESSAGES", kUnset}, {"LC_NUMERIC", kUnset},
+                                             {"LANGUAGE", language}, {"LANG", "C.UTF-8"}}
+                               : Environment{};
+    for (const auto& c : cases) {
+      SCOPED_TRACE(language + " target " + c.text);
+      const std::string script = std::string("target ") + c.text + "\nangle 9\n";
+      const Outcome lenient = Lampe({"--script", "-"}, environment, script);
+      EXPECT_EQ(lenient.status, 0);
+      EXPECT_EQ(lenient.errors, "error: " + c.says.at(language) + "\n");
+      const Outcome strict = Lampe({"--script", "-", "--strict"}, environment, script);
+      EXPECT_EQ(strict.status, 3);
+      EXPECT_EQ(strict.errors, lenient.errors);
+    }
+  }
+  // A wanted illuminance that is taken is no message.
+  EXPECT_EQ(Lampe({"--script", "-", "--strict"}, {}, "target 500\n").status, 0);
+}
+
+// A folder is no script: 1, with its name and why, as a missing file.
+TEST(Cli, AFolderAsTheScriptIsRefused) {
+  const Outcome folder = Lampe({"--script", "docs"});
+  EXPECT_EQ(folder.status, 1);
+  EXPECT_EQ(folder.errors.rfind("lampe: cannot read script 'docs': ", 0), 0u) << folder.errors;
+  EXPECT_EQ(folder.output, "");
+}
+
+// A number too large for an int is beyond the slider's reach, like 500.
+TEST(Cli, AHugeMoveIsClampedAsAnyOther) {
+  const Outcome huge = Lampe({"--script", "-"}, {}, "angle 99999999999999999999999999\nprint\n");
+  EXPECT_EQ(huge.status, 0);
+  EXPECT_EQ(huge.errors, "script:1: angle 99999999999999999999999999 is beyond 7–180; moved to 180\n");
+  EXPECT_EQ(huge.output.rfind("Edit1\t180\n", 0), 0u) << huge.output;
+}
+
+}  // namespace

@@ -4,7 +4,10 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+#include <string>
 #include <tuple>
+#include <utility>
 
 namespace script {
 namespace {
@@ -62,6 +65,28 @@ TEST(ScriptLine, SignedNumbersAndCommentsInEveryForm) {
     } else {
       EXPECT_EQ(std::get<MoveDistance>(parsed.command).position, c.position) << c.line;
     }
+  }
+  // Beyond an int, held at its end, the number still quoted as written.
+  const struct {
+    const char* line;
+    int position;
+    const char* asked;
+  } held[] = {{"angle 99999999999999999999999999", std::numeric_limits<int>::max(),
+               "99999999999999999999999999"},
+              {"angle +2147483648", std::numeric_limits<int>::max(), "2147483648"},
+              {"distance -2147483649", std::numeric_limits<int>::min(), "-2147483649"},
+              {"angle 2147483646", 2147483646, "2147483646"},
+              {"angle +007", 7, "7"}};
+  for (const auto& c : held) {
+    const ParsedLine parsed = ParseScriptLine(c.line);
+    ASSERT_EQ(parsed.error, "") << c.line;
+    const auto [position, asked] = c.line[0] == 'a'
+                                       ? std::pair(std::get<MoveAngle>(parsed.command).position,
+                                                   std::get<MoveAngle>(parsed.command).asked)
+                                       : std::pair(std::get<MoveDistance>(parsed.command).position,
+                                                   std::get<MoveDistance>(parsed.command).asked);
+    EXPECT_EQ(position, c.position) << c.line;
+    EXPECT_EQ(asked, c.asked) << c.line;
   }
   for (const char* line : {"angle +", "angle -", "angle ++3", "angle +-3", "angle -+3", "angle 3+",
                            "distance + 3", "angle #3"}) {
@@ -121,7 +146,6 @@ TEST(ScriptLine, MalformedLinesSayWhatIsWrong) {
       {"jump 3", "unknown command 'jump'"},
       {"angle", "expected 'angle N'"},
       {"angle 3.5", "expected 'angle N'"},
-      {"angle 99999999999", "expected 'angle N'"},
       {"distance 1 2", "expected 'distance N'"},
       {"click now", "expected 'click'"},
       {"cone", "expected 'cone on' or 'cone off'"},
@@ -164,6 +188,30 @@ TEST(ScriptLine, MalformedLinesSayWhatIsWrong) {
     EXPECT_NE(parsed.error.find(c.says), std::string::npos)
         << '"' << c.line << "\" gave \"" << parsed.error << '"';
   }
+}
+
+// A diagnostic repeats at most 80 characters of what the line wrote, however
+// long the line: a 5 MB word is one short line on the standard error.
+TEST(ScriptLine, EchoedWordsAreCutAtEightyCharacters) {
+  const std::string eighty(80, 'x'), huge(5 << 20, 'y');
+  const std::string accented = std::string(79, 'a') + "éé";  // 81 characters, 83 bytes
+  const struct {
+    std::string line, says;
+  } cases[] = {
+      {eighty, "unknown command '" + eighty + "'"},
+      {huge, "unknown command '" + std::string(80, 'y') + "…'"},
+      {accented, "unknown command '" + std::string(79, 'a') + "é…'"},
+      {"key " + huge + " Left", "unknown control '" + std::string(80, 'y') + "…' (TrackBar1"},
+      {"type Edit1" + huge + " 3", "unknown field 'Edit1" + std::string(75, 'y') + "…' (Edit1"},
+      {"key TrackBar1 " + huge, "unknown key '" + std::string(80, 'y') + "…' (Left"},
+  };
+  for (const auto& c : cases) {
+    const std::string error = ParseScriptLine(c.line).error;
+    EXPECT_EQ(error.substr(0, c.says.size()), c.says);
+    EXPECT_LT(error.size(), 200u);
+  }
+  EXPECT_EQ(ClampNote("angle", std::string(100, '9'), 7, 180, 180),
+            "angle " + std::string(80, '9') + "… is beyond 7–180; moved to 180");
 }
 
 }  // namespace

@@ -162,10 +162,10 @@ EMSCRIPTEN_KEEPALIVE const char* lampe_parse_script_line(const char* line) {
   struct Describe {
     std::string operator()(const script::Skip&) const { return "skip"; }
     std::string operator()(const script::MoveAngle& m) const {
-      return "angle\t" + std::to_string(m.position);
+      return "angle\t" + std::to_string(m.position) + "\t" + m.asked;
     }
     std::string operator()(const script::MoveDistance& m) const {
-      return "distance\t" + std::to_string(m.position);
+      return "distance\t" + std::to_string(m.position) + "\t" + m.asked;
     }
     std::string operator()(const script::Click&) const { return "click"; }
     std::string operator()(const script::SetCone& c) const { return c.on ? "cone\ton" : "cone\toff"; }
@@ -273,7 +273,7 @@ EMSCRIPTEN_KEEPALIVE const char* lampe_about_text() {
 }
 
 // What a move beyond a slider's range says, as the desktop says it.
-EMSCRIPTEN_KEEPALIVE const char* lampe_clamp_note(const char* verb, int asked, int low, int high,
+EMSCRIPTEN_KEEPALIVE const char* lampe_clamp_note(const char* verb, const char* asked, int low, int high,
                                                   int moved_to) {
   result = script::ClampNote(verb, asked, low, high, moved_to);
   return result.c_str();

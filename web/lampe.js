@@ -647,8 +647,8 @@
           const asked = Number(words[1]);
           const clamped = Math.min(slider.max, Math.max(slider.min, asked));
           if (clamped !== asked) {
-            const note = core.ccall('lampe_clamp_note', 'number', ['string', 'number', 'number', 'number', 'number'],
-                                    [verb, asked, slider.min, slider.max, clamped]);
+            const note = core.ccall('lampe_clamp_note', 'number', ['string', 'string', 'number', 'number', 'number'],
+                                    [verb, words[2], slider.min, slider.max, clamped]);
             stderr += 'script:' + number + ': ' + core.UTF8ToString(note) + '\n';
           }
           slider.move(clamped);
