@@ -16,6 +16,7 @@
 #include "forms/TApplication.h"
 #include "forms/whole_file.h"
 #include "calc/lit_plane.h"
+#include "calc/report.h"
 #include "numeric/exceptions.h"
 #include "numeric/format_settings.h"
 #include "ui/Unit1.h"
@@ -129,19 +130,8 @@ class Applier {
     PlaneWindow& window = form_.Plane();
     window.Follow();
     const lampe::PlaneView& view = window.View();
-    const auto captions = lampe::PlaneCaptions(form_, window.Units());
-    if (plane.table) {
-      output_ << lampe::TabSeparated(captions);
-      for (const auto& row : view.table) output_ << lampe::TabSeparated(row);
-    } else {
-      for (int i = 0; i < lampe::kPlaneFigures; ++i) {
-        output_ << captions[i] << '\t' << view.current[i] << '\n';
-      }
-      if (!window.Wanted().empty()) {
-        output_ << lampe::WantedDistanceCaption(form_, window.Units(), window.Wanted()) << '\t'
-                << view.wanted_distance << '\n';
-      }
-    }
+    output_ << (plane.table ? lampe::TabSeparatedRows(lampe::PlaneTableRows(view, form_, window.Units()))
+                            : lampe::PlaneFigureLines(view, form_, window.Units(), window.Wanted()));
     output_.flush();
     return true;
   }
@@ -176,6 +166,10 @@ class Applier {
     }
     PlaneWindow& window = form_.Plane();
     window.Follow();
+    if (file.format != "csv" && window.View().out_of_date) {
+      failure = lampe::NothingToExport(form_);
+      return false;
+    }
     if (file.format == "png") {
       const QString name = QString::fromStdString(file.file);
       return Saved(name, forms::SaveWhole(name, window.DiagramImage(), "png"));

@@ -267,14 +267,48 @@ std::string TabSeparated(const std::array<std::string, kPlaneFigures>& fields) {
   return line + '\n';
 }
 
+std::string PlaneFigureLines(const PlaneView& view, const Translator& translator, Units units,
+                             const std::string& wanted_text) {
+  const std::string stale = '\t' + translator.Translate(kOutOfDate);
+  const auto captions = PlaneCaptions(translator, units);
+  std::string lines;
+  for (int i = 0; i < kPlaneFigures; ++i) {
+    lines += captions[i] + '\t' + view.current[i] + (view.out_of_date && TakesResults(i) ? stale : "") + '\n';
+  }
+  if (!wanted_text.empty()) {
+    lines += WantedDistanceCaption(translator, units, wanted_text) + '\t' + view.wanted_distance +
+             (view.out_of_date ? stale : "") + '\n';
+  }
+  return lines;
+}
+
+std::vector<std::vector<std::string>> PlaneTableRows(const PlaneView& view, const Translator& translator,
+                                                     Units units) {
+  const auto row_of = [](const std::array<std::string, kPlaneFigures>& fields, std::string last) {
+    std::vector<std::string> row(fields.begin(), fields.end());
+    row.push_back(std::move(last));
+    return row;
+  };
+  const std::string stale = translator.Translate(kOutOfDate);
+  std::vector<std::vector<std::string>> rows{row_of(PlaneCaptions(translator, units), stale)};
+  for (const auto& row : view.table) rows.push_back(row_of(row, view.out_of_date ? stale : ""));
+  return rows;
+}
+
+std::string TabSeparatedRows(const std::vector<std::vector<std::string>>& rows) {
+  std::string text;
+  for (const auto& row : rows) {
+    for (std::size_t i = 0; i < row.size(); ++i) text += (i > 0 ? "\t" : "") + row[i];
+    text += '\n';
+  }
+  return text;
+}
+
 std::string PlaneTableCsv(const PlaneView& view, const Translator& translator, Units units,
                           char decimal_separator) {
   const char delimiter = CsvDelimiter(decimal_separator);
-  const auto row_of = [](const std::array<std::string, kPlaneFigures>& fields) {
-    return std::vector<std::string>(fields.begin(), fields.end());
-  };
-  std::string csv = CsvRow(row_of(PlaneCaptions(translator, units)), delimiter);
-  for (const auto& row : view.table) csv += CsvRow(row_of(row), delimiter);
+  std::string csv;
+  for (const auto& row : PlaneTableRows(view, translator, units)) csv += CsvRow(row, delimiter);
   return csv;
 }
 
@@ -312,8 +346,9 @@ ConeDiagram ConeDiagramOf(const PlaneView& view, const Translator& translator, U
     const double y = kTop + static_cast<double>(row.value[0]) * scale, r = half_spot(row);
     diagram.lines.push_back({kApexX - r, y, kApexX + r, y,
                              current ? ConeDiagram::Stroke::kCurrentSpot : ConeDiagram::Stroke::kSpot});
-    diagram.labels.push_back(
-        {kLabelX, y + 4, texts[0] + " · " + texts[1] + " · " + texts[3] + " · " + texts[4], current});
+    diagram.labels.push_back({kLabelX, y + 4,
+                              texts[0] + " · " + texts[1] + " · " + texts[3] + " · " + texts[4], current,
+                              view.out_of_date});
   }
   return diagram;
 }
@@ -335,7 +370,9 @@ std::string SvgOf(const ConeDiagram& diagram) {
   }
   for (const ConeDiagram::Label& label : diagram.labels) {
     svg += "<text x=\"" + Number(label.x) + "\" y=\"" + Number(label.y) + "\"" +
-           (label.current ? " font-weight=\"bold\"" : "") + ">" + Xml(label.text) + "</text>\n";
+           (label.current ? " font-weight=\"bold\"" : "") +
+           (label.out_of_date ? std::string(" fill=\"") + kOutOfDateGrey + "\"" : "") + ">" +
+           Xml(label.text) + "</text>\n";
   }
   return svg + "</svg>\n";
 }

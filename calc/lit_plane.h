@@ -25,6 +25,12 @@ enum class Units { kMetric, kImperial };  // m, m², lx; or ft, ft², fc
 enum class PlaneFigure { kDistance, kDiameter, kArea, kCentre, kEdge, kMean };
 inline constexpr int kPlaneFigures = 6;
 
+// The illuminances come from the flux and the intensity, and go out of date
+// with them; the distance and the spot's size come from the sliders alone.
+inline constexpr bool TakesResults(int figure) {
+  return figure >= static_cast<int>(PlaneFigure::kCentre);
+}
+
 struct PlaneInputs {
   float opening_angle = 0;     // θ, radians
   float distance_sq = 0;       // d², m²
@@ -71,6 +77,7 @@ struct PlaneView {
   std::vector<PlaneFigures> rows;                             // the same, as values
   int current_row = -1;  // the distance slider's position, or -1
   std::string wanted_distance;  // for the wanted illuminance, or empty
+  bool out_of_date = false;     // the flux or the intensity it comes from is
 };
 
 PlaneView ViewOfPlane(const CalculatorState& state, const WindowOperations& window,
@@ -102,9 +109,24 @@ class PlaneViews {
 // scripts' `plane table` and the page's view of the lit plane.
 std::string TabSeparated(const std::array<std::string, kPlaneFigures>& fields);
 
-// The table as CSV (RFC 4180: CR LF, fields quoted where they must be): a
-// header row of the captions, then a row a position; ';' between the fields
-// where the decimal separator is a comma, ',' otherwise.
+// The current figures as scripts print them: CAPTION<TAB>TEXT lines, with a
+// third field "périmé" on a figure out of date, as the copied results mark
+// theirs; then the wanted distance's line, when an illuminance is wanted.
+std::string PlaneFigureLines(const PlaneView& view, const Translator& translator, Units units,
+                             const std::string& wanted_text);
+
+// The cone table as it leaves the program: the six captions and "périmé",
+// then a row a position, whose last field says "périmé" when the view is out
+// of date (its illuminances, which are the only figures it affects).
+std::vector<std::vector<std::string>> PlaneTableRows(const PlaneView& view, const Translator& translator,
+                                                     Units units);
+
+// Rows of fields, tab-separated, LF-ended: the scripts' `plane table`.
+std::string TabSeparatedRows(const std::vector<std::vector<std::string>>& rows);
+
+// The table as CSV (RFC 4180: CR LF, fields quoted where they must be): the
+// rows of PlaneTableRows; ';' between the fields where the decimal separator
+// is a comma, ',' otherwise.
 std::string PlaneTableCsv(const PlaneView& view, const Translator& translator, Units units,
                           char decimal_separator);
 
@@ -121,6 +143,7 @@ struct ConeDiagram {
     double x, y;
     std::string text;
     bool current;
+    bool out_of_date = false;  // figures of an out-of-date view: drawn grey
   };
   double width = 1040, height = 460;
   std::string title;
@@ -129,6 +152,9 @@ struct ConeDiagram {
 };
 
 ConeDiagram ConeDiagramOf(const PlaneView& view, const Translator& translator, Units units);
+
+// The grey of figures out of date, as the fields' disabled text shows them.
+inline constexpr char kOutOfDateGrey[] = "#808080";
 
 // The diagram as an SVG 1.1 document, its labels as text.
 std::string SvgOf(const ConeDiagram& diagram);

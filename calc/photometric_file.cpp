@@ -184,10 +184,7 @@ std::string Eulumdat(const PhotometricLamp& lamp) {
 
 PhotometricLamp PhotometricLampOf(const WindowOperations& window, const CalculatorState& state,
                                   OutOfDateFields out_of_date, std::string issue_date) {
-  const auto refuse = [&] {
-    throw Exception(window.Translate(LAMPE_TRANSLATABLE(
-        "Photometric", "Rien à exporter\u00A0: les résultats sont périmés ou vides.")));
-  };
+  const auto refuse = [&] { throw Exception(NothingToExport(window)); };
   PhotometricLamp lamp;
   if (out_of_date.any() || state.OpeningAngle <= 0 ||
       !TryStrToFloat(window.Text(Field::Edit8), DecimalSeparator(), lamp.intensity) ||

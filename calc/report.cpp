@@ -10,8 +10,6 @@ namespace lampe {
 namespace {
 // The check box's caption, as the window shows it.
 constexpr SourceText kConeCaption = LAMPE_TRANSLATABLE("TForm1", "cône exact");
-// What a field's accessible description says of a result out of date.
-constexpr SourceText kOutOfDate = LAMPE_TRANSLATABLE("TEdit", "périmé");
 // The last line of "À propos de lampe": the desktop's manual, or how the
 // page is kept for use without a network.
 SourceText WhereToReadMore(Edition edition) {
@@ -121,6 +119,11 @@ std::string AboutText(const WindowOperations& window, const CalculatorState& sta
          " ÷ " + caption(Field::Edit2) + "\n" + caption(Field::Edit9) + " = " +
          caption(Field::Edit8) + " ÷ d²\n\n" +
          return_actions() + window.Translate(WhereToReadMore(edition)) + "\n";
+}
+
+std::string NothingToExport(const Translator& translator) {
+  return translator.Translate(
+      LAMPE_TRANSLATABLE("Photometric", "Rien à exporter\u00A0: les résultats sont périmés ou vides."));
 }
 
 }  // namespace lampe

@@ -44,4 +44,8 @@ enum class Edition { kDesktop, kWindows, kPage };
 std::string AboutText(const WindowOperations& window, const CalculatorState& state,
                       Edition edition = Edition::kDesktop);
 
+// Why a file or a picture of figures out of date (or of none) is not made:
+// "Rien à exporter : les résultats sont périmés ou vides."
+std::string NothingToExport(const Translator& translator);
+
 }  // namespace lampe

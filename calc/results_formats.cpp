@@ -68,7 +68,7 @@ std::string ResultsWriter::Row(Kind kind, const WindowOperations& window,
     captions.push_back(settings[i].caption);
     texts.push_back(settings[i].text);
   }
-  captions.push_back(window.Translate(LAMPE_TRANSLATABLE("TEdit", "périmé")));
+  captions.push_back(window.Translate(kOutOfDate));
   texts.push_back(OutOfDateNames(out_of_date, " ", AsItIs));
   const char delimiter = CsvDelimiter(decimal_separator_);
   return (header ? CsvRow(captions, delimiter) : std::string()) + CsvRow(texts, delimiter);

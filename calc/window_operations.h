@@ -9,6 +9,10 @@
 
 namespace lampe {
 
+// What a field's accessible description, the copied results and the lit
+// plane's tables say of a figure out of date.
+inline constexpr SourceText kOutOfDate = LAMPE_TRANSLATABLE("TEdit", "périmé");
+
 enum class Slider { TrackBar1, TrackBar2 };
 
 enum class Field { Edit1, Edit2, Edit3, Edit4, Edit5, Edit6, Edit7, Edit8, Edit9 };

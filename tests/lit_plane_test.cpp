@@ -153,20 +153,56 @@ TEST_P(LitPlane, TheCsvHasAHeaderAndARowAPositionWithTheSeparatorTheDecimalsLeav
   const char separator = GetParam();
   FakeWindow window;
   Reach(window, true, true, 120, 3, "60", "90", separator);
-  const PlaneView view = ViewOfPlane(window.calculator.State(), window, 8, Units::kImperial, "");
-  const std::string csv = PlaneTableCsv(view, window, Units::kImperial, separator);
+  PlaneView view = ViewOfPlane(window.calculator.State(), window, 8, Units::kImperial, "");
   const char between = separator == ',' ? ';' : ',';
-  std::istringstream lines(csv);
-  std::string line;
-  int count = 0;
-  while (std::getline(lines, line)) {
-    ASSERT_FALSE(line.empty());
-    EXPECT_EQ(line.back(), '\r');  // CR LF
-    EXPECT_EQ(std::count(line.begin(), line.end(), between), kPlaneFigures - 1) << line;
-    ++count;
+  // The last column says whether the row's illuminances are out of date.
+  for (const bool out_of_date : {false, true}) {
+    view.out_of_date = out_of_date;
+    const std::string csv = PlaneTableCsv(view, window, Units::kImperial, separator);
+    std::istringstream lines(csv);
+    std::string line;
+    int count = 0;
+    while (std::getline(lines, line)) {
+      ASSERT_FALSE(line.empty());
+      EXPECT_EQ(line.back(), '\r');  // CR LF
+      EXPECT_EQ(std::count(line.begin(), line.end(), between), kPlaneFigures) << line;
+      const std::string last = line.substr(line.rfind(between) + 1);
+      EXPECT_EQ(last, count == 0 || out_of_date ? "périmé\r" : "\r") << line;
+      ++count;
+    }
+    EXPECT_EQ(count, 10);
+    EXPECT_EQ(csv.rfind("Distance (ft)", 0), 0u);
   }
-  EXPECT_EQ(count, 10);
-  EXPECT_EQ(csv.rfind("Distance (ft)", 0), 0u);
+}
+
+// `plane` marks the figures an out-of-date result feeds, and only those.
+TEST_P(LitPlane, TheFigureLinesMarkTheIlluminancesOfAViewOutOfDate) {
+  FakeWindow window;
+  Reach(window, false, false, 50, 4, "60", "90", GetParam());
+  PlaneView view = ViewOfPlane(window.calculator.State(), window, 8, Units::kMetric, "500");
+  for (const bool out_of_date : {false, true}) {
+    view.out_of_date = out_of_date;
+    std::istringstream lines(PlaneFigureLines(view, window, Units::kMetric, "500"));
+    std::string line;
+    int figure = 0;
+    for (; std::getline(lines, line); ++figure) {
+      const std::string mark = "\tpérimé";
+      const bool marked = line.size() > mark.size() && line.substr(line.size() - mark.size()) == mark;
+      EXPECT_EQ(marked, out_of_date && (figure == kPlaneFigures || TakesResults(figure))) << line;
+    }
+    EXPECT_EQ(figure, kPlaneFigures + 1);  // and the wanted distance
+  }
+  // The diagram greys its rows' figures, not its captions.
+  for (const bool out_of_date : {false, true}) {
+    view.out_of_date = out_of_date;
+    const std::string svg = SvgOf(ConeDiagramOf(view, window, Units::kMetric));
+    std::size_t grey = 0;
+    for (std::size_t at = svg.find("fill=\"#808080\">"); at != std::string::npos;
+         at = svg.find("fill=\"#808080\">", at + 1)) {
+      ++grey;
+    }
+    EXPECT_EQ(grey, out_of_date ? view.table.size() : 0u);
+  }
 }
 
 TEST_P(LitPlane, TheSvgLabelsEachRowWithTheTablesTexts) {

@@ -58,7 +58,8 @@ def main(binary):
             expected = [line.split("\t") for line in table.splitlines()]
             with open(files["csv"], newline="", encoding="utf-8") as handle:
                 rows = list(csv.reader(handle, delimiter=delimiter, strict=True))
-            if rows != expected or len(rows) != 10 or any(len(row) != 6 for row in rows):
+            if (rows != expected or len(rows) != 10 or any(len(row) != 7 for row in rows)
+                    or any(row[6] != "" for row in rows[1:])):
                 print(f"{locale}: the CSV read back is not the table: {rows[:2]} against {expected[:2]}")
                 failures += 1
             if not any(decimal in cell for row in rows[1:] for cell in row):
@@ -78,8 +79,40 @@ def main(binary):
             if (width, height) != (1040, 460) or scanlines < height:
                 print(f"{locale}: the PNG is {width} x {height}, {scanlines} bytes of scanlines")
                 failures += 1
+    failures += out_of_date(binary)
     print("plane export:", "failed" if failures else "the CSV, SVG and PNG read back")
     return 1 if failures else 0
+
+
+def out_of_date(binary):
+    """A power typed and not applied: the tables say "périmé" where they must,
+    and no picture is made of figures out of date."""
+    failures = 0
+    with tempfile.TemporaryDirectory() as folder:
+        files = {kind: os.path.join(folder, "cone." + kind) for kind in ("csv", "svg", "png")}
+        env = dict(os.environ, LC_ALL="fr_FR.UTF-8", LANGUAGE="fr", QT_QPA_PLATFORM="offscreen")
+        lamp = "type Edit5 60\ntype Edit6 90\nclick\nangle 50\ntype Edit5 75\n"
+        result = subprocess.run([binary, "--script", "-"], env=env, capture_output=True, text=True, check=False,
+                                input=lamp + f"plane\nplane table\nexport csv {files['csv']}\n")
+        lines = result.stdout.splitlines()
+        marked = [line.endswith("\tpérimé") for line in lines[:6]]
+        if result.returncode != 0 or marked != [False, False, False, True, True, True]:
+            print("out of date: `plane` marks", marked, result.stderr)
+            failures += 1
+        table = [line.split("\t") for line in lines[6:]]
+        with open(files["csv"], newline="", encoding="utf-8") as handle:
+            rows = list(csv.reader(handle, delimiter=";", strict=True))
+        if rows != table or len(rows) != 10 or any(row[6] != "périmé" for row in rows):
+            print("out of date: the table's last column", [row[6:] for row in rows], table[:1])
+            failures += 1
+        for kind in ("svg", "png"):
+            refused = subprocess.run([binary, "--script", "-"], env=env, capture_output=True, text=True,
+                                     check=False, input=lamp + f"export {kind} {files[kind]}\n")
+            said = "script:6: Rien à exporter\u00a0: les résultats sont périmés ou vides.\n"
+            if refused.returncode != 1 or refused.stderr != said or os.path.exists(files[kind]):
+                print(f"out of date: export {kind} gave {refused.returncode}, {refused.stderr!r}")
+                failures += 1
+    return failures
 
 
 if __name__ == "__main__":

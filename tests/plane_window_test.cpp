@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QLabel>
 #include <QRadioButton>
 #include <QTableWidget>
 #include <QTest>
@@ -91,9 +92,24 @@ TEST_F(PlaneWindowTest, WhatItTookFromOutOfDateResultsIsMarkedUntilWrittenAgain)
     EXPECT_EQ(MarkedOutOfDate(fields[i]), i >= static_cast<int>(PlaneFigure::kCentre)) << i;
   }
   EXPECT_TRUE(MarkedOutOfDate(fields.back()));  // the wanted distance
+  // The diagram on screen marks its figures as the fields do.
+  // Dark pixels of the rows' labels, right of the beam and below the captions:
+  // none where they are grey.
+  const auto dark_label_pixels = [&] {
+    const QImage image = plane.DiagramImage();
+    int dark = 0;
+    for (int y = 36; y < image.height(); ++y) {
+      for (int x = 420; x < image.width(); ++x) dark += qGray(image.pixel(x, y)) < 0x60;
+    }
+    return dark;
+  };
+  EXPECT_EQ(dark_label_pixels(), 0);
+  EXPECT_EQ(plane.findChild<QLabel*>("ConeDiagram")->accessibleDescription(), QStringLiteral("périmé"));
   f.Edit5->setText("2");
   f.TrackBar1->setValue(42);
   for (const TEdit* field : fields) EXPECT_FALSE(MarkedOutOfDate(field));
+  EXPECT_GT(dark_label_pixels(), 100);
+  EXPECT_EQ(plane.findChild<QLabel*>("ConeDiagram")->accessibleDescription(), QString());
   // A wanted illuminance that is no positive number changes nothing.
   const QString distance = fields.back()->text();
   EXPECT_THROW(plane.SetWanted("-1"), Exception);

@@ -18,21 +18,18 @@
 #include <QTableWidget>
 #include <QVBoxLayout>
 
+#include "calc/report.h"
+#include "forms/TApplication.h"
 #include "forms/TEdit.h"
-#include "forms/whole_file.h"
 #include "forms/TForm.h"
+#include "forms/whole_file.h"
 #include "forms/text.h"
 #include "numeric/decimal_text.h"
 #include "numeric/exceptions.h"
 #include "numeric/format_settings.h"
 #include "ui/Unit1.h"
 
-namespace {
-
-// What the figures took from the flux or the intensity: out of date with them.
-bool TakesResults(int figure) { return figure >= static_cast<int>(lampe::PlaneFigure::kCentre); }
-
-}  // namespace
+using lampe::TakesResults;
 
 QImage PaintConeDiagram(const lampe::ConeDiagram& diagram) {
   QImage image(static_cast<int>(diagram.width), static_cast<int>(diagram.height),
@@ -52,7 +49,7 @@ QImage PaintConeDiagram(const lampe::ConeDiagram& diagram) {
   for (const lampe::ConeDiagram::Label& label : diagram.labels) {
     font.setBold(label.current);
     painter.setFont(font);
-    painter.setPen(Qt::black);
+    painter.setPen(label.out_of_date ? QColor(QLatin1String(lampe::kOutOfDateGrey)) : QColor(Qt::black));
     painter.drawText(QPointF(label.x, label.y), forms::ToQString(label.text));
   }
   return image;
@@ -163,6 +160,7 @@ void PlaneWindow::SetWanted(const std::string& text) {
 void PlaneWindow::Follow() {
   view_ = views_.Of(Unit1State().State(), form_, form_.TrackBar2->maximum(), units_, wanted_);
   const bool stale = form_.Edit7->OutOfDate() || form_.Edit8->OutOfDate();
+  view_.out_of_date = stale;
   for (int i = 0; i < lampe::kPlaneFigures; ++i) {
     fields_[i]->SetText(view_.current[i]);
     fields_[i]->SetOutOfDate(stale && TakesResults(i));
@@ -195,6 +193,7 @@ void PlaneWindow::Follow() {
     diagram_->setPixmap(QPixmap::fromImage(image.scaledToWidth(450, Qt::SmoothTransformation)));
     diagram_->setAccessibleName(forms::ToQString(
         lampe::ConeDiagramOf(view_, form_, units_).title));
+    diagram_->setAccessibleDescription(stale ? QCoreApplication::translate("TEdit", "périmé") : QString());
   }
 }
 
@@ -212,6 +211,12 @@ QImage PlaneWindow::DiagramImage() const {
 
 void PlaneWindow::Export(const char* format) {
   const QString suffix = QString::fromLatin1(format);
+  // A picture shows its figures with no mark that lasts: none of figures out of date.
+  Follow();
+  if (view_.out_of_date && suffix != QLatin1String("csv")) {
+    Application->ShowException(lampe::Exception(lampe::NothingToExport(form_)));
+    return;
+  }
   const QString file = QFileDialog::getSaveFileName(
       this, windowTitle(), QStringLiteral("lampe.") + suffix,
       suffix.toUpper() + QStringLiteral(" (*.") + suffix + QLatin1Char(')'));

@@ -213,13 +213,32 @@ EMSCRIPTEN_KEEPALIVE const char* lampe_plane(int imperial, int last_position, co
   return result.c_str();
 }
 
-// The cone table as CSV, or (format 1) the cone diagram as SVG.
-EMSCRIPTEN_KEEPALIVE const char* lampe_plane_file(int format, int imperial, int last_position) {
+// The cone table as CSV, or (format 1) the cone diagram as SVG; with
+// `out_of_date`, the figures marked so: the CSV's "périmé" column, the
+// diagram's labels grey. As a download (`download` not 0), a diagram of
+// figures out of date is refused: the first character a tab, the message.
+EMSCRIPTEN_KEEPALIVE const char* lampe_plane_file(int format, int imperial, int last_position,
+                                                  int out_of_date, int download) {
   const lampe::Units units = imperial != 0 ? lampe::Units::kImperial : lampe::Units::kMetric;
-  const lampe::PlaneView view =
-      lampe::ViewOfPlane(calculator.State(), window, last_position, units, "");
-  result = format == 0 ? lampe::PlaneTableCsv(view, window, units, lampe::DecimalSeparator())
-                       : lampe::SvgOf(lampe::ConeDiagramOf(view, window, units));
+  lampe::PlaneView view = lampe::ViewOfPlane(calculator.State(), window, last_position, units, "");
+  view.out_of_date = out_of_date != 0;
+  if (format != 0 && download != 0 && view.out_of_date) {
+    result = "\t" + lampe::NothingToExport(window);
+  } else {
+    result = format == 0 ? lampe::PlaneTableCsv(view, window, units, lampe::DecimalSeparator())
+                         : lampe::SvgOf(lampe::ConeDiagramOf(view, window, units));
+  }
+  return result.c_str();
+}
+
+// The scripts' `plane` (table 0) or `plane table` (1), as the desktop writes them.
+EMSCRIPTEN_KEEPALIVE const char* lampe_plane_lines(int table, int imperial, int last_position,
+                                                   const char* wanted, int out_of_date) {
+  const lampe::Units units = imperial != 0 ? lampe::Units::kImperial : lampe::Units::kMetric;
+  lampe::PlaneView view = lampe::ViewOfPlane(calculator.State(), window, last_position, units, wanted);
+  view.out_of_date = out_of_date != 0;
+  result = table != 0 ? lampe::TabSeparatedRows(lampe::PlaneTableRows(view, window, units))
+                      : lampe::PlaneFigureLines(view, window, units, wanted);
   return result.c_str();
 }
 

@@ -673,13 +673,7 @@
         } else if (verb === 'print') {
           FIELDS.forEach((name, i) => { stdout += name + '\t' + edits[i].value + '\n'; });
         } else if (verb === 'plane') {
-          const view = plane.view();
-          if (words[1] === 'table') {
-            stdout += [view.captions, ...view.rows].map((row) => row.join('\t') + '\n').join('');
-          } else {
-            view.captions.forEach((caption, i) => { stdout += caption + '\t' + view.current[i] + '\n'; });
-            if (plane.wanted !== '') stdout += view.wanted.join('\t') + '\n';
-          }
+          stdout += plane.lines(words[1] === 'table');
         } else if (verb === 'units') {
           plane.setUnits(words[1] === 'imperial');
         } else if (verb === 'target') {

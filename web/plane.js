@@ -189,11 +189,28 @@
       else target.removeAttribute('aria-describedby');
     }
 
-    file(format) {
-      return this.core.UTF8ToString(this.core._lampe_plane_file(format, this.imperial ? 1 : 0, this.lastPosition()));
+    // The CSV (0) or the SVG (1); as a download, a diagram of figures out
+    // of date is the refusal's message after a tab.
+    file(format, download = false) {
+      return this.core.UTF8ToString(this.core._lampe_plane_file(format, this.imperial ? 1 : 0, this.lastPosition(),
+        this.stale() ? 1 : 0, download ? 1 : 0));
+    }
+
+    // The scripts' `plane` or `plane table`, as the desktop writes them.
+    lines(table) {
+      return this.core.UTF8ToString(this.core.ccall('lampe_plane_lines', 'number',
+        ['number', 'number', 'number', 'string', 'number'],
+        [table ? 1 : 0, this.imperial ? 1 : 0, this.lastPosition(), this.wanted, this.stale() ? 1 : 0]));
     }
 
     export(format) {
+      if (format !== 'csv') {
+        const refusal = this.file(1, true);
+        if (refusal.startsWith('\t')) {
+          this.showMessage(refusal.slice(1));
+          return;
+        }
+      }
       if (format === 'csv') {
         download(new Blob([this.file(0)], { type: 'text/csv' }), 'lampe.csv');
       } else if (format === 'svg') {
