@@ -53,8 +53,8 @@ TEST_F(StaleMarksTest, ATypedFigureLeftByTabMarksWhatItContradicts) {
   } cases[] = {
       {Field::Edit1, "90", "110000110", true},   // the angle: solid angle, surface, intensity, illuminance
       {Field::Edit4, "70", "100000100", true},   // the distance: surface, illuminance
-      {Field::Edit5, "100", "111000000", false}, // the power: flux, intensity, illuminance
-      {Field::Edit6, "50", "111000000", false},  // the efficacy: the same
+      {Field::Edit5, "100", "111000000", true},  // the power: flux, intensity, illuminance
+      {Field::Edit6, "50", "111000000", true},   // the efficacy: the same
       {Field::Edit3, "999", "000000000", true},  // a result typed over contradicts nothing else
       {Field::Edit9, "500", "000000000", true},
   };
@@ -78,6 +78,9 @@ TEST_F(StaleMarksTest, ATypedFigureLeftByTabMarksWhatItContradicts) {
     // The text the results came from, typed back: nothing contradicts them.
     TypeAndLeave(edit, was.c_str());
     EXPECT_EQ(Marked(), std::bitset<9>());
+    if (!ShowsAResult(c.field)) {
+      EXPECT_FALSE(edit->Typed());  // an input typed back is as applied
+    }
     // Typed again and applied by Return: the marks go with the recalculation.
     TypeAndLeave(edit, c.typed);
     edit->setFocus();
@@ -98,8 +101,10 @@ TEST_F(StaleMarksTest, ARecalculationRewritesATypedAngleButAppliesATypedPower) {
   // A typed power, though, is what the distance's recalculation reads.
   TypeAndLeave(form().Edit5, "75");
   EXPECT_TRUE(form().Edit7->OutOfDate());
+  EXPECT_TRUE(form().Edit5->Typed());
   form().TrackBar2->setValue(4);
   EXPECT_FALSE(form().Edit7->OutOfDate());
+  EXPECT_FALSE(form().Edit5->Typed());
   EXPECT_EQ(form().Edit7->Text(), "6750");
 }
 

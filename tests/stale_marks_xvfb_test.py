@@ -5,8 +5,8 @@
 clicks from xdotool), read back as a screen reader reads them (AT-SPI): each
 input typed over and left by Tab or by a click in another field marks "périmé"
 on exactly the results it feeds and applies nothing, until Return applies
-it; a result typed over is "saisi, pas encore appliqué", marks nothing else,
-and goes at the next recalculation.
+it; every field typed over is "saisi, pas encore appliqué" until applied, and
+a result typed over marks nothing else and goes at the next recalculation.
 
     tests/stale_marks_xvfb_test.py BUILD/app/lampe
 """
@@ -46,7 +46,7 @@ def main():
                 session.xdotool("key", "Tab")
             else:  # a click in a field that is none of these
                 session.click_form(fields["Edit2" if field != "Edit2" else "Edit1"])
-            typed = field not in ("Edit5", "Edit6")  # every other field shows a result
+            typed = True  # a result typed over, or an input not applied yet
             case = f"{field} typed {text!r}, left by {leave}"
             wait_for(f"the marks after {case}", lambda: all(
                 (STALE in fields[name].description) == (name in fed) for name in fields))

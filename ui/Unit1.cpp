@@ -351,10 +351,14 @@ void TForm1::RefreshMarks() {
   }
   bool changed = false;
   for (int i = 0; i < 9; ++i) {
-    TEdit* const edit = EditOf(static_cast<lampe::Field>(i));
+    const auto field = static_cast<lampe::Field>(i);
+    TEdit* const edit = EditOf(field);
     const bool mark = stale[static_cast<std::size_t>(i)];
     changed = changed || edit->OutOfDate() != mark;
     edit->SetOutOfDate(mark);
+    // No recalculation writes the power or the efficacy: each is typed, not
+    // applied yet, while it differs from the text the results were made from.
+    if (!lampe::ShowsAResult(field)) edit->SetTyped(Text(field) != applied_[static_cast<std::size_t>(i)]);
   }
   if (changed && handlers_running_ == 0 && PlaneShown()) plane_->Follow();
 }

@@ -157,6 +157,9 @@
       const mark = (stale & (1 << field)) !== 0;
       changed = changed || edit.classList.contains('out-of-date') !== mark;
       setOutOfDate(edit, mark);
+      // No recalculation writes the power or the efficacy: each is typed, not
+      // applied yet, while it differs from the text the results came from.
+      if (!core._lampe_shows_a_result(field)) setTyped(edit, edit.value !== applied[field]);
     });
     return changed;
   }
