@@ -44,10 +44,45 @@ as_root() {
   if [[ $(id -u) -eq 0 ]]; then "$@"; else sudo "$@"; fi
 }
 
+# Just after a desktop boots, its automatic updates often hold the package
+# manager's locks: wait for them (up to ten minutes) rather than fail.
+lock_wait=600
+package_lock_held() {
+  as_root python3 - "$@" <<'PY' 2>/dev/null
+import fcntl, os, sys
+for path in sys.argv[1:]:
+    try:
+        lock = os.open(path, os.O_RDWR)
+    except OSError:
+        continue
+    try:
+        fcntl.lockf(lock, fcntl.LOCK_EX | fcntl.LOCK_NB)
+    except OSError:
+        sys.exit(0)
+    finally:
+        os.close(lock)
+sys.exit(1)
+PY
+}
+wait_for_package_locks() {
+  local waited=0
+  while package_lock_held /var/lib/dpkg/lock-frontend /var/lib/dpkg/lock /var/lib/apt/lists/lock; do
+    if ((waited == 0)); then echo "Another package manager is at work; waiting for it to finish..."; fi
+    if ((waited >= lock_wait)); then echo "The package manager is still busy after ${lock_wait} s."; return 1; fi
+    sleep 5
+    waited=$((waited + 5))
+  done
+}
+apt_get() {
+  wait_for_package_locks
+  # Should another one start between the wait and the command, apt waits too.
+  as_root env DEBIAN_FRONTEND=noninteractive apt-get -o DPkg::Lock::Timeout="$lock_wait" "$@"
+}
+
 if ((${#missing[@]})); then
   echo "Installing: ${missing[*]}"
-  as_root apt-get update -qq
-  as_root env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends "${missing[@]}"
+  apt_get update -qq
+  apt_get install -y -qq --no-install-recommends "${missing[@]}"
 fi
 
 # The tests check that the C library's locale never leaks into the conversions,
