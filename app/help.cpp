@@ -128,14 +128,18 @@ std::string HelpText() {
              "« error: MESSAGE » et le script continue ; un mouvement au-delà de la plage\n"
              "d'un curseur est ramené dans la plage et dit en « script:LIGNE: ... », comme\n"
              "une valeur tapée hors de portée d'un curseur ; une ligne mal formée arrête le\n"
-             "script avec « script:LIGNE: ce qui ne va pas ». Ces diagnostics restent en\n"
-             "anglais.\n")) +
+             "script avec « script:LIGNE: ce qui ne va pas », comme un fichier qui ne peut\n"
+             "pas être écrit ou un export refusé. Les messages de la fenêtre, les refus et\n"
+             "les fichiers qui ne peuvent pas être écrits sont dits dans la langue de\n"
+             "l'utilisateur ; ce qui ne va pas dans une ligne et les mouvements ramenés dans\n"
+             "la plage, en anglais, comme les mots du script.\n")) +
          "\n" +
          block(QT_TRANSLATE_NOOP(
              "Help",
-             "Code de retour : 0 en cas de succès, 1 quand le script ne peut pas être lu ou\n"
-             "qu'une capture ou un fichier exporté ne peut pas être écrit (ou qu'aucun écran\n"
-             "ne peut être ouvert et qu'il n'y a pas de script), 2 pour une ligne de script\n"
+             "Code de retour : 0 en cas de succès, 1 quand le script ne peut pas être lu\n"
+             "(un dossier, par exemple) ou qu'une capture ou un fichier exporté ne peut pas\n"
+             "être écrit ou est refusé (ou qu'aucun écran ne peut être ouvert et qu'il n'y a\n"
+             "pas de script), 2 pour une ligne de script\n"
              "ou une ligne de commande mal formée, 3 avec --strict quand le script a montré\n"
              "un message.\n")) +
          manual;
