@@ -104,13 +104,16 @@ PlaneFigures PlaneFiguresOf(const PlaneInputs& in, Units units) {
   edge.cos_power = 3;
   at(PlaneFigure::kEdge) = Signed(edge);
 
-  ElementaryProduct mean;  // Φ / (π d² tan²(θ/2))
+  // The mean: the lumens a lamp of uniform intensity I sends into the cone,
+  // I 2π(1 − cos(θ/2)), over the spot's area π d² tan²(θ/2); as
+  // (1 − cos x) / tan² x = cos² x / (1 + cos x), that is
+  // 2 I cos²(θ/2) / (d² (1 + cos(θ/2))). The model's Φ over the area would
+  // spread Φ over more than the cone holds, and put the mean above the centre.
+  ElementaryProduct mean = centre;
   mean.angle = half;
-  mean.tan_power = -2;
-  mean.pi_power = -1;
-  mean.divisor = in.distance_sq;
-  mean.factor = in.flux;
-  Illuminance(mean, units);
+  mean.cos_power = 2;
+  mean.one_plus_cos_power = -1;
+  mean.numerator *= 2;
   at(PlaneFigure::kMean) = Signed(mean);
   return out;
 }
@@ -175,15 +178,11 @@ PlaneView ViewOfPlane(const CalculatorState& state, const WindowOperations& wind
                       int last_position, Units units, const std::string& wanted_text) {
   PlaneView view;
   if (state.OpeningAngle == 0) return view;  // before the first recalculation
-  Extended flux, intensity;
-  if (!TryStrToFloat(window.Text(Field::Edit7), DecimalSeparator(), flux) ||
-      !TryStrToFloat(window.Text(Field::Edit8), DecimalSeparator(), intensity)) {
-    return view;
-  }
+  Extended intensity;
+  if (!TryStrToFloat(window.Text(Field::Edit8), DecimalSeparator(), intensity)) return view;
   const int position = window.Position(Slider::TrackBar2);
   PlaneInputs inputs{state.OpeningAngle, state.DistanceSq,
-                     ph::Centimetres(position, state.DistanceStep, state.DistanceOffset), flux,
-                     intensity};
+                     ph::Centimetres(position, state.DistanceStep, state.DistanceOffset), intensity};
   view.current_row = position >= 0 && position <= last_position ? position : -1;
   const float current_distance_sq = inputs.distance_sq;
   const std::int32_t current_centimetres = inputs.centimetres;
@@ -217,7 +216,7 @@ PlaneView ViewOfPlane(const CalculatorState& state, const WindowOperations& wind
 const PlaneView& PlaneViews::Of(const CalculatorState& state, const WindowOperations& window,
                                int last_position, Units units, const std::string& wanted_text) {
   const Key key{state.OpeningAngle,    state.DistanceStep, state.DistanceOffset,
-                window.Text(Field::Edit7), window.Text(Field::Edit8), wanted_text,
+                window.Text(Field::Edit8), wanted_text,
                 units,                 DecimalSeparator(),  last_position};
   const int position = window.Position(Slider::TrackBar2);
   const bool in_table = position >= 0 && position <= last_position;

@@ -35,7 +35,6 @@ struct PlaneInputs {
   float opening_angle = 0;     // θ, radians
   float distance_sq = 0;       // d², m²
   std::int32_t centimetres = 0;
-  Extended flux = 0;           // Φ, lm
   Extended intensity = 0;      // I, cd
 };
 
@@ -47,7 +46,8 @@ struct PlaneFigures {
 };
 
 // distance d; diameter 2 d tan(θ/2); area π (d tan(θ/2))²; centre I / d²;
-// edge I cos³(θ/2) / d²; mean Φ over the area. 1 ft = 0.3048 m, 1 fc = 1 lm/ft².
+// edge I cos³(θ/2) / d²; mean I 2π(1 − cos(θ/2)), the flux the cone of
+// intensity I holds, over the area. 1 ft = 0.3048 m, 1 fc = 1 lm/ft².
 PlaneFigures PlaneFiguresOf(const PlaneInputs& inputs, Units units);
 
 // The distance at which the centre illuminance is `wanted` (lx, or fc), √(I/E),
@@ -94,7 +94,7 @@ class PlaneViews {
  private:
   struct Key {
     float angle, step, offset;
-    std::string flux, intensity, wanted;
+    std::string intensity, wanted;
     Units units;
     char separator;
     int last_position;

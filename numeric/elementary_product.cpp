@@ -119,11 +119,11 @@ struct SingleAt {
 // An angle's elementary part of a product at a working precision.
 struct ElementaryKey {
   SingleAt angle;
-  int tan_power, cos_power, pi_power;
+  int tan_power, cos_power, one_plus_cos_power, pi_power;
   bool operator==(const ElementaryKey&) const = default;
 };
 
-// π^pi_power tan(angle)^tan_power cos(angle)^cos_power.
+// π^pi_power tan(angle)^tan_power cos(angle)^cos_power (1 + cos(angle))^one_plus_cos_power.
 Bounded ElementaryCore(const ElementaryProduct& p, int f) {
   static Kept<SingleAt, SineCosine, 1> sines;
   Bounded top{Integer(f, 1), 0}, bottom{Integer(f, 1), 0};
@@ -138,7 +138,7 @@ Bounded ElementaryCore(const ElementaryProduct& p, int f) {
       }
     }
   };
-  if (p.tan_power != 0 || p.cos_power != 0) {
+  if (p.tan_power != 0 || p.cos_power != 0 || p.one_plus_cos_power != 0) {
     std::uint32_t m;
     int e;
     Split(p.angle, m, e);
@@ -149,13 +149,18 @@ Bounded ElementaryCore(const ElementaryProduct& p, int f) {
     const Bounded cosine{sc.cosine, error};
     take(cosine, p.cos_power);
     if (p.tan_power != 0) take(Over({sc.sine, error}, cosine), p.tan_power);
+    if (p.one_plus_cos_power != 0) {
+      Bounded one_plus_cosine = cosine;  // adding the exact 1 adds no error
+      AddTo(one_plus_cosine.value, Integer(f, 1));
+      take(one_plus_cosine, p.one_plus_cos_power);
+    }
   }
   take({Pi(f), 2}, p.pi_power);
   return divides ? Over(top, bottom) : top;
 }
 
 bool HasElementaryValue(const ElementaryProduct& p) {
-  return p.tan_power != 0 || p.cos_power != 0 || p.pi_power != 0;
+  return p.tan_power != 0 || p.cos_power != 0 || p.one_plus_cos_power != 0 || p.pi_power != 0;
 }
 
 }  // namespace
@@ -172,7 +177,8 @@ std::optional<Extended> RoundedProductAttempt(const ElementaryProduct& p, int fr
   // roots.
   static Kept<ElementaryKey, Bounded, 8> cores;
   static Kept<SingleAt, Bounded, 32> roots;
-  Bounded core = cores.Get({{BitCast<std::uint32_t>(p.angle), f}, p.tan_power, p.cos_power, p.pi_power},
+  Bounded core = cores.Get({{BitCast<std::uint32_t>(p.angle), f}, p.tan_power, p.cos_power,
+                            p.one_plus_cos_power, p.pi_power},
                            [&] { return ElementaryCore(p, f); });
   if (p.root_power != 0) {
     std::uint32_t m;

@@ -13,7 +13,8 @@ namespace lampe {
 // factors, to be rounded once to the nearest 80-bit value:
 //
 //   factor * numerator / denominator * π^pi_power * tan(angle)^tan_power
-//          * cos(angle)^cos_power * sqrt(radicand)^root_power / divisor
+//          * cos(angle)^cos_power * (1 + cos(angle))^one_plus_cos_power
+//          * sqrt(radicand)^root_power / divisor
 //
 // with every factor positive, 0 < angle < π/2, the powers from -3 to 3 and
 // the integers below 2^31.
@@ -21,6 +22,7 @@ struct ElementaryProduct {
   float angle = 1;
   int tan_power = 0;
   int cos_power = 0;
+  int one_plus_cos_power = 0;
   int pi_power = 0;
   float radicand = 1;
   int root_power = 0;

@@ -51,15 +51,16 @@ std::vector<ProductRow> LoadRows(const char* name = "elementary_products.tsv") {
     row.product.angle = SingleOfHex(c[0]);
     row.product.tan_power = std::stoi(c[1]);
     row.product.cos_power = std::stoi(c[2]);
-    row.product.pi_power = std::stoi(c[3]);
-    row.product.radicand = SingleOfHex(c[4]);
-    row.product.root_power = std::stoi(c[5]);
-    row.product.divisor = SingleOfHex(c[6]);
-    row.product.numerator = static_cast<std::uint32_t>(std::stoul(c[7]));
-    row.product.denominator = static_cast<std::uint32_t>(std::stoul(c[8]));
-    row.product.factor = FromBits(BitsOfHex(c[9]));
-    row.expected = BitsOfHex(c[10]);
-    row.what = c[11];
+    row.product.one_plus_cos_power = std::stoi(c[3]);
+    row.product.pi_power = std::stoi(c[4]);
+    row.product.radicand = SingleOfHex(c[5]);
+    row.product.root_power = std::stoi(c[6]);
+    row.product.divisor = SingleOfHex(c[7]);
+    row.product.numerator = static_cast<std::uint32_t>(std::stoul(c[8]));
+    row.product.denominator = static_cast<std::uint32_t>(std::stoul(c[9]));
+    row.product.factor = FromBits(BitsOfHex(c[10]));
+    row.expected = BitsOfHex(c[11]);
+    row.what = c[12];
     rows.push_back(row);
   }
   return rows;
@@ -67,7 +68,7 @@ std::vector<ProductRow> LoadRows(const char* name = "elementary_products.tsv") {
 
 TEST(ElementaryProduct, EveryRowOfTheReferenceTableBitForBit) {
   const std::vector<ProductRow> rows = LoadRows();
-  ASSERT_EQ(rows.size(), 173u * 4u + 43u * 4u);
+  ASSERT_EQ(rows.size(), 173u * 5u + 43u * 5u);
   for (const ProductRow& row : rows) {
     EXPECT_EQ(ToBits(RoundedProduct(row.product)), row.expected) << row.what;
   }

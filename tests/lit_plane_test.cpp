@@ -60,7 +60,7 @@ TEST_P(LitPlane, EveryFigureOfEveryStateIsTheOraclesText) {
     const Units units = c[2] == "imperial" ? Units::kImperial : Units::kMetric;
     const CalculatorState& state = window.calculator.State();
     PlaneInputs inputs{state.OpeningAngle, state.DistanceSq, std::stoi(window[Field::Edit4]),
-                       StrToFloat(window[Field::Edit7]), StrToFloat(window[Field::Edit8])};
+                       StrToFloat(window[Field::Edit8])};
     const auto texts = PlaneTexts(PlaneFiguresOf(inputs, units));
     for (int i = 0; i < kPlaneFigures; ++i) EXPECT_EQ(texts[i], WithSeparator(c[7 + i], separator));
     Extended distance;

@@ -16,7 +16,7 @@ fraction's approximation of twice the rest of the product, with an odd
 numerator, so that no working precision short of some 200 bits decides them.
 
 Each row: the angle, radicand and divisor as single bits, the powers of tan,
-cos, π and the square root, the numerator and denominator, the factor's and
+cos, 1 + cos, π and the square root, the numerator and denominator, the factor's and
 the result's 80-bit encodings, and what the row is.
 """
 import struct
@@ -32,31 +32,32 @@ def single_of_bits(bits):
     return Fraction(struct.unpack("<f", struct.pack("<I", bits))[0])
 
 
-def exact_mpf(angle, tan_power, cos_power, pi_power, radicand, root_power, divisor, numerator, denominator,
+def exact_mpf(angle, tan_power, cos_power, one_plus_cos_power, pi_power, radicand, root_power, divisor, numerator, denominator,
               factor=Fraction(1)):
     x = mpmath.mpf(angle.numerator) / angle.denominator
     value = mpmath.mpf(factor.numerator) / factor.denominator
     value *= mpmath.mpf(numerator) / denominator
     value /= mpmath.mpf(divisor.numerator) / divisor.denominator
     value *= mpmath.tan(x) ** tan_power * mpmath.cos(x) ** cos_power * mpmath.pi ** pi_power
+    value *= (1 + mpmath.cos(x)) ** one_plus_cos_power
     value *= mpmath.sqrt(mpmath.mpf(radicand.numerator) / radicand.denominator) ** root_power
     return value
 
 
-def exact(angle, tan_power, cos_power, pi_power, radicand, root_power, divisor, numerator, denominator,
+def exact(angle, tan_power, cos_power, one_plus_cos_power, pi_power, radicand, root_power, divisor, numerator, denominator,
           factor, digits):
     with mpmath.workdps(digits):
-        value = exact_mpf(angle, tan_power, cos_power, pi_power, radicand, root_power, divisor, numerator,
-                          denominator, factor)
+        value = exact_mpf(angle, tan_power, cos_power, one_plus_cos_power, pi_power, radicand, root_power, divisor,
+                          numerator, denominator, factor)
         man, exp = value._mpf_[1:3]
         return ext(Fraction(man) * Fraction(2) ** exp)
 
 
-def core(angle, tan_power, cos_power, pi_power, radicand, root_power, divisor, numerator, denominator):
+def core(angle, tan_power, cos_power, one_plus_cos_power, pi_power, radicand, root_power, divisor, numerator, denominator):
     """The product without its factor, as an exact fraction good to 600 bits."""
     with mpmath.workdps(300):
-        value = exact_mpf(angle, tan_power, cos_power, pi_power, radicand, root_power, divisor, numerator,
-                          denominator)
+        value = exact_mpf(angle, tan_power, cos_power, one_plus_cos_power, pi_power, radicand, root_power, divisor,
+                          numerator, denominator)
         man, exp = value._mpf_[1:3]
         return Fraction(man) * Fraction(2) ** exp
 
@@ -92,17 +93,19 @@ def halfway_factor(c):
 
 def halfway_rows():
     one = Fraction(1)
-    print("# angle\ttan\tcos\tpi\tradicand\troot\tdivisor\tnumerator\tdenominator\tfactor\tresult\twhat")
+    print("# angle\ttan\tcos\t1+cos\tpi\tradicand\troot\tdivisor\tnumerator\tdenominator\tfactor\tresult\twhat")
     d2 = single(single(Fraction(30, 100)) ** 2)
-    kinds = [((1, 0, 0, d2, 1, one, 1, 1), "2 d tan"), ((2, 0, 1, one, 0, one, 1, 1), "pi d2 tan2"),
-             ((0, 3, 0, one, 0, d2, 1, 1), "I cos3 / d2"), ((-2, 0, -1, one, 0, d2, 1, 1), "flux / (pi d2 tan2)"),
-             ((1, 0, 0, d2, 1, one, 1250, 381), "2 d tan in feet"),
-             ((0, 3, 0, one, 0, d2, 145161, 1562500), "I cos3 / d2 in foot-candles")]
+    kinds = [((1, 0, 0, 0, d2, 1, one, 1, 1), "2 d tan"), ((2, 0, 0, 1, one, 0, one, 1, 1), "pi d2 tan2"),
+             ((0, 3, 0, 0, one, 0, d2, 1, 1), "I cos3 / d2"),
+             ((-2, 0, 0, -1, one, 0, d2, 1, 1), "flux / (pi d2 tan2)"),
+             ((0, 2, -1, 0, one, 0, d2, 2, 1), "2 I cos2 / (d2 (1 + cos))"),
+             ((1, 0, 0, 0, d2, 1, one, 1250, 381), "2 d tan in feet"),
+             ((0, 3, 0, 0, one, 0, d2, 145161, 1562500), "I cos3 / d2 in foot-candles")]
     for position in (7, 31, 50, 90, 123, 179):
         theta = single(ext(ext(position * PI) * DEGREE))
         x = theta / 2
-        for (tan_power, cos_power, pi_power, radicand, root_power, divisor, numerator, denominator), name in kinds:
-            args = (x, tan_power, cos_power, pi_power, radicand, root_power, divisor, numerator, denominator)
+        for powers, name in kinds:
+            args = (x, *powers)
             found = halfway_factor(core(*args))
             if found is None:
                 continue
@@ -113,18 +116,19 @@ def halfway_rows():
                 f"position {position}: {name}, 2^-{int(bits)} of a last place from halfway")
 
 
-def row(angle, tan_power, cos_power, pi_power, radicand, root_power, divisor, numerator, denominator, factor,
-        what):
-    results = [exact(angle, tan_power, cos_power, pi_power, radicand, root_power, divisor, numerator,
-                     denominator, factor, digits) for digits in (300, 350)]
+def row(angle, tan_power, cos_power, one_plus_cos_power, pi_power, radicand, root_power, divisor, numerator,
+        denominator, factor, what):
+    results = [exact(angle, tan_power, cos_power, one_plus_cos_power, pi_power, radicand, root_power, divisor,
+                     numerator, denominator, factor, digits) for digits in (300, 350)]
     assert results[0] == results[1], what
-    print("\t".join([single_bits(angle), str(tan_power), str(cos_power), str(pi_power), single_bits(radicand),
+    print("\t".join([single_bits(angle), str(tan_power), str(cos_power), str(one_plus_cos_power), str(pi_power),
+                      single_bits(radicand),
                      str(root_power), single_bits(divisor), str(numerator), str(denominator),
                      extended_bits(factor), extended_bits(results[0]), what]))
 
 
 def main():
-    print("# angle\ttan\tcos\tpi\tradicand\troot\tdivisor\tnumerator\tdenominator\tfactor\tresult\twhat")
+    print("# angle\ttan\tcos\t1+cos\tpi\tradicand\troot\tdivisor\tnumerator\tdenominator\tfactor\tresult\twhat")
     one = Fraction(1)
     distances_sq = [single(single(Fraction(p * 5 + 10, 100)) ** 2) for p in (0, 4, 7, 8)] + \
         [single(Fraction(p * p)) for p in (1, 5, 9)]
@@ -135,15 +139,17 @@ def main():
         x = theta / 2  # exact: halving a single
         d2 = distances_sq[position % len(distances_sq)]
         tag = f"position {position}"
-        row(x, 1, 0, 0, d2, 1, one, 1, 1, Fraction(2), tag + ": 2 d tan")
-        row(x, 2, 0, 1, one, 0, one, 1, 1, d2, tag + ": pi d2 tan2")
-        row(x, 0, 3, 0, one, 0, d2, 1, 1, intensity, tag + ": I cos3 / d2")
-        row(x, -2, 0, -1, one, 0, d2, 1, 1, flux, tag + ": flux / (pi d2 tan2)")
+        row(x, 1, 0, 0, 0, d2, 1, one, 1, 1, Fraction(2), tag + ": 2 d tan")
+        row(x, 2, 0, 0, 1, one, 0, one, 1, 1, d2, tag + ": pi d2 tan2")
+        row(x, 0, 3, 0, 0, one, 0, d2, 1, 1, intensity, tag + ": I cos3 / d2")
+        row(x, -2, 0, 0, -1, one, 0, d2, 1, 1, flux, tag + ": flux / (pi d2 tan2)")
+        row(x, 0, 2, -1, 0, one, 0, d2, 2, 1, intensity, tag + ": mean, 2 I cos2 / (d2 (1 + cos))")
         if position % 4 == 0:
-            row(x, 1, 0, 0, d2, 1, one, 1250, 381, Fraction(2), tag + ": 2 d tan in feet")
-            row(x, 2, 0, 1, one, 0, one, 1562500, 145161, d2, tag + ": pi d2 tan2 in square feet")
-            row(x, 0, 3, 0, one, 0, d2, 145161, 1562500, intensity, tag + ": I cos3 / d2 in foot-candles")
-            row(x, -2, 0, -1, one, 0, d2, 145161, 1562500, flux, tag + ": mean in foot-candles")
+            row(x, 1, 0, 0, 0, d2, 1, one, 1250, 381, Fraction(2), tag + ": 2 d tan in feet")
+            row(x, 2, 0, 0, 1, one, 0, one, 1562500, 145161, d2, tag + ": pi d2 tan2 in square feet")
+            row(x, 0, 3, 0, 0, one, 0, d2, 145161, 1562500, intensity, tag + ": I cos3 / d2 in foot-candles")
+            row(x, -2, 0, 0, -1, one, 0, d2, 145161, 1562500, flux, tag + ": flux / (pi d2 tan2) in foot-candles")
+            row(x, 0, 2, -1, 0, one, 0, d2, 290322, 1562500, intensity, tag + ": mean in foot-candles")
 
 
 if __name__ == "__main__":

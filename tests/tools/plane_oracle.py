@@ -40,7 +40,7 @@ def mp(fraction):
     return mpmath.mpf(fraction.numerator) / fraction.denominator
 
 
-def figures(position, distance_sq, centimetres, flux, intensity, imperial, digits):
+def figures(position, distance_sq, centimetres, intensity, imperial, digits):
     theta, tan, cos, pi = half_angle_values(position, digits)
     with mpmath.workdps(digits):
         length = 1 / mp(FOOT) if imperial else mpmath.mpf(1)
@@ -54,7 +54,9 @@ def figures(position, distance_sq, centimetres, flux, intensity, imperial, digit
         out.append(None if whole_plane else nearest(area * length ** 2))
         out.append(nearest(centre))
         out.append(Fraction(0) if whole_plane else nearest(centre * cos ** 3))
-        out.append(None if whole_plane else nearest(mp(flux) / area * illuminance))
+        # The flux a lamp of uniform intensity I sends into the cone, over the spot.
+        cone_flux = mp(intensity) * 2 * pi * (1 - cos)
+        out.append(None if whole_plane else nearest(cone_flux / area * illuminance))
         wanted = nearest(mpmath.sqrt(mp(intensity) / 500)) if intensity > 0 else None
         return out, wanted
 
@@ -77,14 +79,14 @@ def main():
                     power, efficacy = ("60", "90") if (position + t2) % 3 else ("0,3", "26,666666")
                     fields = recalculate("distance", scale == "one-metre", position, t2, power, efficacy,
                                          model == "cone")
-                    flux, intensity = str_to_float(fields["Edit7"]), str_to_float(fields["Edit8"])
+                    intensity = str_to_float(fields["Edit8"])
                     distance = single(ext(ext(t2 * step) + offset))
                     distance_sq = single(ext(distance * distance))
                     centimetres = int(fields["Edit4"])
                     for units in ("metric", "imperial") if position % 2 == 0 or t2 == 4 else ("metric",):
                         imperial = units == "imperial"
-                        a, wanted_a = figures(position, distance_sq, centimetres, flux, intensity, imperial, 60)
-                        b, wanted_b = figures(position, distance_sq, centimetres, flux, intensity, imperial, 80)
+                        a, wanted_a = figures(position, distance_sq, centimetres, intensity, imperial, 60)
+                        b, wanted_b = figures(position, distance_sq, centimetres, intensity, imperial, 80)
                         assert a == b and wanted_a == wanted_b, (position, t2)
                         shown = texts(a, a[1] is None)
                         print("\t".join([scale, model, units, str(position), str(t2), power, efficacy] + shown +
