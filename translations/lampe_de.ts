@@ -141,36 +141,6 @@
 </translation>
     </message>
     <message>
-        <source>Un message que la fenêtre afficherait va sur la sortie d&apos;erreur en
-« error: MESSAGE » et le script continue ; un mouvement au-delà de la plage
-d&apos;un curseur est ramené dans la plage et dit en « script:LIGNE: ... », comme
-une valeur tapée hors de portée d&apos;un curseur ; une ligne mal formée arrête le
-script avec « script:LIGNE: ce qui ne va pas ». Ces diagnostics restent en
-anglais.
-</source>
-        <translation>Eine Meldung, die das Fenster zeigen würde, geht als „error: MESSAGE“ auf die
-Standardfehlerausgabe, und das Skript läuft weiter; eine Bewegung über den
-Bereich eines Reglers hinaus wird begrenzt und als „script:ZEILE: ...“
-gemeldet, ebenso ein eingegebener Wert außer Reichweite eines Reglers; eine
-fehlerhafte Zeile beendet das Skript mit „script:ZEILE: was falsch ist“. Diese
-Diagnosen bleiben englisch.
-</translation>
-    </message>
-    <message>
-        <source>Code de retour : 0 en cas de succès, 1 quand le script ne peut pas être lu ou
-qu&apos;une capture ou un fichier exporté ne peut pas être écrit (ou qu&apos;aucun écran
-ne peut être ouvert et qu&apos;il n&apos;y a pas de script), 2 pour une ligne de script
-ou une ligne de commande mal formée, 3 avec --strict quand le script a montré
-un message.
-</source>
-        <translation>Rückgabewert: 0 bei Erfolg, 1, wenn das Skript nicht gelesen oder ein
-Bildschirmfoto oder eine exportierte Datei nicht geschrieben werden kann (oder
-kein Bildschirm geöffnet werden kann und es kein Skript gibt), 2 bei einer
-fehlerhaften Skript- oder Befehlszeile, 3 mit --strict, wenn das Skript eine
-Meldung zeigte.
-</translation>
-    </message>
-    <message>
         <source>Les options propres à Qt sont prises comme dans tout programme Qt : -platform
 NOM, -style NOM, -stylesheet FICHIER, -reverse, -qwindowgeometry GÉOMÉTRIE et
 les autres (voir la documentation de Qt). Avec --script la fenêtre est
@@ -266,6 +236,44 @@ LC_NUMERIC, LANG), die Texte die Sprache des Benutzers (LANGUAGE, LC_ALL,
 LC_MESSAGES, LANG): Französisch, Englisch oder Deutsch.
 </translation>
     </message>
+    <message>
+        <source>Un message que la fenêtre afficherait va sur la sortie d&apos;erreur en
+« error: MESSAGE » et le script continue ; un mouvement au-delà de la plage
+d&apos;un curseur est ramené dans la plage et dit en « script:LIGNE: ... », comme
+une valeur tapée hors de portée d&apos;un curseur ; une ligne mal formée arrête le
+script avec « script:LIGNE: ce qui ne va pas », comme un fichier qui ne peut
+pas être écrit ou un export refusé. Les messages de la fenêtre, les refus et
+les fichiers qui ne peuvent pas être écrits sont dits dans la langue de
+l&apos;utilisateur ; ce qui ne va pas dans une ligne et les mouvements ramenés dans
+la plage, en anglais, comme les mots du script.
+</source>
+        <translation>Eine Meldung, die das Fenster zeigen würde, geht als „error: MELDUNG“ auf die
+Standardfehlerausgabe, und das Skript läuft weiter; eine Bewegung über den
+Bereich eines Reglers hinaus wird begrenzt und als „script:ZEILE: ...“ gemeldet,
+ebenso ein eingegebener Wert außerhalb der Reichweite eines Reglers; eine
+fehlerhafte Zeile beendet das Skript mit „script:ZEILE: was falsch ist“, ebenso
+eine Datei, die nicht geschrieben werden kann, oder ein abgewiesener Export.
+Die Meldungen des Fensters, die Ablehnungen und die Dateien, die nicht
+geschrieben werden können, stehen in der Sprache des Benutzers; was an einer
+Zeile falsch ist und die begrenzten Bewegungen auf Englisch, wie die Wörter
+des Skripts.
+</translation>
+    </message>
+    <message>
+        <source>Code de retour : 0 en cas de succès, 1 quand le script ne peut pas être lu
+(un dossier, par exemple) ou qu&apos;une capture ou un fichier exporté ne peut pas
+être écrit ou est refusé (ou qu&apos;aucun écran ne peut être ouvert et qu&apos;il n&apos;y a
+pas de script), 2 pour une ligne de script
+ou une ligne de commande mal formée, 3 avec --strict quand le script a montré
+un message.
+</source>
+        <translation>Rückgabewert: 0 bei Erfolg, 1, wenn das Skript nicht gelesen werden kann (etwa
+ein Ordner) oder ein Bildschirmfoto oder eine exportierte Datei nicht
+geschrieben werden kann oder abgewiesen wird (oder kein Bildschirm geöffnet
+werden kann und es kein Skript gibt), 2 für eine fehlerhafte Skript- oder
+Befehlszeile, 3 mit --strict, wenn das Skript eine Meldung gezeigt hat.
+</translation>
+    </message>
 </context>
 <context>
     <name>Manifest</name>
@@ -354,6 +362,10 @@ LC_MESSAGES, LANG): Französisch, Englisch oder Deutsch.
         <source>Éclairement voulu&#xa0;: %1 n&apos;est pas un nombre plus grand que 0.</source>
         <translation>Gewünschte Beleuchtungsstärke: %1 ist keine Zahl größer als 0.</translation>
     </message>
+    <message>
+        <source>Éclairement voulu&#xa0;: %1</source>
+        <translation>Gewünschte Beleuchtungsstärke: %1</translation>
+    </message>
 </context>
 <context>
     <name>PlaneWindow</name>
@@ -392,10 +404,6 @@ LC_MESSAGES, LANG): Französisch, Englisch oder Deutsch.
     <message>
         <source>position en cours</source>
         <translation>aktuelle Position</translation>
-    </message>
-    <message>
-        <source>Impossible d&apos;écrire %1.</source>
-        <translation>%1 kann nicht geschrieben werden.</translation>
     </message>
     <message>
         <source>Unités</source>
@@ -608,9 +616,36 @@ LC_MESSAGES, LANG): Französisch, Englisch oder Deutsch.
         <source>Exporter…</source>
         <translation>Exportieren…</translation>
     </message>
+</context>
+<context>
+    <name>WholeFile</name>
     <message>
-        <source>Impossible d&apos;écrire %1.</source>
-        <translation>%1 kann nicht geschrieben werden.</translation>
+        <source>le disque est plein</source>
+        <translation>der Datenträger ist voll</translation>
+    </message>
+    <message>
+        <source>permission refusée</source>
+        <translation>Zugriff verweigert</translation>
+    </message>
+    <message>
+        <source>le système de fichiers est en lecture seule</source>
+        <translation>das Dateisystem ist schreibgeschützt</translation>
+    </message>
+    <message>
+        <source>le dossier n&apos;existe pas</source>
+        <translation>der Ordner existiert nicht</translation>
+    </message>
+    <message>
+        <source>c&apos;est un dossier</source>
+        <translation>es ist ein Ordner</translation>
+    </message>
+    <message>
+        <source>l&apos;image n&apos;a pas pu être codée</source>
+        <translation>das Bild konnte nicht kodiert werden</translation>
+    </message>
+    <message>
+        <source>Impossible d&apos;écrire %1 : %2.</source>
+        <translation>%1 kann nicht geschrieben werden: %2.</translation>
     </message>
 </context>
 </TS>

@@ -138,34 +138,6 @@
 </translation>
     </message>
     <message>
-        <source>Un message que la fenêtre afficherait va sur la sortie d&apos;erreur en
-« error: MESSAGE » et le script continue ; un mouvement au-delà de la plage
-d&apos;un curseur est ramené dans la plage et dit en « script:LIGNE: ... », comme
-une valeur tapée hors de portée d&apos;un curseur ; une ligne mal formée arrête le
-script avec « script:LIGNE: ce qui ne va pas ». Ces diagnostics restent en
-anglais.
-</source>
-        <translation>A message the window would show goes to standard error as &quot;error: MESSAGE&quot; and
-the script goes on; a move beyond a slider&apos;s range is clamped and said as
-&quot;script:LINE: ...&quot;, and so is a typed figure beyond a slider&apos;s reach; a
-malformed line stops the script with &quot;script:LINE: what is wrong&quot;. These
-diagnostics stay in English.
-</translation>
-    </message>
-    <message>
-        <source>Code de retour : 0 en cas de succès, 1 quand le script ne peut pas être lu ou
-qu&apos;une capture ou un fichier exporté ne peut pas être écrit (ou qu&apos;aucun écran
-ne peut être ouvert et qu&apos;il n&apos;y a pas de script), 2 pour une ligne de script
-ou une ligne de commande mal formée, 3 avec --strict quand le script a montré
-un message.
-</source>
-        <translation>Exit status: 0 on success, 1 when the script cannot be read or a screenshot or
-an exported file cannot be written (or no display can be opened and there is
-no script), 2 for a malformed script line or command line, 3 with --strict
-when the script showed a message.
-</translation>
-    </message>
-    <message>
         <source>Les options propres à Qt sont prises comme dans tout programme Qt : -platform
 NOM, -style NOM, -stylesheet FICHIER, -reverse, -qwindowgeometry GÉOMÉTRIE et
 les autres (voir la documentation de Qt). Avec --script la fenêtre est
@@ -259,6 +231,41 @@ LANG), and the texts the user&apos;s language (LANGUAGE, LC_ALL, LC_MESSAGES, LA
 French, English or German.
 </translation>
     </message>
+    <message>
+        <source>Un message que la fenêtre afficherait va sur la sortie d&apos;erreur en
+« error: MESSAGE » et le script continue ; un mouvement au-delà de la plage
+d&apos;un curseur est ramené dans la plage et dit en « script:LIGNE: ... », comme
+une valeur tapée hors de portée d&apos;un curseur ; une ligne mal formée arrête le
+script avec « script:LIGNE: ce qui ne va pas », comme un fichier qui ne peut
+pas être écrit ou un export refusé. Les messages de la fenêtre, les refus et
+les fichiers qui ne peuvent pas être écrits sont dits dans la langue de
+l&apos;utilisateur ; ce qui ne va pas dans une ligne et les mouvements ramenés dans
+la plage, en anglais, comme les mots du script.
+</source>
+        <translation>A message the window would show goes to standard error as &quot;error: MESSAGE&quot; and
+the script goes on; a move beyond a slider&apos;s range is clamped and said as
+&quot;script:LINE: ...&quot;, and so is a typed figure beyond a slider&apos;s reach; a
+malformed line stops the script with &quot;script:LINE: what is wrong&quot;, and so
+does a file that cannot be written or a refused export. The window&apos;s
+messages, the refusals and the files that cannot be written are told in the
+user&apos;s language; what is wrong with a line and the clamped moves in English,
+as the script&apos;s words are.
+</translation>
+    </message>
+    <message>
+        <source>Code de retour : 0 en cas de succès, 1 quand le script ne peut pas être lu
+(un dossier, par exemple) ou qu&apos;une capture ou un fichier exporté ne peut pas
+être écrit ou est refusé (ou qu&apos;aucun écran ne peut être ouvert et qu&apos;il n&apos;y a
+pas de script), 2 pour une ligne de script
+ou une ligne de commande mal formée, 3 avec --strict quand le script a montré
+un message.
+</source>
+        <translation>Exit status: 0 on success, 1 when the script cannot be read (a folder, for
+instance) or a screenshot or an exported file cannot be written or is refused
+(or no display can be opened and there is no script), 2 for a malformed script
+line or command line, 3 with --strict when the script showed a message.
+</translation>
+    </message>
 </context>
 <context>
     <name>Manifest</name>
@@ -347,6 +354,10 @@ French, English or German.
         <source>Éclairement voulu&#xa0;: %1 n&apos;est pas un nombre plus grand que 0.</source>
         <translation>Wanted illuminance: %1 is not a number greater than 0.</translation>
     </message>
+    <message>
+        <source>Éclairement voulu&#xa0;: %1</source>
+        <translation>Wanted illuminance: %1</translation>
+    </message>
 </context>
 <context>
     <name>PlaneWindow</name>
@@ -385,10 +396,6 @@ French, English or German.
     <message>
         <source>position en cours</source>
         <translation>current position</translation>
-    </message>
-    <message>
-        <source>Impossible d&apos;écrire %1.</source>
-        <translation>Cannot write %1.</translation>
     </message>
     <message>
         <source>Unités</source>
@@ -601,9 +608,36 @@ French, English or German.
         <source>Exporter…</source>
         <translation>Export…</translation>
     </message>
+</context>
+<context>
+    <name>WholeFile</name>
     <message>
-        <source>Impossible d&apos;écrire %1.</source>
-        <translation>Cannot write %1.</translation>
+        <source>le disque est plein</source>
+        <translation>the disk is full</translation>
+    </message>
+    <message>
+        <source>permission refusée</source>
+        <translation>permission denied</translation>
+    </message>
+    <message>
+        <source>le système de fichiers est en lecture seule</source>
+        <translation>the file system is read-only</translation>
+    </message>
+    <message>
+        <source>le dossier n&apos;existe pas</source>
+        <translation>the folder does not exist</translation>
+    </message>
+    <message>
+        <source>c&apos;est un dossier</source>
+        <translation>it is a folder</translation>
+    </message>
+    <message>
+        <source>l&apos;image n&apos;a pas pu être codée</source>
+        <translation>the image could not be encoded</translation>
+    </message>
+    <message>
+        <source>Impossible d&apos;écrire %1 : %2.</source>
+        <translation>Cannot write %1: %2.</translation>
     </message>
 </context>
 </TS>
