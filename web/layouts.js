@@ -47,10 +47,13 @@
 
   function start({ layout, arrangement, form, controls, sketches, summary }) {
     const title = document.getElementById('title');
-    // Heard, never seen: the live region and the words that describe a field.
-    const unseen = [document.getElementById('announcer'), document.getElementById('out-of-date'),
-                    document.getElementById('return-actions')];
     const note = document.getElementById('note');
+    // Heard, never seen: the live region and the words that describe a field
+    // ("périmé", the typed mark, what Return does), whatever the page holds of
+    // them. Each arrangement puts them back, so that no description names an
+    // element a layout dropped.
+    const unseen = [...form.children].filter((child) =>
+      child !== title && child.matches('.visually-hidden, #return-actions'));
     const designs = Object.fromEntries(layout.controls.map((c) => [c.name, c]));
     const element = (name) => controls[name].element;
     const sliders = arrangement.sliders.map((group) => controls[group.slider]);

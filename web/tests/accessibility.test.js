@@ -3,9 +3,8 @@
 // The page for screen readers and keyboards: an audit of every layout and
 // theme, the landmark and its heading, the sliders' values with their units,
 // the sketch as an image, one announcement per gesture, and a held Return.
-const { test, expect } = require('@playwright/test');
 const { default: AxeBuilder } = require('@axe-core/playwright');
-const { SCREENS, openOn, touchDrag } = require('./support');
+const { test, expect, SCREENS, openOn, touchDrag } = require('./support');
 
 for (const screen of Object.keys(SCREENS)) {
   for (const colorScheme of ['light', 'dark']) {

@@ -4,11 +4,10 @@
 // files: the texts through their accessible names, every kind of message as
 // the desktop says it, whole captions in both layouts, the language from the
 // browser's list or ?lang=, <html lang> and the manifest.
-const { test, expect } = require('@playwright/test');
 const fs = require('fs');
 const path = require('path');
 const { default: AxeBuilder } = require('@axe-core/playwright');
-const { site, runDesktop, openPage, SCREENS } = require('./support');
+const { test, expect, site, runDesktop, openPage, SCREENS } = require('./support');
 
 const LANGUAGES = [
   { lang: 'fr-FR', code: 'fr', desktop: 'fr_FR.UTF-8', title: 'modéle lampe QLV204',

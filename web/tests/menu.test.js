@@ -3,9 +3,8 @@
 // Every action in sight: the header's menu button, 44 px, opens copy, share,
 // export, language and about, by a finger, by the keyboard, and by its name
 // for a screen reader, in each language; the About box speaks of the page.
-const { test, expect } = require('@playwright/test');
 const { execFileSync } = require('child_process');
-const { desktop, openOn, runDesktop } = require('./support');
+const { test, expect, desktop, openOn, runDesktop } = require('./support');
 
 const ENTRIES = {
   fr: { button: 'Menu', items: ['Copier les résultats', 'Partager le lien', 'Exporter (IES)', 'Exporter (EULUMDAT)',

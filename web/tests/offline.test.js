@@ -2,8 +2,7 @@
 // SPDX-License-Identifier: MIT
 // Installable and offline: loaded once over HTTP, the page still computes
 // with the network gone.
-const { test, expect } = require('@playwright/test');
-const { serveSite } = require('./support');
+const { test, expect, serveSite } = require('./support');
 
 test('loaded once, it works offline', async ({ browser }) => {
   const server = await serveSite();

@@ -4,8 +4,7 @@
 // on a phone, without a horizontal scroll; following every recalculation,
 // its current row marked; the unit switch and the wanted illuminance by
 // mouse and keyboard; out-of-date marks; the files it downloads.
-const { test, expect } = require('@playwright/test');
-const { openOn } = require('./support');
+const { test, expect, openOn } = require('./support');
 
 const SETUP = 'type Edit5 60\ntype Edit6 90\ndistance 4\nangle 50\nunits metric\n';
 

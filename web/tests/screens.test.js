@@ -3,12 +3,11 @@
 // The page on a phone, a tablet and a desktop: the column on narrow and touch
 // screens, fingers on the sliders, the column's own sketch, canvases backed
 // at the pixel ratio, and the font that makes the designed form fit.
-const { test, expect } = require('@playwright/test');
 const fs = require('fs');
 const os = require('os');
 const path = require('path');
 const { chromium } = require('@playwright/test');
-const { runDesktop, openPage, SCREENS, openOn, touchDrag, printFields } = require('./support');
+const { test, expect, runDesktop, openPage, SCREENS, openOn, touchDrag, printFields } = require('./support');
 
 // What a phone user meets first: the column, in the order inputs, sliders, results.
 const COLUMN_ORDER = ['Edit5', 'Edit6', 'TrackBar1', 'Edit1', 'TrackBar2', 'Edit4', 'Button1',

@@ -3,10 +3,9 @@
 // The same scripts through the page and through the desktop program: the
 // outputs, messages included, must be identical under both separators and in
 // each language, which the copied results show.
-const { test, expect } = require('@playwright/test');
 const fs = require('fs');
 const path = require('path');
-const { root, runDesktop, openPage } = require('./support');
+const { test, expect, root, runDesktop, openPage } = require('./support');
 
 const LOCALES = [
   { lang: 'fr-FR', desktop: 'fr_FR.UTF-8', separator: ',', scale: 'Échelle\t10 à 50 cm' },

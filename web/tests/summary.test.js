@@ -3,8 +3,7 @@
 // The column's summary: the illuminance, the intensity, the flux and the
 // beam stay in sight on every phone while a finger drags a slider or the
 // keyboard is up, and a screen reader hears each result once, from its field.
-const { test, expect } = require('@playwright/test');
-const { SCREENS, openOn } = require('./support');
+const { test, expect, SCREENS, openOn } = require('./support');
 
 const PHONES = {
   '320 × 568': { ...SCREENS.phone, viewport: { width: 320, height: 568 }, deviceScaleFactor: 2 },

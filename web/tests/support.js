@@ -5,6 +5,7 @@
 const { spawnSync } = require('child_process');
 const fs = require('fs');
 const path = require('path');
+const playwright = require('@playwright/test');
 
 const root = path.resolve(__dirname, '..', '..');
 const site = path.join(root, 'build-web', 'site');
@@ -72,5 +73,23 @@ function printFields(page) {
   return page.evaluate(() => window.lampe.run('print\n').stdout);
 }
 
-module.exports = { root, site, desktop, runDesktop, PORT, serveSite, pageUrl, openPage, SCREENS, openOn, touchDrag,
-                   printFields };
+// Every test fails on an error its pages did not catch, in whatever context
+// it opened them: a fault that only the console shows is still a fault.
+const test = playwright.test.extend({
+  uncaughtErrors: [async ({ browser }, use) => {
+    const errors = [];
+    const newContext = browser.newContext;
+    browser.newContext = async function (...args) {
+      const context = await newContext.apply(this, args);
+      context.on('page', (page) => page.on('pageerror', (error) => errors.push(error.stack || String(error))));
+      return context;
+    };
+    await use(errors);
+    browser.newContext = newContext;
+    playwright.expect(errors, 'errors the page did not catch').toEqual([]);
+  }, { auto: true }],
+});
+const { expect } = playwright;
+
+module.exports = { test, expect, root, site, desktop, runDesktop, PORT, serveSite, pageUrl, openPage, SCREENS, openOn,
+                   touchDrag, printFields };

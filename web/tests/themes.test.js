@@ -3,10 +3,9 @@
 // The page's colours: as designed in the light theme, dark under a dark
 // preference, the system's own colours when the user forces them, the beam
 // included; and what the page says of itself to the platforms that install it.
-const { test, expect } = require('@playwright/test');
 const fs = require('fs');
 const path = require('path');
-const { site, openOn } = require('./support');
+const { test, expect, site, openOn } = require('./support');
 
 // The computed colours that matter, and the colour of one pixel on each ray.
 function colours(page) {

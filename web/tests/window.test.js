@@ -2,11 +2,10 @@
 // SPDX-License-Identifier: MIT
 // The page as the window: layout from the Designer file, focus and tab order,
 // the sketch on the desktop's pixels, keys, wheel, Return, the message dialog.
-const { test, expect } = require('@playwright/test');
 const fs = require('fs');
 const os = require('os');
 const path = require('path');
-const { root, runDesktop, openPage } = require('./support');
+const { test, expect, root, runDesktop, openPage } = require('./support');
 
 // The layout as the Designer file has it, read here on its own.
 function designedRectangles() {
