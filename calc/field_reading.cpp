@@ -51,6 +51,11 @@ float ReadSingle(const WindowOperations& window, Field field) {
   return static_cast<float>(value);
 }
 
+bool ReadsAsSingle(const std::string& text, char separator) {
+  Extended value;
+  return TryStrToFloat(text, separator, value) && Abs(value) < Widen(kSingleOverflow);
+}
+
 Extended FieldValue(Extended figure) { return StrToFloat(FloatToStr(figure, '.'), '.'); }
 
 }  // namespace lampe

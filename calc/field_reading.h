@@ -21,6 +21,9 @@ Extended ReadNumber(const WindowOperations& window, Field field);
 // refused rather than turning into infinity.
 float ReadSingle(const WindowOperations& window, Field field);
 
+// Whether ReadSingle takes `text` (with `separator`) without a message.
+bool ReadsAsSingle(const std::string& text, char separator);
+
 // What a field shows of a figure, read back as the recalculations read it.
 Extended FieldValue(Extended figure);
 

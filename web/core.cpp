@@ -13,6 +13,7 @@
 #include "script/script.h"
 #include "calc/beam_geometry.h"
 #include "calc/calculator.h"
+#include "calc/field_reading.h"
 #include "calc/lit_plane.h"
 #include "calc/photometric_file.h"
 #include "calc/photometry.h"
@@ -240,6 +241,12 @@ EMSCRIPTEN_KEEPALIVE const char* lampe_plane_lines(int table, int imperial, int 
   result = table != 0 ? lampe::TabSeparatedRows(lampe::PlaneTableRows(view, window, units))
                       : lampe::PlaneFigureLines(view, window, units, wanted);
   return result.c_str();
+}
+
+// Whether a power or efficacy written with a point (as an address writes
+// it) is one a recalculation takes without a message.
+EMSCRIPTEN_KEEPALIVE int lampe_reads_as_single(const char* text) {
+  return lampe::ReadsAsSingle(text, '.') ? 1 : 0;
 }
 
 // What is wrong with a wanted illuminance, or "".

@@ -163,12 +163,50 @@
     });
     return changed;
   }
-  // What the user does before the core is ready waits for it, in order.
+  // What the user does before the core is ready waits for it, in order, each
+  // action with the inputs as the user left them when acting: at its turn,
+  // the fields and the box the user changed since the action before are put
+  // back as they were then, and a slider's move is made again from where the
+  // replay has it (a Return in the angle field may have moved it since). An
+  // earlier action's recalculation cannot rewrite what a later one reads, and
+  // the replay ends where the same actions would have, the core there.
   const waiting = [];
-  function whenReady(action) {
+  let inputsAsBuilt = null;
+  let inputsLastSeen = null;  // at the last action, or as built
+  const sliders = () => [controls.TrackBar1, controls.TrackBar2];
+  const inputsNow = () => ({
+    texts: edits.map((edit) => edit.value),
+    positions: sliders().map((slider) => slider.value),
+    checked: controls.CheckBox1.input.checked,
+  });
+  // The texts and the box as `now` has them where they differ from `before`
+  // (and the typed field's text in any case: a recalculation may write
+  // another in it meanwhile).
+  function changedSince(before, now, typedField) {
+    return {
+      texts: now.texts.map((text, field) => (text !== before.texts[field] || field === typedField ? text : null)),
+      checked: now.checked !== before.checked ? now.checked : null,
+    };
+  }
+  function putBack(changes) {
+    changes.texts.forEach((text, field) => { if (text !== null) edits[field].value = text; });
+    if (changes.checked !== null) controls.CheckBox1.input.checked = changes.checked;
+  }
+  // typedField(...args): the field the action's user typed into; slider():
+  // the slider whose move it is.
+  function whenReady(action, { typedField = () => -1, slider = () => null } = {}) {
     return (...args) => {
       if (core) return action(...args);
-      waiting.push(() => action(...args));
+      const now = inputsNow();
+      const changes = changedSince(inputsLastSeen, now, typedField(...args));
+      const moved = slider();
+      const gesture = moved && moved.lastGesture;
+      inputsLastSeen = now;
+      waiting.push(() => {
+        putBack(changes);
+        if (gesture) moved.store(gesture(moved.value));
+        action(...args);
+      });
       return undefined;
     };
   }
@@ -177,7 +215,7 @@
   const userEdited = whenReady((field) => {
     if (core._lampe_shows_a_result(field)) setTyped(edits[field], true);
     if (refreshMarks() && plane) plane.followSoon();
-  });
+  }, { typedField: (field) => field });
 
   const pageWindow = {
     position: (slider) => (slider === 0 ? controls.TrackBar1 : controls.TrackBar2).value,
@@ -358,11 +396,12 @@
   const TrackBar1Change = whenReady(() => {
     const drawn = dispatch(core._lampe_trackbar1_change);
     for (const sketch of Object.values(sketches)) sketch.setDrawn(drawn);
-  });
-  const TrackBar2Change = whenReady(() => { dispatch(core._lampe_trackbar2_change); });
+  }, { slider: () => controls.TrackBar1 });
+  const trackBar2Changed = () => { dispatch(core._lampe_trackbar2_change); };
+  const TrackBar2Change = whenReady(trackBar2Changed, { slider: () => controls.TrackBar2 });
   const RETURN_HANDLERS = {
     Edit1: SliderFieldReturnPressed, Edit2: SliderFieldReturnPressed, Edit3: SliderFieldReturnPressed,
-    Edit4: SliderFieldReturnPressed, Edit5: TrackBar2Change, Edit6: TrackBar2Change,
+    Edit4: SliderFieldReturnPressed, Edit5: trackBar2Changed, Edit6: trackBar2Changed,
     Edit7: TargetFieldReturnPressed, Edit8: TargetFieldReturnPressed, Edit9: TargetFieldReturnPressed,
   };
   const Button1Click = whenReady(() => {
@@ -406,7 +445,7 @@
       return;
     }
     pageWindow.setText(FIELDS.indexOf('Edit5'), core.UTF8ToString(core._lampe_solved_power()));
-    TrackBar2Change();
+    trackBar2Changed();
   }
   const CheckBox1Click = whenReady(() => {
     dispatch(() => core._lampe_checkbox1_click(controls.CheckBox1.input.checked ? 1 : 0));
@@ -500,6 +539,8 @@
     for (const name of RESULTS) summary.follow(controls[name].element);
     bindCommands();
     edits.forEach((edit, field) => { applied[field] = edit.value; });
+    inputsAsBuilt = inputsNow();
+    inputsLastSeen = inputsAsBuilt;
     // The focus starts on the first control in tab order, without scrolling
     // the page; given at the first frame, whose style it needs anyway. A
     // finger's screen shows no focus until the user gives it.
@@ -538,7 +579,13 @@
       file: (format, date) => core.UTF8ToString(core.ccall('lampe_photometric_file', 'number',
                                                          ['number', 'number', 'string'], [format, outOfDateFields(), date])),
       showMessage,
+      readsAsSingle: (text) => core.ccall('lampe_reads_as_single', 'number', ['string'], [text]) === 1,
     });
+    // From the inputs as they were built, each action's changes in turn.
+    if (waiting.length > 0) {
+      putBack(changedSince(inputsNow(), inputsAsBuilt, -1));
+      sliders().forEach((slider, i) => slider.store(inputsAsBuilt.positions[i]));
+    }
     for (const action of waiting.splice(0)) action();
   }
 
@@ -718,6 +765,10 @@
       core._lampe_start(separator.charCodeAt(0));
       connect();
       restore();
+      // An address changed on the open page (edited, or a link to another
+      // state of it) is a new address; the page's own writes replace the
+      // address without this event.
+      window.addEventListener('hashchange', restore);
       window.lampe.readyAt = performance.now();
       document.body.dataset.ready = 'true';
     }, () => {

@@ -38,12 +38,13 @@
     return state;
   }
 
-  // The script that makes the state, with the page's decimal separator.
-  function scriptOf(state, separator) {
+  // The script that makes the state, with the page's decimal separator, on
+  // a page whose scale is `shownScale` ('0' as the page starts, the fine one).
+  function scriptOf(state, separator, shownScale = '0') {
     const typed = (text) => text.replace('.', separator);
     const lines = ['type Edit5 ' + typed(state.power), 'type Edit6 ' + typed(state.efficacy)];
-    if (state.scale === '1') lines.push('click');
-    if (state.cone === '1') lines.push('cone on');
+    if (state.scale !== shownScale) lines.push('click');
+    lines.push(state.cone === '1' ? 'cone on' : 'cone off');
     lines.push('angle ' + state.angle, 'distance ' + state.distance, 'enter Edit5');
     return lines.join('\n') + '\n';
   }
@@ -68,9 +69,12 @@
 
   class LampeShare {
     // state(): the shown state, its power and efficacy as typed; file(format,
-    // date): the photometric file, or '\t' and the refusal; showMessage(text).
-    constructor({ separator, state, file, showMessage, after }) {
+    // date): the photometric file, or '\t' and the refusal; showMessage(text);
+    // readsAsSingle(text): whether a recalculation takes a power or efficacy
+    // written with a point.
+    constructor({ separator, state, file, showMessage, readsAsSingle, after }) {
       this.separator = separator;
+      this.readsAsSingle = readsAsSingle;
       this.state = state;
       this.file = file;
       this.showMessage = showMessage;
@@ -90,12 +94,16 @@
     }
 
     // The script the address's fragment stands for, '' without one, or null
-    // (the address then cleared of it) when it is refused.
+    // (the address then cleared of it) when it is refused: taken whole or
+    // not at all, so a power or efficacy that no recalculation would take
+    // (1e39 W, beyond a single) refuses it as a malformed one does.
     restoringScript() {
       const fragment = window.location.hash.replace(/^#/, '');
       if (fragment === '') return '';
       const state = parse(fragment);
-      if (state) return scriptOf(state, this.separator);
+      if (state && this.readsAsSingle(state.power) && this.readsAsSingle(state.efficacy)) {
+        return scriptOf(state, this.separator, this.state().scale);
+      }
       window.history.replaceState(null, '', window.location.pathname + window.location.search);
       return null;
     }

@@ -72,7 +72,21 @@
 
     // A user's move: stored, then the change handler when it changed.
     move(position) {
-      if (this.store(position)) this.onChange();
+      this.moveBy(() => position);
+    }
+
+    // The same for a gesture, from the position it starts at to the one it
+    // gives; the last is kept for a change handler that runs later (the
+    // page's, while its core is not there yet), to give it again from
+    // wherever the slider is by then.
+    moveBy(gesture) {
+      this.lastGesture = gesture;
+      if (this.store(gesture(this.value))) this.onChange();
+    }
+
+    // A page towards `target`, as a press on the groove there moves.
+    pageTowards(target) {
+      this.moveBy((value) => (value === target ? value : value + (target > value ? this.page : -this.page)));
     }
 
     render() {
@@ -93,7 +107,7 @@
         ArrowLeft: -this.line, ArrowUp: -this.line, ArrowRight: this.line, ArrowDown: this.line,
         PageUp: -this.page, PageDown: this.page,
       };
-      if (event.key in steps) this.move(this.value + steps[event.key]);
+      if (event.key in steps) this.moveBy((value) => value + steps[event.key]);
       else if (event.key === 'Home') this.move(this.min);
       else if (event.key === 'End') this.move(this.max);
       else return;
@@ -114,7 +128,7 @@
       this.wheelRemainder += units;
       const notches = Math.trunc(this.wheelRemainder / NOTCH_UNITS);
       this.wheelRemainder -= notches * NOTCH_UNITS;
-      if (notches !== 0) this.move(this.value + notches * this.line);
+      if (notches !== 0) this.moveBy((value) => value + notches * this.line);
     }
 
     // ----------------------------------------------------------------------
@@ -170,7 +184,7 @@
       const forward = target > this.value;
       const step = () => {
         if (forward ? this.value >= target : this.value <= target) return false;
-        this.move(this.value + (forward ? this.page : -this.page));
+        this.pageTowards(target);
         return true;
       };
       let timer = 0;
@@ -191,7 +205,7 @@
         pointermove: (e) => { wandered = wandered || Math.hypot(e.clientX - x, e.clientY - y) > TAP_SLOP; },
         pointerup: () => {
           if (wandered || target === this.value) return;
-          this.move(this.value + (target > this.value ? this.page : -this.page));
+          this.pageTowards(target);
         },
       });
     }

@@ -4,11 +4,10 @@
 // there, the core compiled as it streams in, the files precompressed, the
 // font cut to the page's own glyphs, and a browser without WebAssembly told
 // so in its language.
-const { test, expect } = require('@playwright/test');
 const fs = require('fs');
 const path = require('path');
 const zlib = require('zlib');
-const { site, pageUrl, runDesktop } = require('./support');
+const { test, expect, site, pageUrl, runDesktop } = require('./support');
 
 // The page with the core's module held back until `release()` is called.
 async function withCoreHeld(page) {
@@ -171,4 +170,60 @@ test('opened from the disk (file://), where nothing can be fetched, the page com
   const script = 'type Edit5 60\ntype Edit6 90\nenter Edit5\nangle 50\nprint\n';
   expect(await page.evaluate((text) => window.lampe.run(text).stdout, script))
     .toBe(runDesktop(script, 'fr_FR.UTF-8').stdout);
+});
+
+// Every kind of action a user can take before the core is there, as a user
+// takes it.
+const ACTIONS = {
+  power: async (page) => { await page.locator('#Edit5').fill('60'); await page.locator('#Edit5').press('Enter'); },
+  angle: async (page) => { await page.locator('#Edit1').fill('50'); await page.locator('#Edit1').press('Enter'); },
+  wanted: async (page) => { await page.locator('#Edit9').fill('500'); await page.locator('#Edit9').press('Enter'); },
+  typed: async (page) => { await page.locator('#Edit6').fill('90'); },
+  groove: async (page) => {
+    const box = await page.locator('#TrackBar2').boundingBox();
+    await page.mouse.click(box.x + box.width * 0.9, box.y + box.height / 2);
+  },
+  key: async (page) => { await page.locator('#TrackBar1').focus(); await page.keyboard.press('PageDown'); },
+  scale: async (page) => { await page.locator('#Button1').click(); },
+  cone: async (page) => { await page.locator('#CheckBox1-box').click(); },
+};
+
+// What the user ends with: every field's text, its marks, and the sliders.
+const outcome = (page) => page.evaluate(() => ({
+  fields: window.lampe.run('copy\n').stdout,
+  marks: [...document.querySelectorAll('#form input[type="text"]')]
+    .map((edit) => edit.id + (edit.classList.contains('typed') ? ' typed' : '')),
+  sliders: window.lampe.run('print\n').stdout,
+}));
+
+async function dismissMessages(page) {
+  while (await page.locator('#message').isVisible()) await page.keyboard.press('Enter');
+}
+
+test('what the user did before the core arrived gives what it gives once the core is there, in every order of two', async ({ page }) => {
+  test.slow();
+  const names = Object.keys(ACTIONS);
+  for (const first of names) {
+    for (const second of names) {
+      const order = first + ' then ' + second;
+      await page.unrouteAll();
+      await page.goto(pageUrl('fr-FR'));
+      await page.waitForSelector('body[data-ready="true"]');
+      for (const name of [first, second]) {
+        await ACTIONS[name](page);
+        await dismissMessages(page);
+      }
+      const ready = await outcome(page);
+
+      const release = await withCoreHeld(page);
+      await page.goto(pageUrl('fr-FR'));
+      await expect(page.locator('#Edit5')).toHaveValue('0,3');
+      for (const name of [first, second]) await ACTIONS[name](page);
+      expect(await page.evaluate(() => document.body.dataset.ready), order).toBeUndefined();
+      release();
+      await page.waitForSelector('body[data-ready="true"]');
+      await dismissMessages(page);
+      expect(await outcome(page), order).toEqual(ready);
+    }
+  }
 });

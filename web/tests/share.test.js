@@ -5,11 +5,10 @@
 // rewrites the fragment in place; a malformed fragment is refused whole.
 // The share entry, and the photometric files the page downloads, read back
 // by three.js's IES loader as well as compared with the desktop's bytes.
-const { test, expect } = require('@playwright/test');
 const fs = require('fs');
 const os = require('os');
 const path = require('path');
-const { openPage, pageUrl, printFields, runDesktop } = require('./support');
+const { test, expect, openPage, pageUrl, printFields, runDesktop } = require('./support');
 
 const LOCALES = { 'fr-FR': 'fr_FR.UTF-8', 'en-US': 'en_US.UTF-8' };
 
@@ -89,6 +88,12 @@ test('a malformed or out-of-range fragment is refused whole, and the page starts
     good.replace('power=60', 'power=<script>alert(1)</script>'),
     good.replace('efficacy=90', 'efficacy=%3Cb%3E9%3C/b%3E'), good + '&' + 'x'.repeat(10000),
     good.replace('angle=50', 'angle=5e1'), good.replace('power=60', 'power='), 'nonsense',
+    // Numbers a recalculation would refuse, in each key that takes one: the
+    // address is refused whole, not half applied.
+    good.replace('power=60', 'power=1e39'), good.replace('power=60', 'power=1e999'),
+    good.replace('power=60', 'power=-1e39'), good.replace('power=60', 'power=1e-99999'),
+    good.replace('efficacy=90', 'efficacy=1e39'), good.replace('efficacy=90', 'efficacy=3.5e38'),
+    good.replace('angle=50', 'angle=999'), good.replace('distance=3', 'distance=99999999999'),
   ];
   for (const fragment of bad) {
     const { context, page } = await openWith(browser, 'fr-FR', '#' + fragment);
@@ -104,6 +109,24 @@ test('a malformed or out-of-range fragment is refused whole, and the page starts
   const { context, page } = await openWith(browser, 'en-US', '#scale=1');
   await expect(page.locator('#message-text'))
     .toHaveText('This link does not describe a state of the lamp; the page starts without it.');
+  await context.close();
+});
+
+test('an address changed on the open page is taken as a new one, whole or not at all', async ({ browser }) => {
+  const [first, second] = [STATES[0], STATES[1]];
+  const { context, page } = await openWith(browser, 'fr-FR', fragmentOf(first));
+  const desktopOf = (state) => runDesktop(linesOf(state, ',') + 'print\n', 'fr_FR.UTF-8').stdout;
+  expect(await printFields(page)).toBe(desktopOf(first));
+  // Edited in the address bar, or a link to another state of the same page.
+  await page.evaluate((hash) => { window.location.hash = hash; }, fragmentOf(second));
+  await expect.poll(() => printFields(page)).toBe(desktopOf(second));
+  // A refused one says so once, leaves the state as it was, and goes from the address bar.
+  await page.evaluate((hash) => { window.location.hash = hash; }, fragmentOf(first).replace(/power=[^&]*/, 'power=1e39'));
+  await expect(page.locator('#message-text'))
+    .toHaveText('Ce lien ne décrit pas un état de la lampe\u00A0; la page démarre sans lui.');
+  await page.keyboard.press('Enter');
+  expect(await printFields(page)).toBe(desktopOf(second));
+  expect(await page.evaluate(() => window.location.hash)).toBe('');
   await context.close();
 });
 
@@ -145,7 +168,8 @@ test('the page downloads the desktop\'s photometric files, read by three.js, and
     expect(download.suggestedFilename()).toBe('lampe.' + suffix);
     const saved = path.join(folder, 'page.' + suffix);
     await download.saveAs(saved);
-    const desktopFile = path.join(folder, 'desktop.' + suffix);
+    // Named as the page names its download: a EULUMDAT file names itself.
+    const desktopFile = path.join(fs.mkdtempSync(path.join(folder, 'desktop-')), 'lampe.' + suffix);
     expect(runDesktop(linesOf(state, ',') + `export ${suffix} ${desktopFile}\n`, 'fr_FR.UTF-8').status).toBe(0);
     expect(fs.readFileSync(saved).equals(fs.readFileSync(desktopFile)), suffix).toBe(true);
   }
