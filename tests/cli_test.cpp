@@ -354,6 +354,34 @@ TEST(Cli, EveryRefusedWantedIlluminanceEndsAStrictScriptWith3) {
   EXPECT_EQ(Lampe({"--script", "-", "--strict"}, {}, "target 500\n").status, 0);
 }
 
+// An export of figures out of date is refused in every format but the
+// table's, which marks them: 1, with the window's words, in each language.
+TEST(Cli, ExportsOfFiguresOutOfDateAreRefusedWith1) {
+  const std::map<std::string, std::string> says = {
+      {"fr", "Rien à exporter\u00A0: les résultats sont périmés ou vides."},
+      {"en", "Nothing to export: the results are out of date or empty."},
+      {"de", "Nichts zu exportieren: Die Ergebnisse sind veraltet oder leer."}};
+  const std::vector<std::string> languages =
+      kLocaleFromEnvironment ? std::vector<std::string>{"fr", "en", "de"}
+                             : std::vector<std::string>{ExpectedLanguage()};
+  for (const std::string& language : languages) {
+    const Environment environment =
+        kLocaleFromEnvironment ? Environment{{"LC_ALL", kUnset}, {"LC_MESSAGES", kUnset}, {"LC_NUMERIC", kUnset},
+                                             {"LANGUAGE", language}, {"LANG", "C.UTF-8"}}
+                               : Environment{};
+    for (const char* format : {"svg", "png", "ies", "ldt"}) {
+      SCOPED_TRACE(language + " " + format);
+      // The power typed and not applied: every result it feeds is out of date.
+      const Outcome refused = Lampe({"--script", "-"}, environment,
+                                    std::string("angle 50\ntype Edit5 75\nexport ") + format +
+                                        " /nonexistent/never-written\nprint\n");
+      EXPECT_EQ(refused.status, 1);
+      EXPECT_EQ(refused.errors, "script:3: " + says.at(language) + "\n");
+      EXPECT_EQ(refused.output, "");  // the script stopped there
+    }
+  }
+}
+
 // A folder is no script: 1, with its name and why, as a missing file.
 TEST(Cli, AFolderAsTheScriptIsRefused) {
   const Outcome folder = Lampe({"--script", "docs"});

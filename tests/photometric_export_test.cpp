@@ -11,6 +11,8 @@
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
+#include <QFileInfo>
+#include <QMessageBox>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -85,6 +87,31 @@ TEST_F(PhotometricExportTest, TheDialogOffersBothFormatsAndWritesTheChosenOne) {
     EXPECT_TRUE(written.startsWith(c.format == PhotometricFormat::kIes ? "IES:LM-63-2019\r\n" : "lampe "));
   }
   EXPECT_TRUE(messages.empty());
+}
+
+// A file that cannot be written says why, and what stood there stays:
+// here a folder, named as the suffix the dialog adds to the typed name.
+TEST_F(PhotometricExportTest, AFileThatCannotBeWrittenSaysWhyAndLeavesWhatStoodThere) {
+  SetUpLamp();
+  ASSERT_TRUE(QDir(folder.path()).mkdir(QStringLiteral("lamp.ldt")));
+  QString said;
+  const bool opened = Export([&](QFileDialog& dialog) {
+    dialog.selectNameFilter(QStringLiteral("EULUMDAT (*.ldt)"));
+    dialog.selectFile(folder.filePath(QStringLiteral("lamp")));
+    QTimer::singleShot(0, [&] {  // the warning, once the dialog has gone
+      if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+        said = box->text();
+        box->accept();
+      }
+    });
+    QMetaObject::invokeMethod(&dialog, "accept");
+  });
+  ASSERT_TRUE(opened);
+  EXPECT_EQ(said, QStringLiteral("Impossible d'écrire %1 : c'est un dossier.")
+                      .arg(QDir::toNativeSeparators(folder.filePath(QStringLiteral("lamp.ldt")))));
+  EXPECT_TRUE(QFileInfo(folder.filePath(QStringLiteral("lamp.ldt"))).isDir());
+  EXPECT_EQ(QDir(folder.path()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries),
+            QStringList{QStringLiteral("lamp.ldt")});  // no temporary file left
 }
 
 TEST_F(PhotometricExportTest, AResultOutOfDateIsRefusedBeforeAnyDialog) {

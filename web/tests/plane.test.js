@@ -4,6 +4,7 @@
 // on a phone, without a horizontal scroll; following every recalculation,
 // its current row marked; the unit switch and the wanted illuminance by
 // mouse and keyboard; out-of-date marks; the files it downloads.
+const fs = require('fs');
 const { test, expect, openOn } = require('./support');
 
 const SETUP = 'type Edit5 60\ntype Edit6 90\ndistance 4\nangle 50\nunits metric\n';
@@ -50,13 +51,27 @@ test('it follows every recalculation, marks the current row and switches units',
 });
 
 test('what it took from out-of-date results is marked until written again', async ({ browser }) => {
-  const { context, page } = await openOn(browser, { viewport: { width: 1400, height: 900 } });
+  const { context, page } = await openOn(browser, { viewport: { width: 1400, height: 900 }, acceptDownloads: true });
   await page.evaluate((script) => window.lampe.run(script + 'type Edit5 abc\nangle 51\n'), SETUP);
   for (const i of [3, 4, 5]) {
     await expect(page.locator('#plane-figure-' + i)).toHaveClass(/out-of-date/);
     await expect(page.locator('#plane-figure-' + i)).toHaveAccessibleDescription('périmé');
   }
   for (const i of [0, 1, 2]) await expect(page.locator('#plane-figure-' + i)).not.toHaveClass(/out-of-date/);
+  // Leaving the page, they stay marked or stay in: the CSV says "périmé" on
+  // every row, the diagram greys them on screen and is no download.
+  const [download] = await Promise.all([page.waitForEvent('download'), page.locator('#plane-export-csv').click()]);
+  const csv = fs.readFileSync(await download.path(), 'utf8').split('\r\n').filter((line) => line !== '');
+  expect(csv.map((row) => row.split(';')[6])).toEqual(Array(10).fill('périmé'));
+  expect(await page.evaluate(() => window.lampe.run('plane table\n').stdout.split('\n')[1].split('\t')[6]))
+    .toBe('périmé');
+  const diagram = await page.locator('#plane-diagram').evaluate(async (image) => (await fetch(image.src)).text());
+  expect(diagram).toContain('fill="#808080"');
+  for (const format of ['svg', 'png']) {
+    await page.locator('#plane-export-' + format).click();
+    await expect(page.locator('#message-text')).toHaveText('Rien à exporter\u00A0: les résultats sont périmés ou vides.');
+    await page.keyboard.press('Enter');
+  }
   await page.evaluate(() => window.lampe.run('type Edit5 60\nangle 52\n'));
   for (const i of [3, 4, 5]) await expect(page.locator('#plane-figure-' + i)).not.toHaveClass(/out-of-date/);
   await context.close();
