@@ -126,15 +126,24 @@ std::optional<std::vector<std::vector<std::string>>> ReadCsv(const std::string& 
   return records;
 }
 
-void CheckCsv(const lampe::PlaneView& view, const FakeWindow& window, lampe::Units units) {
+// The table's rows under its captions, each with a last field "périmé"
+// exactly when the view is out of date (the header's says "périmé").
+void CheckCsv(lampe::PlaneView view, const FakeWindow& window, lampe::Units units) {
   const char separator = lampe::DecimalSeparator();
-  const auto records = ReadCsv(lampe::PlaneTableCsv(view, window, units, separator),
-                               lampe::CsvDelimiter(separator));
-  Check(records.has_value() && records->size() == view.table.size() + 1);
-  const auto captions = lampe::PlaneCaptions(window, units);
-  Check((*records)[0] == std::vector<std::string>(captions.begin(), captions.end()));
-  for (std::size_t row = 0; row < view.table.size(); ++row) {
-    Check((*records)[row + 1] == std::vector<std::string>(view.table[row].begin(), view.table[row].end()));
+  const auto with = [](const auto& fields, const char* last) {
+    std::vector<std::string> row(fields.begin(), fields.end());
+    row.emplace_back(last);
+    return row;
+  };
+  for (const bool out_of_date : {false, true}) {
+    view.out_of_date = out_of_date;
+    const auto records = ReadCsv(lampe::PlaneTableCsv(view, window, units, separator),
+                                 lampe::CsvDelimiter(separator));
+    Check(records.has_value() && records->size() == view.table.size() + 1);
+    Check((*records)[0] == with(lampe::PlaneCaptions(window, units), "périmé"));
+    for (std::size_t row = 0; row < view.table.size(); ++row) {
+      Check((*records)[row + 1] == with(view.table[row], out_of_date ? "périmé" : ""));
+    }
   }
 }
 

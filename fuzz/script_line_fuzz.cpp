@@ -1,7 +1,8 @@
 // SPDX-FileCopyrightText: 2026 the lampe developers
 // SPDX-License-Identifier: MIT
 // The script reader on arbitrary input: never a crash; every line either a
-// command within its bounds or a one-line reason for the "script:LINE:" error.
+// command within its bounds or a short one-line reason for the "script:LINE:"
+// error.
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
@@ -18,7 +19,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     input = end == std::string_view::npos ? std::string_view() : input.substr(end + 1);
     const script::ParsedLine parsed = script::ParseScriptLine(line);
     if (!parsed.error.empty()) {
-      if (parsed.error.find('\n') != std::string::npos) std::abort();
+      // One line, and short whatever the line: an echo quotes at most 80 characters.
+      if (parsed.error.find('\n') != std::string::npos || parsed.error.size() > 400) std::abort();
       continue;
     }
     if (const auto* type = std::get_if<script::TypeText>(&parsed.command)) {

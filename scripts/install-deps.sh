@@ -16,9 +16,13 @@ if [[ "${1:-}" == "--test" ]]; then
              googletest g++-aarch64-linux-gnu qemu-user
              emscripten fonttools python3-brotli brotli chromium
              man-db reuse lintian debhelper
-             xvfb openbox xdotool x11-utils imagemagick dbus-x11 at-spi2-core python3-pyatspi)
+             xvfb openbox xdotool x11-utils imagemagick dbus-x11 at-spi2-core python3-pyatspi
+             clang libclang-rt-dev)
   # The browser tests run on the machine's Node.js and npm, or Debian's.
   command -v npm >/dev/null || packages+=(nodejs npm)
+fi
+if [[ "${1:-}" == "--fuzz" ]]; then
+  packages+=(clang libclang-rt-dev)
 fi
 if [[ "${1:-}" == "--web" ]]; then
   packages+=(emscripten fonttools python3-brotli brotli)

@@ -7,7 +7,8 @@
 #   build-soft   on lampe's software Extended instead of the x87's long double;
 #   build-asan   under AddressSanitizer, UndefinedBehaviorSanitizer and
 #                LeakSanitizer (any report fails the run);
-# then builds the web page (build-web/site) and runs its tests in headless
+# then runs each fuzz target briefly (build-fuzz, clang); builds the web page
+# (build-web/site) and runs its tests in headless
 # Chromium, against the normal build's desktop program; builds the Debian
 # package from a copy of the sources and runs lintian on it; checks the
 # licensing of every file with reuse; and makes and tests the other desktops:
@@ -44,6 +45,9 @@ cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=Debug -DLAMPE_WERROR=ON \
 cmake --build build-asan --parallel "$jobs"
 ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
   ctest --test-dir build-asan --output-on-failure --parallel "$jobs"
+
+# Each fuzz target, on a few seconds' worth of inputs from its corpus.
+fuzz/run.sh --runs 10000
 
 web/build.sh
 (cd web && PLAYWRIGHT_SKIP_BROWSER_DOWNLOAD=1 npm ci --no-audit --no-fund --loglevel=error &&

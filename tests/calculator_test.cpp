@@ -276,5 +276,35 @@ TEST(Button1Click, AngleMovesFollowTheSelectedScale) {
   EXPECT_EQ(std::vector<std::string>(window.texts.begin(), window.texts.end()), after_distance);
 }
 
+// 1E9 W at 1E9 lm/W: the flux's digits carry into a new decade, 1E18, and
+// the intensity and the illuminance are worked out from that text. The
+// expected texts are tests/tools/photometry_oracle.py's recalculate().
+TEST(Calculator, AFluxThatCarriesIntoANewDecadeThroughTheFields) {
+  const struct {
+    bool angle_moved, one_metre, cone;
+    int trackbar1, trackbar2;
+    const char *edit7, *edit8, *edit9;
+  } cases[] = {
+      {false, false, false, 50, 4, "1E18", "5,7295779223152E17", "6,36619743849138E18"},
+      {true, false, false, 50, 4, "1E18", "5,7295779223152E17", "6,36619743849138E18"},
+      {false, true, true, 120, 3, "1E18", "3,18309870117556E17", "1,98943668823473E16"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(::testing::Message() << (c.angle_moved ? "angle " : "distance ") << c.trackbar1 << ' '
+                                      << c.trackbar2 << (c.one_metre ? " one-metre" : "") << (c.cone ? " cone" : ""));
+    FakeWindow window;
+    window[Field::Edit5] = "1E9";
+    window[Field::Edit6] = "1E9";
+    if (c.one_metre) window.Click();
+    if (c.cone) window.calculator.CheckBox1Click(window, true);
+    window.trackbar1 = c.trackbar1;
+    window.trackbar2 = c.trackbar2;
+    c.angle_moved ? window.calculator.TrackBar1Change(window) : window.calculator.TrackBar2Change(window);
+    EXPECT_EQ(window[Field::Edit7], c.edit7);
+    EXPECT_EQ(window[Field::Edit8], c.edit8);
+    EXPECT_EQ(window[Field::Edit9], c.edit9);
+  }
+}
+
 }  // namespace
 }  // namespace lampe

@@ -115,6 +115,15 @@ TEST_P(LitPlane, TheViewHasARowForEachPositionAndMarksTheCurrentOne) {
   window.calculator.TrackBar1Change(window);
   view = ViewOfPlane(window.calculator.State(), window, 8, Units::kMetric, "");
   EXPECT_EQ(view.table[7][1], row);
+  // The current figures are the state's own, not that row's, which shows the
+  // same centimetres: the centre is the illuminance field's I / d².
+  EXPECT_EQ(view.current[static_cast<int>(PlaneFigure::kCentre)], window[Field::Edit9]);
+  EXPECT_NE(view.current, view.table[7]);
+  PlaneViews views;
+  window.calculator.TrackBar2Change(window);
+  views.Of(window.calculator.State(), window, 8, Units::kMetric, "");  // kept at the row
+  window.calculator.TrackBar1Change(window);
+  EXPECT_EQ(views.Of(window.calculator.State(), window, 8, Units::kMetric, "").current, view.current);
   // A wanted illuminance that is no positive number gives no distance.
   EXPECT_EQ(ViewOfPlane(window.calculator.State(), window, 8, Units::kMetric, "abc").wanted_distance, "");
   EXPECT_EQ(ViewOfPlane(window.calculator.State(), window, 8, Units::kMetric, "-5").wanted_distance, "");
@@ -202,6 +211,37 @@ TEST_P(LitPlane, TheFigureLinesMarkTheIlluminancesOfAViewOutOfDate) {
       ++grey;
     }
     EXPECT_EQ(grey, out_of_date ? view.table.size() : 0u);
+  }
+}
+
+// Whatever the distance slider's position, the last one too, the diagram
+// draws that row, and only that one, as the current one.
+TEST_P(LitPlane, TheDiagramDrawsTheSlidersRowAsTheCurrentOneAtEveryPosition) {
+  for (const bool one_metre : {false, true}) {
+    for (int position = 0; position <= 8; ++position) {
+      SCOPED_TRACE(::testing::Message() << (one_metre ? "one-metre " : "fine ") << position);
+      FakeWindow window;
+      Reach(window, one_metre, false, 50, position, "60", "90", GetParam());
+      const PlaneView view = ViewOfPlane(window.calculator.State(), window, 8, Units::kMetric, "");
+      const ConeDiagram diagram = ConeDiagramOf(view, window, Units::kMetric);
+      std::vector<int> current_labels, current_spots;
+      for (std::size_t i = 2; i < diagram.labels.size(); ++i) {
+        if (diagram.labels[i].current) current_labels.push_back(static_cast<int>(i) - 2);
+      }
+      int spot = 0;
+      for (const ConeDiagram::Line& line : diagram.lines) {
+        if (line.stroke == ConeDiagram::Stroke::kBeam) continue;
+        if (line.stroke == ConeDiagram::Stroke::kCurrentSpot) current_spots.push_back(spot);
+        ++spot;
+      }
+      EXPECT_EQ(current_labels, std::vector<int>{position});
+      EXPECT_EQ(current_spots, std::vector<int>{position});
+      const std::string svg = SvgOf(diagram);
+      const std::size_t bold = svg.find("font-weight=\"bold\"");
+      ASSERT_NE(bold, std::string::npos);
+      EXPECT_EQ(svg.find("font-weight=\"bold\"", bold + 1), std::string::npos);
+      EXPECT_EQ(svg.find(diagram.labels[2 + position].text, bold), svg.find('>', bold) + 1);
+    }
   }
 }
 

@@ -117,6 +117,27 @@ TEST_F(PlaneWindowTest, WhatItTookFromOutOfDateResultsIsMarkedUntilWrittenAgain)
   EXPECT_EQ(fields.back()->text(), distance);
 }
 
+// A typed angle not applied contradicts the intensity, not the flux: the
+// illuminances the plane takes from the intensity are out of date with it.
+TEST_F(PlaneWindowTest, AnAngleTypedAndNotAppliedMarksTheIlluminances) {
+  TForm1& f = form();
+  PlaneWindow& plane = f.Plane();
+  plane.show();
+  f.Edit5->setText("60");
+  f.TrackBar1->setValue(40);
+  f.Edit1->setText("90");
+  f.UserEdited(Field::Edit1);
+  ASSERT_FALSE(f.Edit7->OutOfDate());
+  ASSERT_TRUE(f.Edit8->OutOfDate());
+  const auto& fields = plane.Fields();
+  for (int i = 0; i < kPlaneFigures; ++i) {
+    EXPECT_EQ(MarkedOutOfDate(fields[i]), i >= static_cast<int>(PlaneFigure::kCentre)) << i;
+  }
+  f.Edit1->setText("40");  // typed back
+  f.UserEdited(Field::Edit1);
+  for (const TEdit* field : fields) EXPECT_FALSE(MarkedOutOfDate(field));
+}
+
 // Closed by the user with the lit plane open, the next start opens it again;
 // closed with it hidden, not.
 TEST_F(PlaneWindowTest, TheUsersLastCloseSaysWhetherItOpensAtStart) {

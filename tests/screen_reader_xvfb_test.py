@@ -7,7 +7,8 @@ for the fields whose text changed, the distance, the surface and the
 illuminance, and none for the others, which a recalculation writes again
 with the same text. And the illuminance is announced, once, with its
 caption, by a status bar's new name: after a run of arrow keys, a Return in
-the power and a click on the check box. A switch of the scale under a slider
+the power and a click on the check box, and again when a Return gives the
+same figure. A switch of the scale under a slider
 at its first position, which changes no position, still changes the
 slider's value, and the slider says so.
 
@@ -72,6 +73,14 @@ def main():
             expected = [("status bar", f"Eclairement (lux)\u00a0: {text_of(fields['Edit9'])}")]
             expect(said == expected, f"after {gesture}: heard {said}, expected {expected}")
             print(f"after {gesture}: {said[0][1]!r}, once")
+        # The same figure again, a Return in the power with the text it has:
+        # heard again, once, for it is the answer to this action too.
+        del said[:]
+        session.type_into("Puissance", "75")
+        pump_for(1.5)
+        expected = [("status bar", f"Eclairement (lux)\u00a0: {text_of(fields['Edit9'])}")]
+        expect(said == expected, f"after the same Return again: heard {said}, expected {expected}")
+        print(f"after the same Return again: {said[0][1]!r}, once more")
         pyatspi.Registry.deregisterEventListener(listener, "object:property-change:accessible-name")
 
         # The scale switched under a distance slider already at its first

@@ -99,6 +99,25 @@ int SignificantDigits(const std::string& text) {
   return count - trailing_zeros;
 }
 
+// A single exactly halfway between two texts of as many digits, both of
+// which read back as it: the one whose last digit is even, as in rounding.
+TEST(ShortestSingleText, ATieBetweenTwoTextsOfAsManyDigitsGoesToTheEvenOne) {
+  const struct {
+    float value;  // exactly the texts' midpoint, and no shorter text reads back
+    const char *even, *odd;
+  } ties[] = {
+      {1.02734375f, "1,0273438", "1,0273437"}, {1.14453125f, "1,1445312", "1,1445313"},
+      {1.37890625f, "1,3789062", "1,3789063"}, {1.01171875f, "1,0117188", "1,0117187"},
+  };
+  for (const auto& tie : ties) {
+    for (const char* text : {tie.even, tie.odd}) {
+      ASSERT_EQ(static_cast<float>(StrToFloat(text, ',')), tie.value) << text << " reads back";
+    }
+    EXPECT_EQ(ShortestSingleText(tie.value, ','), tie.even);
+    EXPECT_EQ(ShortestSingleText(-tie.value, ','), std::string("-") + tie.even);
+  }
+}
+
 TEST(ShortestSingleText, RandomSinglesReadBackWithNoShorterTextThatDoes) {
   std::mt19937 random(20261222);
   std::uniform_int_distribution<std::uint32_t> any_bits(1, 0x7F7FFFFF);

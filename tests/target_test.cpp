@@ -16,6 +16,8 @@
 #include "calc/calculator.h"
 #include "numeric/exceptions.h"
 #include "numeric/format_settings.h"
+#include "numeric/decimal_text.h"
+#include "tests/support/exact_decimal.h"
 #include "tests/support/fake_window.h"
 #include "tests/support/reference_rows.h"
 
@@ -147,6 +149,73 @@ TEST_P(Targets, AFigureBeyondTheAngleOrDistanceSliderIsNotedWithTheRange) {
   EXPECT_EQ(target.position, 0);
   EXPECT_NE(target.note.find("de 10 à 50"), std::string::npos) << target.note;
   EXPECT_NE(target.note.find("il s'arrête à 10"), std::string::npos) << target.note;
+}
+
+// The slider's own ends are within its reach: no note there, one just past.
+TEST_P(Targets, TheSlidersEndsAreWithinReachAndJustPastThemIsNot) {
+  const char s = GetParam();
+  const struct {
+    Field field;
+    const char* typed;
+    int position;
+    bool noted;
+  } cases[] = {
+      {Field::Edit1, "7", 7, false},    {Field::Edit1, "180", 180, false},
+      {Field::Edit1, "6", 7, true},     {Field::Edit1, "6,9", 7, true},
+      {Field::Edit1, "181", 180, true}, {Field::Edit4, "10", 0, false},
+      {Field::Edit4, "50", 8, false},   {Field::Edit4, "9,5", 0, true},
+      {Field::Edit4, "51", 8, true},
+  };
+  for (const auto& c : cases) {
+    FakeWindow window;
+    window.MoveTrackBar2(3);
+    window[c.field] = WithSeparator(c.typed, s);
+    const bool angle = c.field == Field::Edit1;
+    const SliderTarget target = window.calculator.TypedPosition(window, c.field, angle ? 7 : 0, angle ? 180 : 8);
+    EXPECT_EQ(target.position, c.position) << c.typed;
+    EXPECT_EQ(!target.note.empty(), c.noted) << c.typed << ": " << target.note;
+  }
+}
+
+// A wanted solid angle exactly halfway, as 80-bit values, between the shown
+// figures of two neighbouring positions goes to the lower; a unit in the
+// last place above it, to the upper. In both models.
+TEST_P(Targets, AWantedSolidAngleHalfwayBetweenTwoPositionsGoesToTheLower) {
+  const char s = GetParam();
+  for (const bool cone : {false, true}) {
+    SCOPED_TRACE(cone ? "exact cone" : "the program's model");
+    const auto shown = [&](int position) {
+      FakeWindow window;
+      if (cone) window.calculator.CheckBox1Click(window, true);
+      window.trackbar1 = position;
+      window.calculator.TrackBar1Change(window);
+      return StrToFloat(window[Field::Edit2], s);
+    };
+    int ties = 0;
+    for (int lower = 7; lower < 180 && ties < 3; ++lower) {
+      const Extended a = shown(lower), b = shown(lower + 1);
+      const Extended middle = (a + b) / 2;
+      if (!(middle - a == b - middle)) continue;  // no 80-bit value halfway
+      ++ties;
+      const auto typed = [&](Extended value) {
+        const testing::ExactDecimal exact = testing::ExpandExactly(value);
+        std::string text = exact.digits.substr(0, 1) + s + exact.digits.substr(1);
+        text += "E" + std::to_string(exact.point - 1);
+        EXPECT_TRUE(StrToFloat(text, s) == value) << text;  // read back exactly
+        FakeWindow window;
+        if (cone) window.calculator.CheckBox1Click(window, true);
+        window.trackbar1 = 90;
+        window.calculator.TrackBar1Change(window);
+        window[Field::Edit2] = text;
+        return window.calculator.TypedPosition(window, Field::Edit2, 7, 180).position;
+      };
+      ExtendedBits above = ToBits(middle);
+      ++above.significand;
+      EXPECT_EQ(typed(middle), lower) << "halfway between " << lower << " and " << lower + 1;
+      EXPECT_EQ(typed(FromBits(above)), lower + 1) << "just above halfway after " << lower;
+    }
+    EXPECT_GE(ties, 1) << "no pair of positions has a halfway 80-bit value";
+  }
 }
 
 struct BadTarget {

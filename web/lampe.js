@@ -62,7 +62,10 @@
     if (Object.prototype.hasOwnProperty.call(KNOWN_SEPARATORS, language)) return KNOWN_SEPARATORS[language];
     let decimal = '.';
     try {
-      const part = new Intl.NumberFormat(language).formatToParts(1.5).find((p) => p.type === 'decimal');
+      // In Latin digits, which the fields are written in: a tag's numbering
+      // extension (de-DE-u-nu-arab) keeps its language's own sign.
+      const part = new Intl.NumberFormat(language, { numberingSystem: 'latn' }).formatToParts(1.5)
+        .find((p) => p.type === 'decimal');
       if (part) decimal = part.value;
     } catch (error) {
       decimal = '.';

@@ -184,6 +184,13 @@ test('?lang= sets both the language and the separator when lampe has it, else th
     // A language lampe lacks, or none at all: the browser's German.
     { lang: 'pt-PT', want: 'de', value: '0,3', caption: 'Skala wechseln' },
     { lang: 'xx', want: 'de', value: '0,3', caption: 'Skala wechseln' },
+    // A numbering extension keeps the language's own sign: the page writes
+    // Latin digits, whatever digits the tag asks for.
+    { lang: 'de-DE-u-nu-arab', want: 'de', value: '0,3', caption: 'Skala wechseln' },
+    { lang: 'en-US-u-nu-arab', want: 'en', value: '0.3', caption: 'Change scale' },
+    { lang: 'de-CH-u-nu-arab', want: 'de', value: '0.3', caption: 'Skala wechseln' },
+    { lang: 'fr-u-nu-deva', want: 'fr', value: '0,3', caption: "change l'echelle" },
+    { lang: 'en-GB-u-nu-latn', want: 'en', value: '0.3', caption: 'Change scale' },
   ];
   const context = await browser.newContext({ locale: 'de-DE' });
   const page = await context.newPage();

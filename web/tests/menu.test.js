@@ -48,6 +48,9 @@ test('by the keyboard: Return opens it on its first entry, arrows, Home and End 
   await page.keyboard.press('Home');
   await page.keyboard.press('ArrowDown');
   await expect(items.nth(1)).toBeFocused();
+  await page.keyboard.press('End');
+  await page.keyboard.press('ArrowDown');  // round to the first
+  await expect(items.first()).toBeFocused();
   await page.keyboard.press('Escape');
   await expect(page.getByRole('menu')).toBeHidden();
   await expect(page.locator('#menu-button')).toBeFocused();

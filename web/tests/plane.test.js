@@ -5,7 +5,7 @@
 // its current row marked; the unit switch and the wanted illuminance by
 // mouse and keyboard; out-of-date marks; the files it downloads.
 const fs = require('fs');
-const { test, expect, openOn } = require('./support');
+const { test, expect, openOn, openPage } = require('./support');
 
 const SETUP = 'type Edit5 60\ntype Edit6 90\ndistance 4\nangle 50\nunits metric\n';
 
@@ -75,6 +75,39 @@ test('what it took from out-of-date results is marked until written again', asyn
   await page.evaluate(() => window.lampe.run('type Edit5 60\nangle 52\n'));
   for (const i of [3, 4, 5]) await expect(page.locator('#plane-figure-' + i)).not.toHaveClass(/out-of-date/);
   await context.close();
+});
+
+// An angle typed and not applied contradicts the intensity, not the flux:
+// the illuminances are out of date with it, and typed back they are not.
+test('an angle typed and not applied marks the illuminances it contradicts', async ({ browser }) => {
+  const { context, page } = await openOn(browser, { viewport: { width: 1400, height: 900 } });
+  await page.evaluate((script) => window.lampe.run(script), SETUP);
+  const marked = () => page.evaluate(() => [0, 1, 2, 3, 4, 5].filter((i) =>
+    document.getElementById('plane-figure-' + i).classList.contains('out-of-date')));
+  const was = await page.locator('#Edit1').inputValue();
+  await page.locator('#Edit1').fill('90');
+  await expect(page.locator('#Edit7')).not.toHaveClass(/out-of-date/);
+  await expect(page.locator('#Edit8')).toHaveClass(/out-of-date/);
+  await expect.poll(marked).toEqual([3, 4, 5]);
+  await page.locator('#Edit1').fill(was);
+  await expect.poll(marked).toEqual([]);
+  await context.close();
+});
+
+// A browser whose only language is plain English is taken as the United
+// States', where the lit plane measures in feet.
+test('a browser whose only language is plain en opens the lit plane in imperial units', async ({ browser }) => {
+  for (const [languages, imperial] of [[['en'], true], [['en-GB'], false], [['fr'], false], [['en-US'], true]]) {
+    const context = await browser.newContext({ locale: languages[0], viewport: { width: 1400, height: 900 } });
+    await context.addInitScript((list) => {
+      Object.defineProperty(navigator, 'languages', { get: () => list });
+    }, languages);
+    const page = await context.newPage();
+    await openPage(page);
+    await expect(page.locator('#plane-imperial'), languages.join()).toBeChecked({ checked: imperial });
+    await expect(page.locator('#plane-caption-0'), languages.join()).toHaveText(imperial ? /\(ft\)/ : /\(m\)/);
+    await context.close();
+  }
 });
 
 test('the table downloads as CSV and the diagram as SVG and PNG', async ({ browser }) => {
