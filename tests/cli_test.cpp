@@ -7,6 +7,7 @@
 #include <map>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #if defined(_WIN32)
@@ -306,6 +307,18 @@ TEST(Cli, ScriptExitCodes) {
 
 namespace {
 
+// The languages a test can choose, each with the environment that chooses
+// it: the three where the environment decides, the user's own on Windows.
+std::vector<std::pair<std::string, Environment>> ChosenLanguages() {
+  if (!kLocaleFromEnvironment) return {{ExpectedLanguage(), {}}};
+  std::vector<std::pair<std::string, Environment>> chosen;
+  for (const char* language : {"fr", "en", "de"}) {
+    chosen.push_back({language, {{"LC_ALL", kUnset}, {"LC_MESSAGES", kUnset}, {"LC_NUMERIC", kUnset},
+                                 {"LANGUAGE", language}, {"LANG", "C.UTF-8"}}});
+  }
+  return chosen;
+}
+
 // Every refusal a script meets, in each language: its one message, the
 // script going on (0), and 3 under --strict.
 TEST(Cli, EveryRefusedWantedIlluminanceEndsAStrictScriptWith3) {
@@ -331,14 +344,7 @@ TEST(Cli, EveryRefusedWantedIlluminanceEndsAStrictScriptWith3) {
         {"en", "Wanted illuminance: “1e99999” is outside the range of numbers."},
         {"de", "Gewünschte Beleuchtungsstärke: „1e99999“ liegt außerhalb des Zahlenbereichs."}}},
   };
-  const std::vector<std::string> languages =
-      kLocaleFromEnvironment ? std::vector<std::string>{"fr", "en", "de"}
-                             : std::vector<std::string>{ExpectedLanguage()};
-  for (const std::string& language : languages) {
-    const Environment environment =
-        kLocaleFromEnvironment ? Environment{{"LC_ALL", kUnset}, {"LC_MESSAGES", kUnset}, {"LC_NUMERIC", kUnset},
-                                             {"LANGUAGE", language}, {"LANG", "C.UTF-8"}}
-                               : Environment{};
+  for (const auto& [language, environment] : ChosenLanguages()) {
     for (const auto& c : cases) {
       SCOPED_TRACE(language + " target " + c.text);
       const std::string script = std::string("target ") + c.text + "\nangle 9\n";
@@ -361,14 +367,7 @@ TEST(Cli, ExportsOfFiguresOutOfDateAreRefusedWith1) {
       {"fr", "Rien à exporter\u00A0: les résultats sont périmés ou vides."},
       {"en", "Nothing to export: the results are out of date or empty."},
       {"de", "Nichts zu exportieren: Die Ergebnisse sind veraltet oder leer."}};
-  const std::vector<std::string> languages =
-      kLocaleFromEnvironment ? std::vector<std::string>{"fr", "en", "de"}
-                             : std::vector<std::string>{ExpectedLanguage()};
-  for (const std::string& language : languages) {
-    const Environment environment =
-        kLocaleFromEnvironment ? Environment{{"LC_ALL", kUnset}, {"LC_MESSAGES", kUnset}, {"LC_NUMERIC", kUnset},
-                                             {"LANGUAGE", language}, {"LANG", "C.UTF-8"}}
-                               : Environment{};
+  for (const auto& [language, environment] : ChosenLanguages()) {
     for (const char* format : {"svg", "png", "ies", "ldt"}) {
       SCOPED_TRACE(language + " " + format);
       // The power typed and not applied: every result it feeds is out of date.

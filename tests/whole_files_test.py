@@ -37,6 +37,19 @@ def name_of(kind):
     return "shot.png" if kind == "screenshot" else "old." + kind
 
 
+def contents(folder):
+    """Each entry of a folder: a file's bytes, or None for anything else."""
+    return {name: open(os.path.join(folder, name), "rb").read() if os.path.isfile(os.path.join(folder, name))
+            else None for name in os.listdir(folder)}
+
+
+def put_old_files(folder):
+    """An old file of each format's name, for an export to fail over."""
+    for kind in FORMATS:
+        with open(os.path.join(folder, name_of(kind)), "wb") as old:
+            old.write(OLD)
+
+
 def line_for(kind, path):
     return f"screenshot {path}\n" if kind == "screenshot" else f"export {kind} {path}\n"
 
@@ -88,15 +101,13 @@ class Checks:
     def refused(self, situation, folder, kind, language="fr", old=True):
         """One export into `folder` that must fail, leaving the folder as it was."""
         target = os.path.join(folder, name_of(kind))
-        before = {name: open(os.path.join(folder, name), "rb").read() if os.path.isfile(os.path.join(folder, name))
-                  else None for name in os.listdir(folder)}
+        before = contents(folder)
         result = run(self.binary, language, LAMP + line_for(kind, target) + "print\n")
         what = f"{situation}, {kind}, {language}"
         self.expect(result.returncode == 1, f"{what}: exit {result.returncode}, {result.stderr!r}")
         message = CANNOT_WRITE[language].format(target, REASONS[situation][language])
         self.expect(result.stderr.decode() == f"script:6: {message}\n", f"{what}: said {result.stderr!r}")
-        after = {name: open(os.path.join(folder, name), "rb").read() if os.path.isfile(os.path.join(folder, name))
-                 else None for name in os.listdir(folder)}
+        after = contents(folder)
         self.expect(after == before, f"{what}: the folder changed: {sorted(before)} -> {sorted(after)}")
         if old:
             self.expect(after.get(os.path.basename(target)) == OLD, f"{what}: the old file is not whole")
@@ -108,9 +119,7 @@ def main(binary):
     with tmpfs("size=256k") as full:
         if full is not None:
             situations.append("full")
-            for kind in FORMATS:
-                with open(os.path.join(full, name_of(kind)), "wb") as old:
-                    old.write(OLD)
+            put_old_files(full)
             fill(full)
             for kind in FORMATS:
                 checks.refused("full", full, kind)
@@ -119,9 +128,7 @@ def main(binary):
     with tmpfs("size=256k") as read_only:
         if read_only is not None:
             situations.append("read-only")
-            for kind in FORMATS:
-                with open(os.path.join(read_only, name_of(kind)), "wb") as old:
-                    old.write(OLD)
+            put_old_files(read_only)
             subprocess.run(["mount", "-o", "remount,ro", read_only], check=True)
             for kind in FORMATS:
                 checks.refused("read-only", read_only, kind)
@@ -136,9 +143,7 @@ def main(binary):
     with tempfile.TemporaryDirectory() as folder:
         locked = os.path.join(folder, "locked")
         os.mkdir(locked)
-        for kind in FORMATS:
-            with open(os.path.join(locked, name_of(kind)), "wb") as old:
-                old.write(OLD)
+        put_old_files(locked)
         os.chmod(locked, 0o555)
         if not os.access(locked, os.W_OK):  # root writes anywhere
             situations.append("denied")
