@@ -4,7 +4,7 @@
 
 // What assistive technology learns of the form layer's controls: a form is a
 // window (not an anonymous pane), a slider reports the value its form gives
-// it (the distance slider, centimetres), and an announcement is a status bar.
+// it (the distance slider, centimetres), and an announcement is a notification.
 // Installed by the application.
 namespace forms {
 void InstallAccessibility();

@@ -13,12 +13,16 @@ Announcement::Announcement(QWidget* parent) : QWidget(parent) {
 }
 
 void Announcement::Say(const QString& words) {
+  // Hidden and shown again, with its new name: the showing is what a screen
+  // reader presents, the same words twice included.
+  hide();
   if (words == accessibleName()) {
     QAccessibleEvent again(this, QAccessible::NameChanged);
     QAccessible::updateAccessibility(&again);
-    return;
+  } else {
+    setAccessibleName(words);
   }
-  setAccessibleName(words);  // which tells the screen reader
+  show();
 }
 
 }  // namespace forms

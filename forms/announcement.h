@@ -7,9 +7,10 @@
 
 namespace forms {
 
-// A status line that shows nothing: what it says reaches a screen reader as
-// the new name of an object whose role is a status bar, which screen readers
-// read out when it changes (AT-SPI's property change of the name).
+// A notification that shows nothing: what it says reaches a screen reader as
+// a notification shown anew with the words as its name, which screen readers
+// read out whatever has the focus (a status bar's new name is not read while
+// the focus is elsewhere).
 class Announcement : public QWidget {
   Q_OBJECT
 

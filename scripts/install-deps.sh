@@ -17,7 +17,7 @@ if [[ "${1:-}" == "--test" ]]; then
              emscripten fonttools python3-brotli brotli chromium
              man-db reuse lintian debhelper
              xvfb openbox xdotool x11-utils imagemagick dbus-x11 at-spi2-core python3-pyatspi
-             clang libclang-rt-dev)
+             clang libclang-rt-dev orca speech-dispatcher speech-dispatcher-espeak-ng)
   # The browser tests run on the machine's Node.js and npm, or Debian's.
   command -v npm >/dev/null || packages+=(nodejs npm)
 fi

@@ -6,7 +6,7 @@ openbox): a move of the distance slider by the arrow key sends text events
 for the fields whose text changed, the distance, the surface and the
 illuminance, and none for the others, which a recalculation writes again
 with the same text. And the illuminance is announced, once, with its
-caption, by a status bar's new name: after a run of arrow keys, a Return in
+caption, by a notification's new name: after a run of arrow keys, a Return in
 the power and a click on the check box, and again when a Return gives the
 same figure. A switch of the scale under a slider
 at its first position, which changes no position, still changes the
@@ -70,7 +70,7 @@ def main():
             act()
             wait_for(f"the illuminance after {gesture}", lambda: text_of(fields["Edit9"]) != before)
             pump_for(1.5)
-            expected = [("status bar", f"Eclairement (lux)\u00a0: {text_of(fields['Edit9'])}")]
+            expected = [("notification", f"Eclairement (lux)\u00a0: {text_of(fields['Edit9'])}")]
             expect(said == expected, f"after {gesture}: heard {said}, expected {expected}")
             print(f"after {gesture}: {said[0][1]!r}, once")
         # The same figure again, a Return in the power with the text it has:
@@ -78,7 +78,7 @@ def main():
         del said[:]
         session.type_into("Puissance", "75")
         pump_for(1.5)
-        expected = [("status bar", f"Eclairement (lux)\u00a0: {text_of(fields['Edit9'])}")]
+        expected = [("notification", f"Eclairement (lux)\u00a0: {text_of(fields['Edit9'])}")]
         expect(said == expected, f"after the same Return again: heard {said}, expected {expected}")
         print(f"after the same Return again: {said[0][1]!r}, once more")
         pyatspi.Registry.deregisterEventListener(listener, "object:property-change:accessible-name")

@@ -31,6 +31,10 @@
         <source>il faudrait une puissance d&apos;environ %1 W, hors de ce qu&apos;elle peut valoir (de %2 à %3 W).</source>
         <translation>dafür wäre eine Leistung von etwa %1 W nötig, außerhalb dessen, was sie annehmen kann (%2 bis %3 W).</translation>
     </message>
+    <message>
+        <source>%1&#xa0;; %2</source>
+        <translation>%1; %2</translation>
+    </message>
 </context>
 <context>
     <name>Conversion</name>

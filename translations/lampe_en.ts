@@ -31,6 +31,10 @@
         <source>il faudrait une puissance d&apos;environ %1 W, hors de ce qu&apos;elle peut valoir (de %2 à %3 W).</source>
         <translation>it would take a power of about %1 W, beyond what the power can be (%2 to %3 W).</translation>
     </message>
+    <message>
+        <source>%1&#xa0;; %2</source>
+        <translation>%1; %2</translation>
+    </message>
 </context>
 <context>
     <name>Conversion</name>

@@ -14,6 +14,7 @@
 #include <QMessageBox>
 #include <QSettings>
 #include <algorithm>
+#include <utility>
 
 #include "calc/photometry.h"
 #include "calc/report.h"
@@ -164,10 +165,20 @@ void TForm1::AnnounceWhenSettled(int after_ms) {
 }
 
 void TForm1::Announce() {
+  const bool power = std::exchange(announce_power_, false);
   if (!announce_pending_) return;
   announce_pending_ = false;
-  announcement_->Say(forms::ToQString(Translate(LAMPE_TRANSLATABLE("Calculator", "%1\u00A0: %2")))
-                         .arg(StaticText9->text(), Edit9->text()));
+  const QString about = forms::ToQString(Translate(LAMPE_TRANSLATABLE("Calculator", "%1\u00A0: %2")));
+  // The illuminance, unless its field has the focus: a screen reader reads
+  // the focused field's new text itself, and would hear it twice.
+  QStringList words;
+  if (power) words << about.arg(forms::ToQString(Caption(lampe::Field::Edit5)), Edit5->text());
+  if (QApplication::focusWidget() != Edit9) words << about.arg(StaticText9->text(), Edit9->text());
+  if (words.isEmpty()) return;
+  // After a backwards answer the power found, then the illuminance.
+  announcement_->Say(words.size() == 1 ? words[0]
+                                       : forms::ToQString(Translate(LAMPE_TRANSLATABLE("Calculator", "%1\u00A0; %2")))
+                                             .arg(words[0], words[1]));
 }
 
 void TForm1::TrackBar1Change(QObject* /*Sender*/) {
@@ -216,6 +227,7 @@ void TForm1::SliderFieldReturnPressed(QObject* Sender) {
 void TForm1::TargetFieldReturnPressed(QObject* Sender) {
   ShowNote({});
   Edit5->SetText(Unit1State().PowerFor(*this, FieldOf(Sender)));
+  announce_power_ = true;
   InputFieldReturnPressed(Edit5);
 }
 
@@ -293,7 +305,15 @@ PlaneWindow& TForm1::Plane() {
 
 bool TForm1::PlaneShown() const { return plane_ != nullptr && plane_->isVisible(); }
 
-void TForm1::TogglePlane() { Plane().setVisible(!PlaneShown()); }
+void TForm1::TogglePlane() {
+  const bool show = !PlaneShown();
+  Plane().setVisible(show);
+  // Opened, it takes the focus, so that a screen reader says its title.
+  if (show) {
+    plane_->raise();
+    plane_->activateWindow();
+  }
+}
 
 namespace {
 constexpr const char* kPlaneOpen = "plane/open";

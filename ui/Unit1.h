@@ -131,6 +131,7 @@ class TForm1 : public TForm, public Ui::TForm1, public lampe::WindowOperations {
   forms::Announcement* announcement_ = nullptr;
   QTimer announce_timer_;
   bool announce_pending_ = false;
+  bool announce_power_ = false;  // the power was solved for: heard with the illuminance
 };
 
 // The single form, set when the application creates it.

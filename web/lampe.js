@@ -266,9 +266,12 @@
       clearTimeout(this.timer);
       this.timer = setTimeout(() => this.announce(), ms);
     },
+    powerFound: false,  // a backwards answer: the power found is heard first
     announce() {
       this.pending = false;
-      const said = ['Edit9', 'Edit8'].filter((name) => controls[name].element.value !== '')
+      const names = (this.powerFound ? ['Edit5'] : []).concat(['Edit9', 'Edit8']);
+      this.powerFound = false;
+      const said = names.filter((name) => controls[name].element.value !== '')
         .map((name) => fill(qsTranslate('Calculator', '%1\u00a0: %2'), captionOf(name),
           controls[name].element.value));
       if (said.length) {
@@ -448,6 +451,7 @@
       return;
     }
     pageWindow.setText(FIELDS.indexOf('Edit5'), core.UTF8ToString(core._lampe_solved_power()));
+    announcer.powerFound = true;
     trackBar2Changed();
   }
   const CheckBox1Click = whenReady(() => {

@@ -53,7 +53,7 @@
     // them. Each arrangement puts them back, so that no description names an
     // element a layout dropped.
     const unseen = [...form.children].filter((child) =>
-      child !== title && child.matches('.visually-hidden, #return-actions'));
+      child !== title && child !== note && child.matches('.visually-hidden, [hidden]'));
     const designs = Object.fromEntries(layout.controls.map((c) => [c.name, c]));
     const element = (name) => controls[name].element;
     const sliders = arrangement.sliders.map((group) => controls[group.slider]);

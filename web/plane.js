@@ -73,7 +73,10 @@
       for (let i = 0; i <= FIGURES; ++i) {
         const term = element('dt', { id: 'plane-caption-' + i });
         const value = element('dd');
-        const output = element('output', { id: 'plane-figure-' + i, 'aria-labelledby': 'plane-caption-' + i });
+        // Read where they stand, never spoken at each change: the one
+        // announcement of the form says what a recalculation gave.
+        const output = element('output', { id: 'plane-figure-' + i, 'aria-labelledby': 'plane-caption-' + i,
+                                           'aria-live': 'off' });
         value.append(output);
         this.list.append(term, value);
         this.terms.push(term);

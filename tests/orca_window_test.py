@@ -1,0 +1,103 @@
+#!/usr/bin/python3
+# SPDX-FileCopyrightText: 2026 the lampe developers
+# SPDX-License-Identifier: MIT
+"""What Orca itself says of the real window, in French and in English: each
+field's caption and whole value on Tab and each slider's; the results once,
+whole, after a slider's step, a typed power and Return, and a backwards
+answer (the power found first); a typed, unapplied input's out-of-date marks
+with the field; and the lit plane's window by its name, its figures on Tab.
+Driven with xdotool under Xvfb and openbox, heard from Orca's own log.
+
+    tests/orca_window_test.py BUILD/app/lampe
+"""
+import os
+import subprocess
+import sys
+
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "support"))
+from orca_session import LOCALES, OrcaSession, in_private_bus  # noqa: E402
+
+PROGRAM = os.path.abspath(sys.argv[1])
+
+WORDS = {
+    "fr": {"frame": "modéle lampe QLV204 cadre.", "slider": "Angle d'ouverture(°) glissière",
+           "power": "Puissance(w) texte.", "efficacy": "Efficacité lumineuse(lm/W) texte.",
+           "illuminance": "Eclairement (lux)", "selected": "sélectionné.", "stale": "périmé",
+           "plane": "Plan éclairé cadre.", "distance": "Distance (m) lecture seule texte.",
+           "caption power": "Puissance(w)", "caption illuminance": "Eclairement (lux)", "about": "{}\u00a0: {}"},
+    "en": {"frame": "Lamp model QLV204 frame.", "slider": "Opening angle (°) slider",
+           "power": "Power (W) text.", "efficacy": "Luminous efficacy (lm/W) text.",
+           "illuminance": "Illuminance (lx)", "selected": "selected.", "stale": "out of date",
+           "plane": "Lit plane frame.", "distance": "Distance (ft) read only text.",  # feet in the US
+           "caption power": "Power (W)", "caption illuminance": "Illuminance (lx)", "about": "{}: {}"},
+}
+
+failures = 0
+
+
+def expect(condition, what):
+    global failures
+    if not condition:
+        print("FAIL:", what)
+        failures += 1
+
+
+def fields_after(language, script):
+    """The fields as the program gives them after `script`: the figures Orca must say."""
+    env = dict(os.environ, LC_ALL=LOCALES[language], LANGUAGE=language, QT_QPA_PLATFORM="offscreen")
+    out = subprocess.run([PROGRAM, "--script", "-"], input=script + "print\n", env=env, capture_output=True,
+                         text=True, check=True).stdout
+    return dict(line.split("\t", 1) for line in out.splitlines())
+
+
+def notifications(lines):
+    return [line for line in lines if line.startswith(("notification ", "Notification "))]
+
+
+def run(language):
+    words = WORDS[language]
+    session = OrcaSession(language)
+    try:
+        session.start([PROGRAM])
+        session.wait_for("the window's name", lambda: words["frame"] in session.said())
+        # A step of the angle slider: its value, then the illuminance, once, whole.
+        fields = fields_after(language, "angle 8\n")
+        heard = session.heard_after(lambda: session.keys("Down"), words["illuminance"])
+        said = f"notification {words['about'].format(words['caption illuminance'], fields['Edit9'])}."
+        expect(notifications(heard) == [said], f"{language}, a step: {heard}")
+        expect(sum(fields["Edit9"] in line for line in heard) == 1, f"{language}, said twice: {heard}")
+        # Tab to the power: its caption, then its whole value.
+        heard = session.heard_after(lambda: session.keys(*["Tab"] * 6), words["power"])
+        expect(f"0{',' if language == 'fr' else '.'}3 {words['selected']}" in heard,
+               f"{language}, the power on Tab: {heard}")
+        # A power typed, then Return: the results once.
+        fields = fields_after(language, "angle 8\ntype Edit5 75\nenter Edit5\n")
+        heard = session.heard_after(lambda: (session.type("75"), session.keys("Return")), words["illuminance"])
+        expect(notifications(heard) == [f"notification {words['about'].format(words['caption illuminance'], fields['Edit9'])}."],
+               f"{language}, Return in the power: {heard}")
+        # A backwards answer from the illuminance field: the power found; the
+        # field's own new figure is read as the field's.
+        solved = fields_after(language, "angle 8\ntype Edit5 75\nenter Edit5\ntype Edit9 500\nenter Edit9\n")
+        heard = session.heard_after(lambda: (session.keys(*["Tab"] * 4), session.type("500"),
+                                             session.keys("Return")), "notification")
+        expect(notifications(heard) == [f"notification {words['about'].format(words['caption power'], solved['Edit5'])}."],
+               f"{language}, a backwards answer: {heard}")
+        expect(sum(solved["Edit9"] in line for line in heard) == 1, f"{language}, the answer twice: {heard}")
+        # The efficacy typed and left: the results it feeds are read as out of date.
+        heard = session.heard_after(lambda: (session.keys("shift+Tab"), session.type("50"),
+                                             session.keys("Tab")), words["stale"])
+        expect(any(words["stale"] in line for line in heard), f"{language}, out of date: {heard}")
+        # The lit plane: its window's name, then its figures on Tab.
+        heard = session.heard_after(lambda: session.keys("F3"), words["plane"])
+        heard = session.heard_after(lambda: session.keys("Tab"), words["distance"])
+        expect(any(line.endswith(words["selected"]) for line in heard), f"{language}, a figure: {heard}")
+        print(f"{language}: heard {len(session.said())} utterances, the last: {session.said()[-4:]}")
+    finally:
+        session.close()
+
+
+in_private_bus()
+for chosen in ("fr", "en"):
+    run(chosen)
+print("orca window:", "failed" if failures else "every utterance as expected")
+sys.exit(1 if failures else 0)
