@@ -9,7 +9,8 @@
 #                LeakSanitizer (any report fails the run);
 # then runs each fuzz target briefly (build-fuzz, clang); builds the web page
 # (build-web/site) and runs its tests in headless
-# Chromium, against the normal build's desktop program; builds the Debian
+# Chromium, against the normal build's desktop program, and what Orca says of
+# it in Chromium under Xvfb (tests/orca_page_test.py); builds the Debian
 # package from a copy of the sources and runs lintian on it; checks the
 # licensing of every file with reuse; and makes and tests the other desktops:
 #   build-arm64    the whole program for arm64, every test under qemu-aarch64,
@@ -52,6 +53,8 @@ fuzz/run.sh --runs 10000
 web/build.sh
 (cd web && PLAYWRIGHT_SKIP_BROWSER_DOWNLOAD=1 npm ci --no-audit --no-fund --loglevel=error &&
   npx playwright test)
+# What Orca itself says of the page in Chromium (the window's is a CTest test).
+timeout 600 python3 tests/orca_page_test.py build-web/site build/app/lampe
 
 tests/package_test.sh
 

@@ -60,6 +60,8 @@ def run(language):
     try:
         session.start([PROGRAM])
         session.wait_for("the window's name", lambda: words["frame"] in session.said())
+        session.wait_for("the angle slider, its caption and value",
+                         lambda: f"{words['slider']} 7." in session.said())
         # A step of the angle slider: its value, then the illuminance, once, whole.
         fields = fields_after(language, "angle 8\n")
         heard = session.heard_after(lambda: session.keys("Down"), words["illuminance"])
@@ -93,6 +95,9 @@ def run(language):
         expect(any(line.endswith(words["selected"]) for line in heard), f"{language}, a figure: {heard}")
         print(f"{language}: heard {len(session.said())} utterances, the last: {session.said()[-4:]}")
     finally:
+        print(f"--- what Orca said, {language} ---")
+        for line in session.said():
+            print("  " + line)
         session.close()
 
 

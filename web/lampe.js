@@ -242,8 +242,8 @@
   // ------------------------------------------------------------------------
   // What a screen reader hears: once a gesture settles (a key left alone for
   // a moment, a finger or a button lifted), the illuminance and the intensity
-  // with their captions, in one polite announcement, never one for each
-  // position a drag passes.
+  // with their captions (after a backwards answer the power found first), in
+  // one polite announcement, never one for each position a drag passes.
 
   const SETTLE_AFTER_KEYS = 500;   // ms without another change
   const SETTLE_AFTER_PRESS = 50;   // ms after the pointer is lifted
@@ -269,7 +269,9 @@
     powerFound: false,  // a backwards answer: the power found is heard first
     announce() {
       this.pending = false;
-      const names = (this.powerFound ? ['Edit5'] : []).concat(['Edit9', 'Edit8']);
+      // Not the focused field's figure: a screen reader reads its new value itself.
+      const names = (this.powerFound ? ['Edit5'] : []).concat(['Edit9', 'Edit8'])
+        .filter((name) => controls[name].element !== document.activeElement);
       this.powerFound = false;
       const said = names.filter((name) => controls[name].element.value !== '')
         .map((name) => fill(qsTranslate('Calculator', '%1\u00a0: %2'), captionOf(name),
