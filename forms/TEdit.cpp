@@ -3,6 +3,7 @@
 #include "forms/TEdit.h"
 
 #include <QEvent>
+#include <QFocusEvent>
 #include <QStyle>
 #include <QStyleOptionFrame>
 
@@ -109,6 +110,19 @@ void TEdit::SetTyped(bool typed) {
   if (typed) italic.setItalic(true);
   setFont(italic);
   UpdateDescriptions();
+}
+
+// Tabbed into, an empty field has nothing to select: selecting its nothing
+// would send a screen reader a caret event before the focus, and it would
+// take the field for the focus without a word.
+void TEdit::focusInEvent(QFocusEvent* event) {
+  const bool tabbed = event->reason() == Qt::TabFocusReason || event->reason() == Qt::BacktabFocusReason;
+  if (tabbed && text().isEmpty()) {
+    QFocusEvent unselecting(event->type(), Qt::OtherFocusReason);
+    QLineEdit::focusInEvent(&unselecting);
+    return;
+  }
+  QLineEdit::focusInEvent(event);
 }
 
 void TEdit::resizeEvent(QResizeEvent* event) {

@@ -42,6 +42,7 @@ class TEdit : public QLineEdit {
   bool Typed() const { return typed_; }
 
  protected:
+  void focusInEvent(QFocusEvent* event) override;
   void resizeEvent(QResizeEvent* event) override;
   void changeEvent(QEvent* event) override;
 

@@ -24,12 +24,22 @@ WORDS = {
            "power": "Puissance(w) texte.", "efficacy": "Efficacité lumineuse(lm/W) texte.",
            "illuminance": "Eclairement (lux)", "selected": "sélectionné.", "stale": "périmé",
            "plane": "Plan éclairé cadre.", "distance": "Distance (m) lecture seule texte.",
-           "caption power": "Puissance(w)", "caption illuminance": "Eclairement (lux)", "about": "{}\u00a0: {}"},
+           "caption power": "Puissance(w)", "caption illuminance": "Eclairement (lux)", "about": "{}\u00a0: {}",
+           "text role": "texte.", "slider role": "glissière",
+           "captions": {"Edit1": "Angle d'ouverture(°)", "Edit2": "Angle solide(sr)", "Edit3": "Surface(m²)",
+                        "TrackBar2": "Distance (cm)", "Edit4": "Distance (cm)", "Edit5": "Puissance(w)",
+                        "Edit7": "Flux lumineux(lm)", "Edit8": "Intensité lumineux(cd)",
+                        "Edit6": "Efficacité lumineuse(lm/W)", "Edit9": "Eclairement (lux)"}},
     "en": {"frame": "Lamp model QLV204 frame.", "slider": "Opening angle (°) slider",
            "power": "Power (W) text.", "efficacy": "Luminous efficacy (lm/W) text.",
            "illuminance": "Illuminance (lx)", "selected": "selected.", "stale": "out of date",
            "plane": "Lit plane frame.", "distance": "Distance (ft) read only text.",  # feet in the US
-           "caption power": "Power (W)", "caption illuminance": "Illuminance (lx)", "about": "{}: {}"},
+           "caption power": "Power (W)", "caption illuminance": "Illuminance (lx)", "about": "{}: {}",
+           "text role": "text.", "slider role": "slider",
+           "captions": {"Edit1": "Opening angle (°)", "Edit2": "Solid angle (sr)", "Edit3": "Area (m²)",
+                        "TrackBar2": "Distance (cm)", "Edit4": "Distance (cm)", "Edit5": "Power (W)",
+                        "Edit7": "Luminous flux (lm)", "Edit8": "Luminous intensity (cd)",
+                        "Edit6": "Luminous efficacy (lm/W)", "Edit9": "Illuminance (lx)"}},
 }
 
 failures = 0
@@ -68,10 +78,15 @@ def run(language):
         said = f"notification {words['about'].format(words['caption illuminance'], fields['Edit9'])}."
         expect(notifications(heard) == [said], f"{language}, a step: {heard}")
         expect(sum(fields["Edit9"] in line for line in heard) == 1, f"{language}, said twice: {heard}")
-        # Tab to the power: its caption, then its whole value.
-        heard = session.heard_after(lambda: session.keys(*["Tab"] * 6), words["power"])
-        expect(f"0{',' if language == 'fr' else '.'}3 {words['selected']}" in heard,
-               f"{language}, the power on Tab: {heard}")
+        # Tab, one field at a time, to the power: each field's caption, then its
+        # whole value (the distance field is empty after a move of the angle).
+        fields["Edit5"] = "0,3" if language == "fr" else "0.3"
+        for name, role in (("Edit1", "text"), ("Edit2", "text"), ("Edit3", "text"), ("TrackBar2", "slider"),
+                           ("Edit4", "text"), ("Edit5", "text")):
+            caption = words["captions"][name]
+            heard = session.heard_after(lambda: session.keys("Tab"), f"{caption} {words[role + ' role']}")
+            if role == "text" and fields.get(name):
+                expect(f"{fields[name]} {words['selected']}" in heard, f"{language}, {name} on Tab: {heard}")
         # A power typed, then Return: the results once.
         fields = fields_after(language, "angle 8\ntype Edit5 75\nenter Edit5\n")
         heard = session.heard_after(lambda: (session.type("75"), session.keys("Return")), words["illuminance"])
@@ -80,8 +95,9 @@ def run(language):
         # A backwards answer from the illuminance field: the power found; the
         # field's own new figure is read as the field's.
         solved = fields_after(language, "angle 8\ntype Edit5 75\nenter Edit5\ntype Edit9 500\nenter Edit9\n")
-        heard = session.heard_after(lambda: (session.keys(*["Tab"] * 4), session.type("500"),
-                                             session.keys("Return")), "notification")
+        for name in ("Edit7", "Edit8", "Edit6", "Edit9"):  # one field at a time, as a user listens
+            session.heard_after(lambda: session.keys("Tab"), f"{words['captions'][name]} {words['text role']}")
+        heard = session.heard_after(lambda: (session.type("500"), session.keys("Return")), "notification")
         expect(notifications(heard) == [f"notification {words['about'].format(words['caption power'], solved['Edit5'])}."],
                f"{language}, a backwards answer: {heard}")
         expect(sum(solved["Edit9"] in line for line in heard) == 1, f"{language}, the answer twice: {heard}")
