@@ -13,11 +13,10 @@ openbox, heard from Orca's own log; the site served on 127.0.0.1.
 """
 import os
 import socket
-import subprocess
 import sys
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "support"))
-from orca_session import LOCALES, OrcaSession, in_private_bus  # noqa: E402
+from orca_session import Checks, OrcaSession, fields_after, in_private_bus  # noqa: E402
 
 SITE, PROGRAM = os.path.abspath(sys.argv[1]), os.path.abspath(sys.argv[2])
 
@@ -36,21 +35,8 @@ WORDS = {
            "other": "de", "other loaded": "Lampenmodell QLV204", "menu button": "Menu"},
 }
 
-failures = 0
-
-
-def expect(condition, what):
-    global failures
-    if not condition:
-        print("FAIL:", what)
-        failures += 1
-
-
-def fields_after(language, script):
-    env = dict(os.environ, LC_ALL=LOCALES[language], LANGUAGE=language, QT_QPA_PLATFORM="offscreen")
-    out = subprocess.run([PROGRAM, "--script", "-"], input=script + "print\n", env=env, capture_output=True,
-                         text=True, check=True).stdout
-    return dict(line.split("\t", 1) for line in out.splitlines())
+checks = Checks()
+expect = checks.expect
 
 
 def free_port():
@@ -72,7 +58,7 @@ def run(language):
                        f"--lang={language}", f"http://127.0.0.1:{port}/index.html?lang={language}"])
         session.wait_for("the page", lambda: words["loaded"] in session.said(), seconds=60)
         # The focus starts on the angle slider: a step, then the results once.
-        fields = fields_after(language, "angle 8\n")
+        fields = fields_after(PROGRAM, language, "angle 8\n")
         said = about(words["illuminance"], fields["Edit9"]) + words["and"] + about(words["intensity"], fields["Edit8"])
         heard = session.heard_after(lambda: session.keys("Down"), words["illuminance"])
         expect(heard.count(said) == 1 and sum(fields["Edit9"] in line for line in heard) == 1,
@@ -83,13 +69,13 @@ def run(language):
         expect(any(line.startswith(words["power"]) and line.endswith(f"0{point}3 {words['selected']}")
                    for line in heard), f"{language}, the power on Tab: {heard}")
         # A power typed, then Return: the results once.
-        fields = fields_after(language, "angle 8\ntype Edit5 75\nenter Edit5\n")
+        fields = fields_after(PROGRAM, language, "angle 8\ntype Edit5 75\nenter Edit5\n")
         said = about(words["illuminance"], fields["Edit9"]) + words["and"] + about(words["intensity"], fields["Edit8"])
         heard = session.heard_after(lambda: (session.type("75"), session.keys("Return")), said)
         expect(heard.count(said) == 1, f"{language}, Return in the power: {heard}")
         # A backwards answer: the power found, then the intensity; the
         # illuminance is the focused field's own new value, read once.
-        solved = fields_after(language, "angle 8\ntype Edit5 75\nenter Edit5\ntype Edit9 500\nenter Edit9\n")
+        solved = fields_after(PROGRAM, language, "angle 8\ntype Edit5 75\nenter Edit5\ntype Edit9 500\nenter Edit9\n")
         said = about(words["power"], solved["Edit5"]) + words["and"] + about(words["intensity"], solved["Edit8"])
         heard = session.heard_after(lambda: (session.keys(*["Tab"] * 4), session.type("500"),
                                              session.keys("Return")), said)
@@ -127,5 +113,5 @@ def run(language):
 in_private_bus()
 for chosen in ("fr", "en"):
     run(chosen)
-print("orca page:", "failed" if failures else "every utterance as expected")
-sys.exit(1 if failures else 0)
+print("orca page:", "failed" if checks.failures else "every utterance as expected")
+sys.exit(1 if checks.failures else 0)

@@ -11,11 +11,10 @@ Driven with xdotool under Xvfb and openbox, heard from Orca's own log.
     tests/orca_window_test.py BUILD/app/lampe
 """
 import os
-import subprocess
 import sys
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "support"))
-from orca_session import LOCALES, OrcaSession, in_private_bus  # noqa: E402
+from orca_session import Checks, OrcaSession, fields_after, in_private_bus  # noqa: E402
 
 PROGRAM = os.path.abspath(sys.argv[1])
 
@@ -42,22 +41,8 @@ WORDS = {
                         "Edit6": "Luminous efficacy (lm/W)", "Edit9": "Illuminance (lx)"}},
 }
 
-failures = 0
-
-
-def expect(condition, what):
-    global failures
-    if not condition:
-        print("FAIL:", what)
-        failures += 1
-
-
-def fields_after(language, script):
-    """The fields as the program gives them after `script`: the figures Orca must say."""
-    env = dict(os.environ, LC_ALL=LOCALES[language], LANGUAGE=language, QT_QPA_PLATFORM="offscreen")
-    out = subprocess.run([PROGRAM, "--script", "-"], input=script + "print\n", env=env, capture_output=True,
-                         text=True, check=True).stdout
-    return dict(line.split("\t", 1) for line in out.splitlines())
+checks = Checks()
+expect = checks.expect
 
 
 def notifications(lines):
@@ -66,6 +51,7 @@ def notifications(lines):
 
 def run(language):
     words = WORDS[language]
+    notified = lambda caption, text: f"notification {words['about'].format(caption, text)}."  # noqa: E731
     session = OrcaSession(language)
     try:
         session.start([PROGRAM])
@@ -73,9 +59,9 @@ def run(language):
         session.wait_for("the angle slider, its caption and value",
                          lambda: f"{words['slider']} 7." in session.said())
         # A step of the angle slider: its value, then the illuminance, once, whole.
-        fields = fields_after(language, "angle 8\n")
+        fields = fields_after(PROGRAM, language, "angle 8\n")
         heard = session.heard_after(lambda: session.keys("Down"), words["illuminance"])
-        said = f"notification {words['about'].format(words['caption illuminance'], fields['Edit9'])}."
+        said = notified(words["caption illuminance"], fields["Edit9"])
         expect(notifications(heard) == [said], f"{language}, a step: {heard}")
         expect(sum(fields["Edit9"] in line for line in heard) == 1, f"{language}, said twice: {heard}")
         # Tab, one field at a time, to the power: each field's caption, then its
@@ -88,17 +74,17 @@ def run(language):
             if role == "text" and fields.get(name):
                 expect(f"{fields[name]} {words['selected']}" in heard, f"{language}, {name} on Tab: {heard}")
         # A power typed, then Return: the results once.
-        fields = fields_after(language, "angle 8\ntype Edit5 75\nenter Edit5\n")
+        fields = fields_after(PROGRAM, language, "angle 8\ntype Edit5 75\nenter Edit5\n")
         heard = session.heard_after(lambda: (session.type("75"), session.keys("Return")), words["illuminance"])
-        expect(notifications(heard) == [f"notification {words['about'].format(words['caption illuminance'], fields['Edit9'])}."],
+        expect(notifications(heard) == [notified(words["caption illuminance"], fields["Edit9"])],
                f"{language}, Return in the power: {heard}")
         # A backwards answer from the illuminance field: the power found; the
         # field's own new figure is read as the field's.
-        solved = fields_after(language, "angle 8\ntype Edit5 75\nenter Edit5\ntype Edit9 500\nenter Edit9\n")
+        solved = fields_after(PROGRAM, language, "angle 8\ntype Edit5 75\nenter Edit5\ntype Edit9 500\nenter Edit9\n")
         for name in ("Edit7", "Edit8", "Edit6", "Edit9"):  # one field at a time, as a user listens
             session.heard_after(lambda: session.keys("Tab"), f"{words['captions'][name]} {words['text role']}")
         heard = session.heard_after(lambda: (session.type("500"), session.keys("Return")), "notification")
-        expect(notifications(heard) == [f"notification {words['about'].format(words['caption power'], solved['Edit5'])}."],
+        expect(notifications(heard) == [notified(words["caption power"], solved["Edit5"])],
                f"{language}, a backwards answer: {heard}")
         expect(sum(solved["Edit9"] in line for line in heard) == 1, f"{language}, the answer twice: {heard}")
         # The efficacy typed and left: the results it feeds are read as out of date.
@@ -120,5 +106,5 @@ def run(language):
 in_private_bus()
 for chosen in ("fr", "en"):
     run(chosen)
-print("orca window:", "failed" if failures else "every utterance as expected")
-sys.exit(1 if failures else 0)
+print("orca window:", "failed" if checks.failures else "every utterance as expected")
+sys.exit(1 if checks.failures else 0)

@@ -30,6 +30,26 @@ LOCALES = {"fr": "fr_FR.UTF-8", "en": "en_US.UTF-8"}
 SPEECH = re.compile(r"SPEECH OUTPUT: '(.*)'\s*[\[{]")
 
 
+class Checks:
+    """Failures counted, each said as it is found."""
+
+    def __init__(self):
+        self.failures = 0
+
+    def expect(self, condition, what):
+        if not condition:
+            print("FAIL:", what)
+            self.failures += 1
+
+
+def fields_after(program, language, script):
+    """The fields as the program gives them after `script`: the figures Orca must say."""
+    env = dict(os.environ, LC_ALL=LOCALES[language], LANGUAGE=language, QT_QPA_PLATFORM="offscreen")
+    out = subprocess.run([program, "--script", "-"], input=script + "print\n", env=env, capture_output=True,
+                         text=True, check=True).stdout
+    return dict(line.split("\t", 1) for line in out.splitlines())
+
+
 def in_private_bus():
     """Runs this script again inside a D-Bus session of its own, once."""
     if os.environ.get("LAMPE_PRIVATE_BUS") == "1":
