@@ -104,9 +104,6 @@ def run(language):
         expect(any(words["other loaded"] in line for line in heard), f"{language}, the other language: {heard}")
         print(f"{language}: heard {len(session.said())} utterances; after the switch: {heard[-3:]}")
     finally:
-        print(f"--- what Orca said, {language} ---")
-        for line in session.said():
-            print("  " + line)
         session.close()
 
 

@@ -97,9 +97,6 @@ def run(language):
         expect(any(line.endswith(words["selected"]) for line in heard), f"{language}, a figure: {heard}")
         print(f"{language}: heard {len(session.said())} utterances, the last: {session.said()[-4:]}")
     finally:
-        print(f"--- what Orca said, {language} ---")
-        for line in session.said():
-            print("  " + line)
         session.close()
 
 

@@ -60,6 +60,7 @@ def in_private_bus():
 
 class OrcaSession:
     def __init__(self, language, width=1280, height=800):
+        self.language = language
         self.home = tempfile.mkdtemp(prefix="lampe-orca-")
         config = os.path.join(self.home, "config")
         os.makedirs(os.path.join(config, "speech-dispatcher"))
@@ -137,6 +138,10 @@ class OrcaSession:
             lines = now
 
     def close(self):
+        """Ends the session's processes, having printed all Orca said, for the log."""
+        print(f"--- what Orca said, {self.language} ---")
+        for line in self.said():
+            print("  " + line)
         for process in reversed(self.processes):
             process.kill()
         for process in self.processes:
