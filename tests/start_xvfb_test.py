@@ -16,6 +16,9 @@ import sys
 import tempfile
 import time
 
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "support"))
+from x_server import start_xvfb, window_manager_running  # noqa: E402
+
 PROGRAM = os.path.abspath(sys.argv[1])
 SCREEN = (1280, 800)
 SCALE = 2
@@ -85,12 +88,7 @@ def scrolled_to_top_left(pixels):
 
 
 def main():
-    read_end, write_end = os.pipe()
-    xvfb = subprocess.Popen(["Xvfb", "-displayfd", str(write_end), "-screen", "0", f"{SCREEN[0]}x{SCREEN[1]}x24"],
-                            pass_fds=(write_end,), stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-    os.close(write_end)
-    with os.fdopen(read_end) as displayfd:
-        display = ":" + displayfd.readline().strip()
+    xvfb, display = start_xvfb(*SCREEN)
     # No session bus: nothing here asks the accessibility bus, whose socket
     # other sessions of this user share, and Qt must not wait to launch one.
     env = dict(os.environ, DISPLAY=display, QT_QPA_PLATFORM="xcb", LANG="fr_FR.UTF-8", LC_ALL="fr_FR.UTF-8",
@@ -98,8 +96,7 @@ def main():
                DBUS_SESSION_BUS_ADDRESS="unix:path=/nonexistent/lampe-test-bus")
     openbox = subprocess.Popen(["openbox"], env=env, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
     try:
-        # A window mapped while the window manager starts may never be managed.
-        wait_for("the window manager", lambda: "window id" in run(env, "xprop", "-root", "_NET_SUPPORTING_WM_CHECK"))
+        wait_for("the window manager", lambda: window_manager_running(env))
         for start in range(STARTS):
             program = subprocess.Popen([PROGRAM], env=env, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
             try:

@@ -21,6 +21,7 @@ def in_own_session():
 in_own_session()
 import pyatspi  # noqa: E402
 from gi.repository import GLib  # noqa: E402
+from x_server import start_xvfb, window_manager_running  # noqa: E402
 
 LOCALES = {"fr": "fr_FR.UTF-8", "en": "en_US.UTF-8", "de": "de_DE.UTF-8"}
 # The form's fields by control name, as the starts of their French captions.
@@ -71,14 +72,8 @@ class Session:
     def __init__(self, program, scale, language="fr", screen=None):
         self.program, self.scale = program, scale
         width, height = screen or (1600 * scale, 1100 * scale)  # in the screen's pixels
-        # Xvfb picks a free display itself and writes its number once it listens.
-        read_end, write_end = os.pipe()
-        self.processes = [subprocess.Popen(["Xvfb", "-displayfd", str(write_end), "-screen", "0",
-                                            f"{width}x{height}x24"], pass_fds=(write_end,),
-                                           stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)]
-        os.close(write_end)
-        with os.fdopen(read_end) as displayfd:
-            self.display = ":" + displayfd.readline().strip()
+        xvfb, self.display = start_xvfb(width, height)
+        self.processes = [xvfb]
         # On this X server whatever the surrounding build asks of Qt.
         locale = LOCALES[language]
         self.env = dict(os.environ, DISPLAY=self.display, QT_QPA_PLATFORM="xcb", LANG=locale, LANGUAGE=language,
@@ -86,9 +81,7 @@ class Session:
                         QT_SCALE_FACTOR=str(scale), XDG_CONFIG_HOME=tempfile.mkdtemp())
         self.processes.append(subprocess.Popen(["openbox"], env=self.env, stdout=subprocess.DEVNULL,
                                                stderr=subprocess.DEVNULL))
-        # A window mapped while the window manager starts may never be managed.
-        wait_for("the window manager", lambda: "window id" in subprocess.run(
-            ["xprop", "-root", "_NET_SUPPORTING_WM_CHECK"], env=self.env, capture_output=True, text=True).stdout)
+        wait_for("the window manager", lambda: window_manager_running(self.env))
         pyatspi.Registry.getDesktop(0)  # the accessibility bus, before the program looks for it
         self.program_process = None
         self.start()

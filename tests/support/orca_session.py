@@ -16,6 +16,8 @@ import sys
 import tempfile
 import time
 
+from x_server import start_xvfb, window_manager_running
+
 # Orca's debug log is block-buffered, and its last utterances would reach the
 # file only when it exits: opened line-buffered here instead.
 ORCA_LINE_BUFFERED = (
@@ -69,21 +71,15 @@ class OrcaSession:
             conf.write('AudioOutputMethod "alsa"\nAudioALSADevice "null"\n'
                        'AddModule "espeak-ng" "sd_espeak-ng" "espeak-ng.conf"\nDefaultModule espeak-ng\n'
                        f'DefaultLanguage "{language}"\n')
-        read_end, write_end = os.pipe()
-        self.processes = [subprocess.Popen(["Xvfb", "-displayfd", str(write_end), "-screen", "0",
-                                            f"{width}x{height}x24"], pass_fds=(write_end,),
-                                           stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)]
-        os.close(write_end)
-        with os.fdopen(read_end) as displayfd:
-            display = ":" + displayfd.readline().strip()
+        xvfb, display = start_xvfb(width, height)
+        self.processes = [xvfb]
         locale = LOCALES[language]
         self.env = dict(os.environ, DISPLAY=display, HOME=self.home, XDG_CONFIG_HOME=config,
                         XDG_DATA_HOME=os.path.join(self.home, "data"), XDG_RUNTIME_DIR=self.home,
                         LANG=locale, LC_ALL=locale, LANGUAGE=language, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1",
                         QT_QPA_PLATFORM="xcb")
         self.start(["openbox"])
-        self.wait_for("the window manager", lambda: "window id" in subprocess.run(
-            ["xprop", "-root", "_NET_SUPPORTING_WM_CHECK"], env=self.env, capture_output=True, text=True).stdout)
+        self.wait_for("the window manager", lambda: window_manager_running(self.env))
         for flag in ("IsEnabled", "ScreenReaderEnabled"):
             subprocess.run(["dbus-send", "--session", "--print-reply", "--dest=org.a11y.Bus", "/org/a11y/bus",
                             "org.freedesktop.DBus.Properties.Set", "string:org.a11y.Status", "string:" + flag,
