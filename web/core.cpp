@@ -88,6 +88,26 @@ const char* Run(Handler&& handler) {
   return result.c_str();
 }
 
+lampe::Units UnitsOf(int imperial) {
+  return imperial != 0 ? lampe::Units::kImperial : lampe::Units::kMetric;
+}
+
+// The lit plane's view, kept from one call to the next as the window keeps
+// its own: after a recalculation the section, its diagram and the scripts'
+// lines all ask for the same view, worked out once.
+const lampe::PlaneView& KeptPlaneView(lampe::Units units, int last_position, const char* wanted) {
+  static lampe::PlaneViews views;
+  return views.Of(calculator.State(), window, last_position, units, wanted);
+}
+
+// The same, marked out of date or not.
+lampe::PlaneView MarkedPlaneView(lampe::Units units, int last_position, const char* wanted,
+                                 int out_of_date) {
+  lampe::PlaneView view = KeptPlaneView(units, last_position, wanted);
+  view.out_of_date = out_of_date != 0;
+  return view;
+}
+
 }  // namespace
 
 extern "C" {
@@ -203,9 +223,8 @@ EMSCRIPTEN_KEEPALIVE const char* lampe_parse_script_line(const char* line) {
 // current figures, the wanted distance's caption and text, the current
 // row, then a line a row of the cone table.
 EMSCRIPTEN_KEEPALIVE const char* lampe_plane(int imperial, int last_position, const char* wanted) {
-  const lampe::Units units = imperial != 0 ? lampe::Units::kImperial : lampe::Units::kMetric;
-  static lampe::PlaneViews views;
-  const lampe::PlaneView& view = views.Of(calculator.State(), window, last_position, units, wanted);
+  const lampe::Units units = UnitsOf(imperial);
+  const lampe::PlaneView& view = KeptPlaneView(units, last_position, wanted);
   result = lampe::TabSeparated(lampe::PlaneCaptions(window, units)) +
            lampe::TabSeparated(view.current) +
            (*wanted != '\0' ? lampe::WantedDistanceCaption(window, units, wanted) : std::string()) +
@@ -214,15 +233,15 @@ EMSCRIPTEN_KEEPALIVE const char* lampe_plane(int imperial, int last_position, co
   return result.c_str();
 }
 
-// The cone table as CSV, or (format 1) the cone diagram as SVG; with
+// The cone table as CSV, or (format 1) the cone diagram as SVG, of the view
+// with the wanted illuminance as typed (which neither file shows); with
 // `out_of_date`, the figures marked so: the CSV's "périmé" column, the
 // diagram's labels grey. As a download (`download` not 0), a diagram of
 // figures out of date is refused: the first character a tab, the message.
 EMSCRIPTEN_KEEPALIVE const char* lampe_plane_file(int format, int imperial, int last_position,
-                                                  int out_of_date, int download) {
-  const lampe::Units units = imperial != 0 ? lampe::Units::kImperial : lampe::Units::kMetric;
-  lampe::PlaneView view = lampe::ViewOfPlane(calculator.State(), window, last_position, units, "");
-  view.out_of_date = out_of_date != 0;
+                                                  const char* wanted, int out_of_date, int download) {
+  const lampe::Units units = UnitsOf(imperial);
+  const lampe::PlaneView view = MarkedPlaneView(units, last_position, wanted, out_of_date);
   if (format != 0 && download != 0 && view.out_of_date) {
     result = "\t" + lampe::NothingToExport(window);
   } else {
@@ -235,9 +254,8 @@ EMSCRIPTEN_KEEPALIVE const char* lampe_plane_file(int format, int imperial, int 
 // The scripts' `plane` (table 0) or `plane table` (1), as the desktop writes them.
 EMSCRIPTEN_KEEPALIVE const char* lampe_plane_lines(int table, int imperial, int last_position,
                                                    const char* wanted, int out_of_date) {
-  const lampe::Units units = imperial != 0 ? lampe::Units::kImperial : lampe::Units::kMetric;
-  lampe::PlaneView view = lampe::ViewOfPlane(calculator.State(), window, last_position, units, wanted);
-  view.out_of_date = out_of_date != 0;
+  const lampe::Units units = UnitsOf(imperial);
+  const lampe::PlaneView view = MarkedPlaneView(units, last_position, wanted, out_of_date);
   result = table != 0 ? lampe::TabSeparatedRows(lampe::PlaneTableRows(view, window, units))
                       : lampe::PlaneFigureLines(view, window, units, wanted);
   return result.c_str();

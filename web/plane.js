@@ -195,8 +195,9 @@
     // The CSV (0) or the SVG (1); as a download, a diagram of figures out
     // of date is the refusal's message after a tab.
     file(format, download = false) {
-      return this.core.UTF8ToString(this.core._lampe_plane_file(format, this.imperial ? 1 : 0, this.lastPosition(),
-        this.stale() ? 1 : 0, download ? 1 : 0));
+      return this.core.UTF8ToString(this.core.ccall('lampe_plane_file', 'number',
+        ['number', 'number', 'number', 'string', 'number', 'number'],
+        [format, this.imperial ? 1 : 0, this.lastPosition(), this.wanted, this.stale() ? 1 : 0, download ? 1 : 0]));
     }
 
     // The scripts' `plane` or `plane table`, as the desktop writes them.
