@@ -234,32 +234,6 @@ const PlaneView& PlaneViews::Of(const CalculatorState& state, const WindowOperat
   return view_;
 }
 
-namespace {
-
-std::string Xml(const std::string& text) {
-  std::string out;
-  for (const char c : text) {
-    switch (c) {
-      case '&': out += "&amp;"; break;
-      case '<': out += "&lt;"; break;
-      case '>': out += "&gt;"; break;
-      case '"': out += "&quot;"; break;
-      default: out += c;
-    }
-  }
-  return out;
-}
-
-// A coordinate with one decimal, written the same whatever the C library's locale.
-std::string Number(double value) {
-  const long tenths = static_cast<long>(value * 10 + (value < 0 ? -0.5 : 0.5));
-  const long whole = tenths / 10, tenth = tenths % 10;
-  return (tenths < 0 && whole == 0 ? "-" : "") + std::to_string(whole) + "." +
-         std::to_string(tenth < 0 ? -tenth : tenth);
-}
-
-}  // namespace
-
 std::string TabSeparated(const std::array<std::string, kPlaneFigures>& fields) {
   std::string line;
   for (int i = 0; i < kPlaneFigures; ++i) line += (i > 0 ? "\t" : "") + fields[i];
@@ -309,71 +283,6 @@ std::string PlaneTableCsv(const PlaneView& view, const Translator& translator, U
   std::string csv;
   for (const auto& row : PlaneTableRows(view, translator, units)) csv += CsvRow(row, delimiter);
   return csv;
-}
-
-ConeDiagram ConeDiagramOf(const PlaneView& view, const Translator& translator, Units units) {
-  // Only where the lines go is worked out in doubles, never a figure.
-  ConeDiagram diagram;
-  constexpr double kApexX = 210, kTop = 40, kHalfWidth = 190, kLabelX = kApexX + kHalfWidth + 20;
-  const double depth = diagram.height - kTop - 40;
-  double deepest = 0, widest = 0;
-  for (const PlaneFigures& row : view.rows) {
-    deepest = std::max(deepest, static_cast<double>(row.value[0]));
-    if (!row.whole_plane) widest = std::max(widest, static_cast<double>(row.value[1]) / 2);
-  }
-  // One scale across and down, so that the beam keeps its angle.
-  const double scale =
-      std::min(deepest > 0 ? depth / deepest : 1.0, widest > 0 ? kHalfWidth / widest : 1e300);
-  const auto captions = PlaneCaptions(translator, units);
-  diagram.title = translator.Translate(LAMPE_TRANSLATABLE("Plane", "Tableau du cône"));
-  diagram.labels.push_back({kLabelX, 14, captions[0] + " · " + captions[1], false});
-  diagram.labels.push_back({kLabelX, 28, captions[3] + " · " + captions[4], false});
-  const auto half_spot = [&](const PlaneFigures& row) {
-    return row.whole_plane ? kHalfWidth : static_cast<double>(row.value[1]) / 2 * scale;
-  };
-  if (!view.rows.empty()) {
-    const PlaneFigures& last = view.rows.back();
-    const double reach = half_spot(last);
-    const double y = last.whole_plane ? kTop : kTop + static_cast<double>(last.value[0]) * scale;
-    diagram.lines.push_back({kApexX, kTop, kApexX - reach, y, ConeDiagram::Stroke::kBeam});
-    diagram.lines.push_back({kApexX, kTop, kApexX + reach, y, ConeDiagram::Stroke::kBeam});
-  }
-  for (std::size_t i = 0; i < view.rows.size(); ++i) {
-    const PlaneFigures& row = view.rows[i];
-    const auto& texts = view.table[i];
-    const bool current = static_cast<int>(i) == view.current_row;
-    const double y = kTop + static_cast<double>(row.value[0]) * scale, r = half_spot(row);
-    diagram.lines.push_back({kApexX - r, y, kApexX + r, y,
-                             current ? ConeDiagram::Stroke::kCurrentSpot : ConeDiagram::Stroke::kSpot});
-    diagram.labels.push_back({kLabelX, y + 4,
-                              texts[0] + " · " + texts[1] + " · " + texts[3] + " · " + texts[4], current,
-                              view.out_of_date});
-  }
-  return diagram;
-}
-
-std::string SvgOf(const ConeDiagram& diagram) {
-  const std::string width = Number(diagram.width), height = Number(diagram.height);
-  std::string svg = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
-                    "<svg xmlns=\"http://www.w3.org/2000/svg\" version=\"1.1\" width=\"" + width +
-                    "\" height=\"" + height + "\" viewBox=\"0 0 " + width + " " + height +
-                    "\" font-family=\"sans-serif\" font-size=\"12\">\n<title>" + Xml(diagram.title) +
-                    "</title>\n<rect width=\"100%\" height=\"100%\" fill=\"white\"/>\n";
-  for (const ConeDiagram::Line& line : diagram.lines) {
-    const char* style = line.stroke == ConeDiagram::Stroke::kBeam ? "stroke=\"black\""
-                        : line.stroke == ConeDiagram::Stroke::kSpot
-                            ? "stroke=\"#1060c0\" stroke-width=\"2\""
-                            : "stroke=\"#c00000\" stroke-width=\"3\"";
-    svg += "<line x1=\"" + Number(line.x1) + "\" y1=\"" + Number(line.y1) + "\" x2=\"" +
-           Number(line.x2) + "\" y2=\"" + Number(line.y2) + "\" " + style + "/>\n";
-  }
-  for (const ConeDiagram::Label& label : diagram.labels) {
-    svg += "<text x=\"" + Number(label.x) + "\" y=\"" + Number(label.y) + "\"" +
-           (label.current ? " font-weight=\"bold\"" : "") +
-           (label.out_of_date ? std::string(" fill=\"") + kOutOfDateGrey + "\"" : "") + ">" +
-           Xml(label.text) + "</text>\n";
-  }
-  return svg + "</svg>\n";
 }
 
 }  // namespace lampe

@@ -130,33 +130,7 @@ std::string TabSeparatedRows(const std::vector<std::vector<std::string>>& rows);
 std::string PlaneTableCsv(const PlaneView& view, const Translator& translator, Units units,
                           char decimal_separator);
 
-// The cone diagram: the beam in section from its apex, each distance of the
-// table drawn to scale as the spot's diameter and labelled with its
-// figures; in pixels, for the SVG file, the window and the page alike.
-struct ConeDiagram {
-  enum class Stroke { kBeam, kSpot, kCurrentSpot };
-  struct Line {
-    double x1, y1, x2, y2;
-    Stroke stroke;
-  };
-  struct Label {
-    double x, y;
-    std::string text;
-    bool current;
-    bool out_of_date = false;  // figures of an out-of-date view: drawn grey
-  };
-  double width = 1040, height = 460;
-  std::string title;
-  std::vector<Line> lines;
-  std::vector<Label> labels;
-};
-
-ConeDiagram ConeDiagramOf(const PlaneView& view, const Translator& translator, Units units);
-
 // The grey of figures out of date, as the fields' disabled text shows them.
 inline constexpr char kOutOfDateGrey[] = "#808080";
-
-// The diagram as an SVG 1.1 document, its labels as text.
-std::string SvgOf(const ConeDiagram& diagram);
 
 }  // namespace lampe

@@ -2,8 +2,8 @@
 # SPDX-FileCopyrightText: 2026 the lampe developers
 # SPDX-License-Identifier: MIT
 # The README's pictures of the lit plane, from the sources' top folder once
-# build/ and build-web/site are built: the window and its "Plan éclairé"
-# beside it under Xvfb and openbox, driven by xdotool as a user would (in
+# build/ and build-web/site are built: the window with "Plan éclairé"
+# docked beside the form under Xvfb and openbox, driven by xdotool as a user would (in
 # French, metric; in American English, imperial by default), and the page in
 # Chromium in both units.
 set -euo pipefail
@@ -37,12 +37,8 @@ for scene in fr_FR:plane-desktop en_US:plane-desktop-imperial; do
   type_into 340 143 30  # and the distance field
   DISPLAY=$display xdotool key Return
   sleep 1
-  # The two windows side by side on the desktop's grey.
-  plane=$(DISPLAY=$display xdotool search --name 'Plan éclairé|Lit plane' | head -1)
-  DISPLAY=$display import -window "$form" "$work/form.png"
-  DISPLAY=$display import -window "$plane" "$work/plane.png"
-  convert -background '#d8d8d8' "$work/form.png" -size 12x1 xc:'#d8d8d8' "$work/plane.png" +append \
-    -bordercolor '#d8d8d8' -border 8 "$picture"
+  # The window with the lit plane docked beside the form.
+  DISPLAY=$display import -window "$form" "$picture"
   kill $program
   wait $program 2>/dev/null || true
   echo "$picture"

@@ -43,7 +43,70 @@ TForm::TForm(QWidget* owner) : QWidget(owner), canvas_(*this) {
 }
 
 QSize TForm::ClientSize() const {
-  return designed_.isValid() ? designed_.expandedTo(size()) : size();
+  return designed_.isValid() ? ContentSize().expandedTo(size()) : size();
+}
+
+bool TForm::DockedBeside() const {
+  // By the panel's least width, which its figures do not change: a table
+  // grown by a digit does not send the panel below.
+  return docked_ != nullptr && width() >= designed_.width() + docked_->minimumSizeHint().width();
+}
+
+QSize TForm::ContentSize() const {
+  if (docked_ == nullptr) return designed_;
+  const QSize least = docked_->minimumSizeHint();
+  if (DockedBeside()) {
+    return {designed_.width() + least.width(), std::max(designed_.height(), least.height())};
+  }
+  return {std::max(designed_.width(), least.width()), designed_.height() + least.height()};
+}
+
+void TForm::PlaceDocked() {
+  if (docked_ == nullptr) return;
+  const QSize client = ClientSize();
+  // Below, as wide as the window shows (the form may be wider), so that
+  // the panel arranges itself for what is seen.
+  const int below = std::max(docked_->minimumSizeHint().width(), ViewSize().width());
+  const QRect place = DockedBeside()
+                          ? QRect(designed_.width(), 0, client.width() - designed_.width(), client.height())
+                          : QRect(0, designed_.height(), below, client.height() - designed_.height());
+  docked_->setGeometry(place.translated(-scroll_));
+}
+
+void TForm::ShowDocked(QWidget* panel) {
+  if (docked_ == panel) return;
+  if (docked_ != nullptr) HideDocked();
+  if (!designed_.isValid()) designed_ = size();
+  undocked_ = size();
+  docked_ = panel;
+  panel->setParent(this);
+  // As large as both want, within the screen: beside where there is room
+  // for the panel as it would be, else below.
+  QSize room = size();
+  if (const QScreen* shown = screen(); shown != nullptr) {
+    room = shown->availableGeometry().size().shrunkBy(FrameMargins());
+  }
+  const QSize hint = panel->sizeHint();
+  QSize wanted = room.width() >= designed_.width() + hint.width()
+                     ? QSize(designed_.width() + hint.width(), std::max(designed_.height(), hint.height()))
+                     : QSize(std::max(designed_.width(), hint.width()), designed_.height() + hint.height());
+  wanted = wanted.boundedTo(room).expandedTo(size());
+  panel->show();
+  resize(wanted);
+  Relayout();
+  Relayout();  // again, once the panel has arranged itself for its width
+  if (isVisible()) KeepOnScreen();
+  // On a screen too small for both, the client area scrolls to the panel.
+  EnsureVisible(QRect(panel->pos() + scroll_, panel->minimumSizeHint()));
+}
+
+void TForm::HideDocked() {
+  if (docked_ == nullptr) return;
+  docked_->hide();
+  docked_ = nullptr;
+  if (!isMaximized() && !isFullScreen()) resize(undocked_);
+  Relayout();
+  update();
 }
 
 void TForm::setFontName(const QString& family) {
@@ -116,13 +179,14 @@ void TForm::EnsureVisible(const QRect& rect) {
 
 void TForm::UpdateScrollBars() {
   if (!designed_.isValid()) return;
+  const QSize content = ContentSize();
   const int extent = style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, this);
-  bool across = width() < designed_.width(), down = height() < designed_.height();
-  if (across && !down) down = height() - extent < designed_.height();
-  if (down && !across) across = width() - extent < designed_.width();
+  bool across = width() < content.width(), down = height() < content.height();
+  if (across && !down) down = height() - extent < content.height();
+  if (down && !across) across = width() - extent < content.width();
   if (!across && !down && across_ == nullptr) return;  // fits, as it mostly does
   const QSize view(width() - (down ? extent : 0), height() - (across ? extent : 0));
-  const auto place = [this](QScrollBar*& bar, Qt::Orientation orientation, bool shown, int content,
+  const auto place = [this](QScrollBar*& bar, Qt::Orientation orientation, bool shown, int length,
                             int seen, QRect geometry) {
     if (bar == nullptr) {
       bar = new QScrollBar(orientation, this);
@@ -131,16 +195,16 @@ void TForm::UpdateScrollBars() {
                                                : QPoint(scroll_.x(), value));
       });
     }
-    bar->setRange(0, shown ? content - seen : 0);
+    bar->setRange(0, shown ? length - seen : 0);
     bar->setPageStep(seen);
     bar->setSingleStep(20);
     bar->setGeometry(geometry);
     bar->setVisible(shown);
     bar->raise();
   };
-  place(across_, Qt::Horizontal, across, designed_.width(), view.width(),
+  place(across_, Qt::Horizontal, across, content.width(), view.width(),
         QRect(0, height() - extent, view.width(), extent));
-  place(down_, Qt::Vertical, down, designed_.height(), view.height(),
+  place(down_, Qt::Vertical, down, content.height(), view.height(),
         QRect(width() - extent, 0, extent, view.height()));
   if (corner_ == nullptr) {
     corner_ = new QWidget(this);
@@ -152,6 +216,12 @@ void TForm::UpdateScrollBars() {
   ScrollTo(QPoint(across_->value(), down_->value()));
 }
 
+void TForm::Relayout() {
+  canvas_.Resize(ClientSize());
+  UpdateScrollBars();
+  PlaceDocked();
+}
+
 void TForm::ScrollTo(QPoint position) {
   const QPoint delta = position - scroll_;
   if (delta.isNull()) return;
@@ -161,6 +231,12 @@ void TForm::ScrollTo(QPoint position) {
   }
   canvas_.SetOrigin(scroll_);
   update();
+}
+
+bool TForm::event(QEvent* event) {
+  // The docked panel asks for another size: its content changed.
+  if (event->type() == QEvent::LayoutRequest && docked_ != nullptr) Relayout();
+  return QWidget::event(event);
 }
 
 void TForm::wheelEvent(QWheelEvent* event) {
@@ -176,7 +252,7 @@ void TForm::wheelEvent(QWheelEvent* event) {
 
 void TForm::showEvent(QShowEvent* event) {
   if (placement_ == Placement::kNotShown && isWindow()) {
-    designed_ = size();
+    if (!designed_.isValid()) designed_ = size();
     KeepOnScreen();
     placement_ = Placement::kAwaitingFrame;
   }
@@ -195,7 +271,6 @@ void TForm::paintEvent(QPaintEvent* /*event*/) {
 }
 
 void TForm::resizeEvent(QResizeEvent* event) {
-  canvas_.Resize(ClientSize());
-  UpdateScrollBars();
+  Relayout();
   QWidget::resizeEvent(event);
 }

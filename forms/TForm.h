@@ -25,6 +25,13 @@ QPoint PositionWithin(const QRect& frame, const QRect& area);
 // else as near to it as the screen's available area allows; a window larger
 // than that area opens at its size, and its client area scrolls, the controls
 // and the drawing keeping their places on it.
+//
+// A panel may be docked in the window: beside the designed client area,
+// to its right, when the window is wide enough for the panel's minimum
+// size, else below it. It takes the rest of the window, no less than its
+// minimum size, and scrolls with the form. Docked, the window grows to the
+// panel's size hint, beside where the screen has room for it, as far as
+// the screen allows.
 class TForm : public QWidget {
   Q_OBJECT
   // Set by the layout (Designer calls these setters by name).
@@ -58,12 +65,20 @@ class TForm : public QWidget {
   // shrinking it first where it is larger.
   void KeepOnScreen();
 
+  // Docks the panel and grows the window for it, as far as the screen
+  // allows; undocked, the window takes back the size it had.
+  void ShowDocked(QWidget* panel);
+  void HideDocked();
+  const QWidget* Docked() const { return docked_; }
+  bool DockedBeside() const;
+
   // The part of the client area in view: where its top left corner lies.
   QPoint ScrollPosition() const { return scroll_; }
   // Scrolls so that a rectangle of the client area is in view, if it can.
   void EnsureVisible(const QRect& rect);
 
  protected:
+  bool event(QEvent* event) override;
   void showEvent(QShowEvent* event) override;
   void paintEvent(QPaintEvent* event) override;
   void resizeEvent(QResizeEvent* event) override;
@@ -71,6 +86,9 @@ class TForm : public QWidget {
 
  private:
   QSize ClientSize() const;
+  QSize ContentSize() const;  // the designed client area and the docked panel
+  void PlaceDocked();
+  void Relayout();  // the surface, the scroll bars and the docked panel, for the window's size
   QMargins FrameMargins() const;
   QSize ViewSize() const;                          // of the client area's part in view
   bool IsScrollPart(const QWidget* widget) const;  // a scroll bar or their corner
@@ -83,6 +101,8 @@ class TForm : public QWidget {
   QScrollBar* across_ = nullptr;  // made when first needed
   QScrollBar* down_ = nullptr;
   QWidget* corner_ = nullptr;  // between the two bars, over the client area
+  QWidget* docked_ = nullptr;
+  QSize undocked_;             // the window's size before the panel came
   // Where the first placement on the screen stands.
   enum class Placement { kNotShown, kAwaitingFrame, kDone };
   Placement placement_ = Placement::kNotShown;

@@ -8,6 +8,7 @@
 
 #include "forms/TForm.h"
 #include "forms/announcement.h"
+#include "forms/docked_panel.h"
 #include "forms/TTrackBar.h"
 
 namespace forms {
@@ -150,10 +151,8 @@ QAccessibleInterface* ControlAccessible(const QString& class_name, QObject* obje
   if (class_name == QLatin1String("TForm")) {
     return new QAccessibleWidget(static_cast<TForm*>(object), QAccessible::Window);
   }
-  // A tool window of the program's is a window too, named by its title.
-  if (object->isWidgetType() && static_cast<QWidget*>(object)->isWindow() &&
-      static_cast<QWidget*>(object)->windowType() == Qt::Tool) {
-    return new QAccessibleWidget(static_cast<QWidget*>(object), QAccessible::Window);
+  if (class_name == QLatin1String("forms::DockedPanel")) {
+    return new QAccessibleWidget(static_cast<DockedPanel*>(object), QAccessible::Grouping);
   }
   return nullptr;
 }

@@ -5,10 +5,13 @@
 // the nearest 80-bit value, then the program's text), under both
 // separators; the view's table, its current row and its refusals; and the
 // CSV and SVG it exports.
+#include "calc/cone_diagram.h"
 #include "calc/lit_plane.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <fstream>
 #include <functional>
 #include <sstream>
@@ -259,6 +262,89 @@ TEST_P(LitPlane, TheSvgLabelsEachRowWithTheTablesTexts) {
   EXPECT_NE(svg.find("x1=\"210.0\""), std::string::npos);
   if (separator == '.') {
     EXPECT_EQ(svg.find(','), std::string::npos);
+  }
+}
+
+
+// Before the first recalculation there are no figures: nothing is drawn,
+// not even the captions over an empty cone.
+TEST(ConeDiagram, BeforeAnyFigureThereIsNothingToDraw) {
+  FakeWindow window;
+  const PlaneView view = ViewOfPlane(window.calculator.State(), window, 8, Units::kMetric, "");
+  ASSERT_TRUE(view.rows.empty());
+  for (const ConeDiagram& diagram :
+       {ConeDiagramOf(view, window, Units::kMetric),
+        FittedConeDiagram(view, window, Units::kMetric, 600, 16, [](const std::string&) { return 10.0; })}) {
+    EXPECT_TRUE(diagram.Empty());
+    EXPECT_TRUE(diagram.labels.empty());
+  }
+}
+
+// Drawn where it is seen, at every width from a phone's column to a wide
+// panel, narrow angles and wide, the labels keep their size, stay inside the
+// picture, never overlap, never break inside a figure, and each either
+// stands at its spot or has a leader line to it.
+TEST(ConeDiagram, FittedLabelsStayWholeInsideAndApart) {
+  struct Case {
+    int angle;
+    bool one_metre;
+  };
+  for (const Case c : {Case{7, false}, Case{50, false}, Case{120, false}, Case{170, true}, Case{180, false}}) {
+    for (const double width : {280.0, 320.0, 450.0, 800.0, 1200.0}) {
+      for (const double font : {12.0, 16.0}) {
+        SCOPED_TRACE(::testing::Message() << c.angle << "° " << width << " px " << font << " px");
+        FakeWindow window;
+        Reach(window, c.one_metre, false, c.angle, 4, "60", "90", ',');
+        const PlaneView view = ViewOfPlane(window.calculator.State(), window, 8, Units::kMetric, "");
+        // A sans-serif digit is about 0.6 em.
+        const auto text_width = [font](const std::string& text) {
+          const auto characters = std::count_if(text.begin(), text.end(), [](char byte) {
+            return (static_cast<unsigned char>(byte) & 0xC0) != 0x80;
+          });
+          return 0.6 * font * static_cast<double>(characters);
+        };
+        const ConeDiagram d = FittedConeDiagram(view, window, Units::kMetric, width, font, text_width);
+        EXPECT_EQ(d.font_px, font);
+        EXPECT_EQ(d.width, width);
+        // The rows' labels, after the captions (which name units): their texts
+        // give back the figures.
+        std::size_t first_row_label = 0;
+        while (first_row_label < d.labels.size() && d.labels[first_row_label].text.find('(') != std::string::npos) {
+          ++first_row_label;
+        }
+        EXPECT_GE(first_row_label, 2u);
+        std::string shown, expected;
+        for (std::size_t i = first_row_label; i < d.labels.size(); ++i) shown += d.labels[i].text + " · ";
+        for (const auto& row : view.table) expected += row[0] + " · " + row[1] + " · " + row[3] + " · " + row[4] + " · ";
+        EXPECT_EQ(shown, expected);
+        for (std::size_t i = 0; i < d.labels.size(); ++i) {
+          const ConeDiagram::Label& a = d.labels[i];
+          EXPECT_GE(a.x, 0);
+          EXPECT_LE(a.x + text_width(a.text), width) << a.text;
+          EXPECT_GE(a.y - 0.8 * font, 0) << a.text;
+          EXPECT_LE(a.y + 0.25 * font, d.height) << a.text;
+          for (std::size_t j = i + 1; j < d.labels.size(); ++j) {
+            const ConeDiagram::Label& b = d.labels[j];
+            const bool across = a.x < b.x + text_width(b.text) && b.x < a.x + text_width(a.text);
+            if (across) {
+              EXPECT_GE(std::abs(a.y - b.y), font) << a.text << " / " << b.text;
+            }
+          }
+        }
+        int spots = 0, leaders = 0;
+        for (const ConeDiagram::Line& line : d.lines) {
+          EXPECT_GE(std::min(line.x1, line.x2), 0);
+          EXPECT_LE(std::max(line.x1, line.x2), width);
+          EXPECT_LE(std::max(line.y1, line.y2), d.height);
+          spots += line.stroke == ConeDiagram::Stroke::kSpot || line.stroke == ConeDiagram::Stroke::kCurrentSpot;
+          leaders += line.stroke == ConeDiagram::Stroke::kLeader;
+        }
+        EXPECT_EQ(spots, 9);
+        if (c.angle >= 120 && c.angle < 180) {  // the beam's width sets the scale
+          EXPECT_GT(leaders, 0) << "spots too close for their labels";
+        }
+      }
+    }
   }
 }
 

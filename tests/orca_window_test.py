@@ -5,7 +5,7 @@
 field's caption and whole value on Tab and each slider's; the results once,
 whole, after a slider's step, a typed power and Return, and a backwards
 answer (the power found first); a typed, unapplied input's out-of-date marks
-with the field; and the lit plane's window by its name, its figures on Tab.
+with the field; and the lit plane's panel by its name, its figures on Tab.
 Driven with xdotool under Xvfb and openbox, heard from Orca's own log.
 
     tests/orca_window_test.py BUILD/app/lampe
@@ -22,7 +22,7 @@ WORDS = {
     "fr": {"frame": "modéle lampe QLV204 cadre.", "slider": "Angle d'ouverture(°) glissière",
            "power": "Puissance(w) texte.", "efficacy": "Efficacité lumineuse(lm/W) texte.",
            "illuminance": "Eclairement (lux)", "selected": "sélectionné.", "stale": "périmé",
-           "plane": "Plan éclairé cadre.", "distance": "Distance (m) lecture seule texte.",
+           "plane": "Plan éclairé tableau de bord.", "distance": "Distance (m) lecture seule texte.",
            "caption power": "Puissance(w)", "caption illuminance": "Eclairement (lux)", "about": "{}\u00a0: {}",
            "text role": "texte.", "slider role": "glissière",
            "captions": {"Edit1": "Angle d'ouverture(°)", "Edit2": "Angle solide(sr)", "Edit3": "Surface(m²)",
@@ -32,7 +32,7 @@ WORDS = {
     "en": {"frame": "Lamp model QLV204 frame.", "slider": "Opening angle (°) slider",
            "power": "Power (W) text.", "efficacy": "Luminous efficacy (lm/W) text.",
            "illuminance": "Illuminance (lx)", "selected": "selected.", "stale": "out of date",
-           "plane": "Lit plane frame.", "distance": "Distance (ft) read only text.",  # feet in the US
+           "plane": "Lit plane panel.", "distance": "Distance (ft) read only text.",  # feet in the US
            "caption power": "Power (W)", "caption illuminance": "Illuminance (lx)", "about": "{}: {}",
            "text role": "text.", "slider role": "slider",
            "captions": {"Edit1": "Opening angle (°)", "Edit2": "Solid angle (sr)", "Edit3": "Area (m²)",
@@ -91,7 +91,7 @@ def run(language):
         heard = session.heard_after(lambda: (session.keys("shift+Tab"), session.type("50"),
                                              session.keys("Tab")), words["stale"])
         expect(any(words["stale"] in line for line in heard), f"{language}, out of date: {heard}")
-        # The lit plane: its window's name, then its figures on Tab.
+        # The lit plane: its panel's name, then its figures on Tab.
         heard = session.heard_after(lambda: session.keys("F3"), words["plane"])
         heard = session.heard_after(lambda: session.keys("Tab"), words["distance"])
         expect(any(line.endswith(words["selected"]) for line in heard), f"{language}, a figure: {heard}")

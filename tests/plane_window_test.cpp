@@ -14,12 +14,20 @@
 
 #include "tests/support/form_fixture.h"
 #include "numeric/exceptions.h"
+#include "ui/cone_diagram_view.h"
 #include "ui/plane_window.h"
 
 namespace lampe::testing {
 namespace {
 
-class PlaneWindowTest : public FormFixture {};
+class PlaneWindowTest : public FormFixture {
+ protected:
+  // Docked as F3 docks it.
+  PlaneWindow& Opened() {
+    if (!form().PlaneShown()) form().TogglePlane();
+    return form().Plane();
+  }
+};
 
 QString FigureText(const PlaneWindow& plane, PlaneFigure figure) {
   return plane.Fields()[static_cast<int>(figure)]->text();
@@ -34,8 +42,9 @@ bool MarkedOutOfDate(const QWidget* widget) {
 TEST_F(PlaneWindowTest, F3OpensItAndItFollowsEveryRecalculation) {
   TForm1& f = form();
   PlaneWindow& plane = f.Plane();
-  ASSERT_FALSE(plane.isVisible());
+  ASSERT_FALSE(f.PlaneShown());
   QTest::keyClick(&f, Qt::Key_F3);
+  ASSERT_TRUE(f.PlaneShown());
   ASSERT_TRUE(plane.isVisible());
   EXPECT_EQ(plane.windowTitle(), QStringLiteral("Plan éclairé"));
   EXPECT_EQ(FigureText(plane, PlaneFigure::kDiameter), QString()) << "nothing before the first event";
@@ -58,12 +67,12 @@ TEST_F(PlaneWindowTest, F3OpensItAndItFollowsEveryRecalculation) {
     if (action->text() == QStringLiteral("Plan éclairé")) action->trigger();
   }
   EXPECT_FALSE(plane.isVisible());
+  EXPECT_FALSE(f.PlaneShown());
 }
 
 TEST_F(PlaneWindowTest, TheUnitSwitchGivesFeetAndFootCandles) {
   TForm1& f = form();
-  PlaneWindow& plane = f.Plane();
-  plane.show();
+  PlaneWindow& plane = Opened();
   plane.SetUnits(Units::kMetric);
   f.Edit5->setText("60");
   f.Edit6->setText("90");
@@ -80,8 +89,7 @@ TEST_F(PlaneWindowTest, TheUnitSwitchGivesFeetAndFootCandles) {
 
 TEST_F(PlaneWindowTest, WhatItTookFromOutOfDateResultsIsMarkedUntilWrittenAgain) {
   TForm1& f = form();
-  PlaneWindow& plane = f.Plane();
-  plane.show();
+  PlaneWindow& plane = Opened();
   f.TrackBar1->setValue(40);
   plane.SetWanted("500");
   f.Edit5->setText("abc");
@@ -104,12 +112,12 @@ TEST_F(PlaneWindowTest, WhatItTookFromOutOfDateResultsIsMarkedUntilWrittenAgain)
     return dark;
   };
   EXPECT_EQ(dark_label_pixels(), 0);
-  EXPECT_EQ(plane.findChild<QLabel*>("ConeDiagram")->accessibleDescription(), QStringLiteral("périmé"));
+  EXPECT_EQ(plane.Diagram()->accessibleDescription(), QStringLiteral("périmé"));
   f.Edit5->setText("2");
   f.TrackBar1->setValue(42);
   for (const TEdit* field : fields) EXPECT_FALSE(MarkedOutOfDate(field));
   EXPECT_GT(dark_label_pixels(), 100);
-  EXPECT_EQ(plane.findChild<QLabel*>("ConeDiagram")->accessibleDescription(), QString());
+  EXPECT_EQ(plane.Diagram()->accessibleDescription(), QString());
   // A wanted illuminance that is no positive number changes nothing.
   const QString distance = fields.back()->text();
   EXPECT_THROW(plane.SetWanted("-1"), Exception);
@@ -121,8 +129,7 @@ TEST_F(PlaneWindowTest, WhatItTookFromOutOfDateResultsIsMarkedUntilWrittenAgain)
 // illuminances the plane takes from the intensity are out of date with it.
 TEST_F(PlaneWindowTest, AnAngleTypedAndNotAppliedMarksTheIlluminances) {
   TForm1& f = form();
-  PlaneWindow& plane = f.Plane();
-  plane.show();
+  PlaneWindow& plane = Opened();
   f.Edit5->setText("60");
   f.TrackBar1->setValue(40);
   f.Edit1->setText("90");
@@ -142,11 +149,12 @@ TEST_F(PlaneWindowTest, AnAngleTypedAndNotAppliedMarksTheIlluminances) {
 // closed with it hidden, not.
 TEST_F(PlaneWindowTest, TheUsersLastCloseSaysWhetherItOpensAtStart) {
   for (const bool open : {true, false}) {
-    form().Plane().setVisible(open);
+    if (form().PlaneShown() != open) form().TogglePlane();
     form().close();
     CreateForm();
-    EXPECT_FALSE(form().Plane().isVisible());
+    EXPECT_FALSE(form().PlaneShown());
     form().RestorePlane();
+    EXPECT_EQ(form().PlaneShown(), open);
     EXPECT_EQ(form().Plane().isVisible(), open);
   }
 }

@@ -3,7 +3,7 @@
 # SPDX-License-Identifier: MIT
 """The lit plane through the real window, as a user meets it: lampe under
 Xvfb and openbox, keys and clicks from xdotool, and what is on screen read
-back the way a screen reader reads it (AT-SPI). F3 opens "Plan éclairé"; its
+back the way a screen reader reads it (AT-SPI). F3 docks "Plan éclairé"; its
 figures follow a typed power and a slider moved by the arrow keys; a power
 that is no number marks them out of date; the units switch clicked with
 the mouse turns them into feet and foot-candles. Each figure is compared
@@ -18,7 +18,7 @@ import os
 import sys
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "support"))
-from desktop_session import Session, children, expect, find, scripted, text_of, wait_for  # noqa: E402
+from desktop_session import Session, children, expect, find, named, scripted, text_of, wait_for  # noqa: E402
 
 PROGRAM = os.path.abspath(sys.argv[1])
 PLANE_CAPTIONS = ("Distance", "Diamètre de la tache", "Surface de la tache", "Éclairement au centre",
@@ -27,12 +27,13 @@ PLANE_CAPTIONS = ("Distance", "Diamètre de la tache", "Surface de la tache", "�
 
 class PlaneSession(Session):
     def plane(self):
-        return next((c for c in children(self.app) if c.name == "Plan éclairé"), None)
+        """The panel F3 docks in the form's window."""
+        return named(self.form, "panel", "Plan éclairé")
 
     def figures(self):
         plane = self.plane()
         return [(f.name, text_of(f), f.description) for caption in PLANE_CAPTIONS
-                for f in [find(plane, "text", caption)]]
+                for f in [named(plane, "text", caption)]]
 
 
 def check_shown(session, steps, what):
@@ -78,7 +79,7 @@ def run(scale):
         steps += ["type Edit5 75", "enter Edit5"]
         check_shown(session, steps, "the figures once the power is entered")
 
-        session.click(find(session.plane(), "radio button", "Impérial"), session.plane(), "Plan éclairé")
+        session.click_form(named(session.plane(), "radio button", "Impérial"))
         check_shown(session, steps + ["units imperial"], "the figures in feet and foot-candles")
         expect(session.figures()[1][0] == "Diamètre de la tache (ft)", "the caption's unit")
         print(f"scale {scale}: F3, power, angle keys, out-of-date marks and units as the script has them")

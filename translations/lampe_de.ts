@@ -413,6 +413,10 @@ Befehlszeile, 3 mit --strict, wenn das Skript eine Meldung gezeigt hat.
         <source>Unités</source>
         <translation>Einheiten</translation>
     </message>
+    <message>
+        <source>Fermer le plan éclairé (F3)</source>
+        <translation>Beleuchtete Ebene schließen (F3)</translation>
+    </message>
 </context>
 <context>
     <name>QPlatformTheme</name>

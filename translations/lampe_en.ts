@@ -405,6 +405,10 @@ line or command line, 3 with --strict when the script showed a message.
         <source>Unités</source>
         <translation>Units</translation>
     </message>
+    <message>
+        <source>Fermer le plan éclairé (F3)</source>
+        <translation>Close the lit plane (F3)</translation>
+    </message>
 </context>
 <context>
     <name>QPlatformTheme</name>

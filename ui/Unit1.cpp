@@ -303,16 +303,21 @@ PlaneWindow& TForm1::Plane() {
   return *plane_;
 }
 
-bool TForm1::PlaneShown() const { return plane_ != nullptr && plane_->isVisible(); }
+bool TForm1::PlaneShown() const { return plane_ != nullptr && Docked() == plane_; }
 
 void TForm1::TogglePlane() {
-  const bool show = !PlaneShown();
-  Plane().setVisible(show);
-  // Opened, it takes the focus, so that a screen reader says its title.
-  if (show) {
-    plane_->raise();
-    plane_->activateWindow();
+  if (PlaneShown()) {
+    // The focus comes back to the form, where it was before the panel opened.
+    const bool had_focus = plane_->isAncestorOf(QApplication::focusWidget());
+    HideDocked();
+    if (had_focus && focus_before_plane_ != nullptr) focus_before_plane_->setFocus(Qt::OtherFocusReason);
+    return;
   }
+  focus_before_plane_ = QApplication::focusWidget();
+  Plane().Follow();  // its figures first: the table is as wide as they are
+  ShowDocked(plane_);
+  // Opened, it takes the focus, so that a screen reader says where it is.
+  plane_->FirstControl()->setFocus(Qt::OtherFocusReason);
 }
 
 namespace {
@@ -321,7 +326,10 @@ QSettings UserSettings() { return QSettings(QStringLiteral("lampe"), QStringLite
 }  // namespace
 
 void TForm1::RestorePlane() {
-  if (UserSettings().value(kPlaneOpen).toBool()) Plane().show();
+  if (UserSettings().value(kPlaneOpen).toBool()) {
+    Plane().Follow();
+    ShowDocked(plane_);
+  }
 }
 
 // Only a user's closing of the form says what to reopen: the tests and the

@@ -20,6 +20,7 @@
 // The calculator state is the unit's own: one per process, like the form.
 #pragma once
 
+#include <QPointer>
 #include <QTimer>
 #include <array>
 #include <bitset>
@@ -98,7 +99,7 @@ class TForm1 : public TForm, public Ui::TForm1, public lampe::WindowOperations {
   TEdit* EditOf(lampe::Field field) const;
   lampe::Field FieldOf(const QObject* edit) const;
 
-  // The lit plane's tool window, following every recalculation while shown;
+  // The lit plane's panel, following every recalculation while docked;
   // made the first time it is asked for, so that a start without it costs
   // nothing of it.
   PlaneWindow& Plane();
@@ -128,6 +129,7 @@ class TForm1 : public TForm, public Ui::TForm1, public lampe::WindowOperations {
   std::array<std::string, 9> applied_;  // the inputs' texts the results come from
   int handlers_running_ = 0;
   PlaneWindow* plane_ = nullptr;
+  QPointer<QWidget> focus_before_plane_;
   forms::Announcement* announcement_ = nullptr;
   QTimer announce_timer_;
   bool announce_pending_ = false;

@@ -3,7 +3,7 @@
 #include "ui/plane_window.h"
 
 #include <QFileDialog>
-#include <QFormLayout>
+#include <QGridLayout>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QImage>
@@ -11,11 +11,12 @@
 #include <QLineEdit>
 #include <QLocale>
 #include <QMessageBox>
-#include <QPainter>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QScreen>
+#include <QScrollArea>
+#include <QStyle>
 #include <QTableWidget>
+#include <QToolButton>
 #include <QVBoxLayout>
 
 #include "calc/report.h"
@@ -27,103 +28,200 @@
 #include "numeric/decimal_text.h"
 #include "numeric/exceptions.h"
 #include "numeric/format_settings.h"
+#include "ui/cone_diagram_view.h"
 #include "ui/Unit1.h"
 
 using lampe::TakesResults;
 
-QImage PaintConeDiagram(const lampe::ConeDiagram& diagram) {
-  QImage image(static_cast<int>(diagram.width), static_cast<int>(diagram.height),
-               QImage::Format_RGB32);
-  image.fill(Qt::white);
-  QPainter painter(&image);
-  painter.setRenderHint(QPainter::Antialiasing);
-  for (const lampe::ConeDiagram::Line& line : diagram.lines) {
-    const bool beam = line.stroke == lampe::ConeDiagram::Stroke::kBeam;
-    const bool current = line.stroke == lampe::ConeDiagram::Stroke::kCurrentSpot;
-    painter.setPen(QPen(beam ? QColor(Qt::black) : current ? QColor(0xc0, 0, 0) : QColor(0x10, 0x60, 0xc0),
-                        beam ? 1 : current ? 3 : 2));
-    painter.drawLine(QPointF(line.x1, line.y1), QPointF(line.x2, line.y2));
-  }
-  QFont font(QStringLiteral("sans-serif"));
-  font.setPixelSize(12);
-  for (const lampe::ConeDiagram::Label& label : diagram.labels) {
-    font.setBold(label.current);
-    painter.setFont(font);
-    painter.setPen(label.out_of_date ? QColor(QLatin1String(lampe::kOutOfDateGrey)) : QColor(Qt::black));
-    painter.drawText(QPointF(label.x, label.y), forms::ToQString(label.text));
-  }
-  return image;
-}
+namespace {
+// The widest figure a column commonly holds: fifteen digits after zeros.
+constexpr char kWidestFigure[] = "0,000000000000000000";
+}  // namespace
 
 PlaneWindow::PlaneWindow(TForm1& form)
-    : QWidget(&form, Qt::Tool),
+    : DockedPanel(&form),
       form_(form),
       units_(QLocale::system().measurementSystem() == QLocale::ImperialUSSystem
                  ? lampe::Units::kImperial
                  : lampe::Units::kMetric) {
   setObjectName("PlaneWindow");
-  auto* layout = new QVBoxLayout(this);
-  auto* units = new QHBoxLayout;
-  metric_ = new QRadioButton(this);
-  imperial_ = new QRadioButton(this);
+  auto* outer = new QVBoxLayout(this);
+  outer->setContentsMargins(0, 0, 0, 0);
+  outer->setSpacing(0);
+
+  header_ = new QWidget(this);
+  auto* header = new QHBoxLayout(header_);
+  title_ = new QLabel(header_);
+  title_->setObjectName("PlaneTitle");
+  QFont bold = title_->font();
+  bold.setBold(true);
+  title_->setFont(bold);
+  auto* close = new QToolButton(header_);
+  close->setObjectName("ClosePlane");
+  close->setIcon(style()->standardIcon(QStyle::SP_TitleBarCloseButton));
+  close->setAutoRaise(true);
+  connect(close, &QToolButton::clicked, &form_, &TForm1::TogglePlane);
+  header->addWidget(title_);
+  header->addStretch();
+  header->addWidget(close);
+  header->setContentsMargins(9, 4, 4, 0);
+  outer->addWidget(header_);
+
+  scroll_ = new QScrollArea(this);
+  scroll_->setObjectName("PlaneScroll");
+  scroll_->setFrameShape(QFrame::NoFrame);
+  scroll_->setWidgetResizable(true);
+  auto* content = new QWidget(scroll_);
+  auto* layout = new QVBoxLayout(content);
+  // The units beside the title; the figures in two columns, the spot's
+  // size on the left and the illuminances on the right, the wanted
+  // illuminance and its distance below them.
+  metric_ = new QRadioButton(header_);
+  imperial_ = new QRadioButton(header_);
   metric_->setObjectName("Metric");
   imperial_->setObjectName("Imperial");
   (units_ == lampe::Units::kMetric ? metric_ : imperial_)->setChecked(true);
   connect(metric_, &QRadioButton::toggled, this, [this](bool on) {
     SetUnits(on ? lampe::Units::kMetric : lampe::Units::kImperial);
   });
-  units->addWidget(metric_);
-  units->addWidget(imperial_);
-  units->addStretch();
-  layout->addLayout(units);
+  header->insertWidget(1, metric_);
+  header->insertWidget(2, imperial_);
+  header->insertSpacing(1, 12);
 
-  auto* figures = new QFormLayout;
+  figures_ = new QWidget(content);
   for (std::size_t i = 0; i < fields_.size(); ++i) {
-    captions_[i] = new QLabel(this);
-    fields_[i] = new TEdit(this);
+    captions_[i] = new QLabel(figures_);
+    fields_[i] = new TEdit(figures_);
     fields_[i]->setReadOnly(true);
     fields_[i]->setObjectName(QStringLiteral("Plane%1").arg(i + 1));
+    fields_[i]->setMinimumWidth(fields_[i]->fontMetrics().horizontalAdvance(QLatin1String(kWidestFigure)) + 12);
     captions_[i]->setBuddy(fields_[i]);
-    if (i + 1 == fields_.size()) {
-      wanted_field_ = new QLineEdit(this);
-      wanted_field_->setObjectName("Wanted");
-      connect(wanted_field_, &QLineEdit::returnPressed, this,
-              [this] { SetWanted(forms::ToStdString(wanted_field_->text())); });
-      auto* wanted_caption = new QLabel(this);
-      wanted_caption->setObjectName("WantedCaption");
-      wanted_caption->setBuddy(wanted_field_);
-      figures->addRow(wanted_caption, wanted_field_);
-    }
-    figures->addRow(captions_[i], fields_[i]);
   }
-  layout->addLayout(figures);
+  wanted_field_ = new QLineEdit(figures_);
+  wanted_field_->setObjectName("Wanted");
+  connect(wanted_field_, &QLineEdit::returnPressed, this,
+          [this] { SetWanted(forms::ToStdString(wanted_field_->text())); });
+  wanted_caption_ = new QLabel(figures_);
+  wanted_caption_->setObjectName("WantedCaption");
+  wanted_caption_->setBuddy(wanted_field_);
+  ArrangeFigures(true);
+  layout->addWidget(figures_);
 
-  table_ = new QTableWidget(0, lampe::kPlaneFigures, this);
+  table_ = new QTableWidget(0, lampe::kPlaneFigures, content);
   table_->setObjectName("ConeTable");
   table_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+  table_->setTabKeyNavigation(false);  // Tab goes on past it; the arrows move within
+  table_->setSizeAdjustPolicy(QAbstractScrollArea::AdjustToContents);
   table_->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
-  // Room for the nine rows of a scale, and for the diagram below them.
-  table_->setMinimumHeight(table_->horizontalHeader()->sizeHint().height() +
-                           10 * table_->verticalHeader()->defaultSectionSize());
-  layout->addWidget(table_, 1);
-  diagram_ = new QLabel(this);
+  table_->horizontalHeader()->setMinimumSectionSize(
+      table_->fontMetrics().horizontalAdvance(QLatin1String(kWidestFigure)) + 12);
+  // Its rows whole, never a scroll of its own: the panel scrolls.
+  table_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  table_->verticalHeader()->setDefaultSectionSize(table_->fontMetrics().height() + 8);
+  table_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  table_->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
+  layout->addWidget(table_);
+  diagram_ = new ConeDiagramView(content);
   diagram_->setObjectName("ConeDiagram");
   layout->addWidget(diagram_);
 
   auto* buttons = new QHBoxLayout;
   for (const char* format : {"csv", "svg", "png"}) {
-    auto* button = new QPushButton(this);
+    auto* button = new QPushButton(content);
     button->setObjectName(QStringLiteral("Export%1").arg(QString(format).toUpper()));
     connect(button, &QPushButton::clicked, this, [this, format] { Export(format); });
     buttons->addWidget(button);
   }
   buttons->addStretch();
   layout->addLayout(buttons);
+  layout->addStretch();
+  // The wanted illuminance before the distance it gives; the close button
+  // last, after what the panel is for.
+  setTabOrder(fields_[lampe::kPlaneFigures - 1], wanted_field_);
+  setTabOrder(wanted_field_, fields_.back());
+  setTabOrder(findChild<QPushButton*>("ExportPNG"), close);
+  scroll_->setWidget(content);
+  outer->addWidget(scroll_, 1);
   Retranslate();
+  FitTable();
+}
+
+int PlaneWindow::FiguresWidth(bool two_columns) const {
+  const auto widest = [](std::initializer_list<const QWidget*> widgets) {
+    int width = 0;
+    for (const QWidget* widget : widgets) width = std::max(width, widget->sizeHint().width());
+    return width;
+  };
+  const int left = widest({captions_[0], captions_[1], captions_[2], wanted_caption_});
+  const int right = widest({captions_[3], captions_[4], captions_[5], captions_[6]});
+  const int field = fields_[0]->minimumWidth(), spacing = 8;
+  const QMargins margins = scroll_->widget()->layout()->contentsMargins();
+  return (two_columns ? left + right + 2 * field + 3 * spacing : std::max(left, right) + field + spacing) +
+         margins.left() + margins.right() + style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, this) +
+         2 * frameWidth();
+}
+
+void PlaneWindow::ArrangeFigures(bool two_columns) {
+  two_columns_ = two_columns;
+  delete figures_->layout();
+  auto* grid = new QGridLayout(figures_);
+  grid->setContentsMargins(0, 0, 0, 0);
+  grid->setHorizontalSpacing(8);
+  // Two columns, the spot's size on the left and the illuminances on the
+  // right, the wanted illuminance and its distance below them; or one.
+  const int per_column = two_columns ? lampe::kPlaneFigures / 2 : lampe::kPlaneFigures;
+  for (int i = 0; i < lampe::kPlaneFigures; ++i) {
+    const int row = i % per_column, column = i / per_column * 2;
+    grid->addWidget(captions_[i], row, column);
+    grid->addWidget(fields_[i], row, column + 1);
+  }
+  grid->addWidget(wanted_caption_, per_column, 0);
+  grid->addWidget(wanted_field_, per_column, 1);
+  grid->addWidget(captions_.back(), two_columns ? per_column : per_column + 1, two_columns ? 2 : 0);
+  grid->addWidget(fields_.back(), two_columns ? per_column : per_column + 1, two_columns ? 3 : 1);
+  grid->setColumnStretch(two_columns ? 4 : 2, 1);
+}
+
+void PlaneWindow::resizeEvent(QResizeEvent* event) {
+  DockedPanel::resizeEvent(event);
+  // The form asks again for the panel's height once its figures fold.
+  if (const bool two = width() >= FiguresWidth(true); two != two_columns_) {
+    ArrangeFigures(two);
+    updateGeometry();
+  }
+}
+
+QWidget* PlaneWindow::FirstControl() const { return units_ == lampe::Units::kMetric ? metric_ : imperial_; }
+
+QSize PlaneWindow::sizeHint() const {
+  const int bar = style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, this);
+  const QSize content = scroll_->widget()->sizeHint();
+  return {content.width() + bar + 2 * frameWidth(),
+          header_->sizeHint().height() + content.height() + 2 * frameWidth()};
+}
+
+QSize PlaneWindow::minimumSizeHint() const {
+  const int bar = style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, this);
+  const QMargins margins = scroll_->widget()->layout()->contentsMargins();
+  return {std::max(FiguresWidth(false), header_->sizeHint().width() + bar + 2 * frameWidth()),
+          header_->sizeHint().height() + figures_->sizeHint().height() + margins.top() + margins.bottom() +
+              2 * frameWidth()};
+}
+
+void PlaneWindow::FitTable() {
+  table_->resizeColumnsToContents();
+  const int frame = 2 * table_->frameWidth();
+  table_->setFixedSize(table_->verticalHeader()->sizeHint().width() + table_->horizontalHeader()->length() + frame,
+                       table_->horizontalHeader()->sizeHint().height() + table_->verticalHeader()->length() + frame);
 }
 
 void PlaneWindow::Retranslate() {
   setWindowTitle(tr("Plan éclairé"));
+  title_->setText(windowTitle());
+  setAccessibleName(windowTitle());
+  auto* close = findChild<QToolButton*>("ClosePlane");
+  close->setToolTip(tr("Fermer le plan éclairé (F3)"));
+  close->setAccessibleName(close->toolTip());
   metric_->setText(tr("Métrique (m, m², lx)"));
   imperial_->setText(tr("Impérial (ft, ft², fc)"));
   findChild<QPushButton*>("ExportCSV")->setText(tr("Exporter le tableau (CSV)…"));
@@ -136,8 +234,7 @@ void PlaneWindow::Retranslate() {
     for (const std::string& caption : captions) labels << forms::ToQString(caption);
     return labels;
   }());
-  findChild<QLabel*>("WantedCaption")
-      ->setText(units_ == lampe::Units::kMetric ? tr("Éclairement voulu (lx)")
+  wanted_caption_->setText(units_ == lampe::Units::kMetric ? tr("Éclairement voulu (lx)")
                                                 : tr("Éclairement voulu (fc)"));
 }
 
@@ -188,11 +285,13 @@ void PlaneWindow::Follow() {
       table_->setItem(row, column, item);
     }
   }
+  FitTable();
+  diagram_->setVisible(!view_.rows.empty());
   if (isVisible()) {
-    const QImage image = DiagramImage();
-    diagram_->setPixmap(QPixmap::fromImage(image.scaledToWidth(450, Qt::SmoothTransformation)));
-    diagram_->setAccessibleName(forms::ToQString(
-        lampe::ConeDiagramOf(view_, form_, units_).title));
+    diagram_->Show([this](double width, double font_px, const lampe::TextWidth& text_width) {
+      return lampe::FittedConeDiagram(view_, form_, units_, width, font_px, text_width);
+    });
+    diagram_->setAccessibleName(forms::ToQString(diagram_->Shown().title));
     diagram_->setAccessibleDescription(stale ? QCoreApplication::translate("TEdit", "périmé") : QString());
   }
 }
@@ -206,7 +305,7 @@ std::string PlaneWindow::SvgText() const {
 }
 
 QImage PlaneWindow::DiagramImage() const {
-  return PaintConeDiagram(lampe::ConeDiagramOf(view_, form_, units_));
+  return ConeDiagramImage(lampe::ConeDiagramOf(view_, form_, units_));
 }
 
 void PlaneWindow::Export(const char* format) {
@@ -230,18 +329,6 @@ void PlaneWindow::Export(const char* format) {
 }
 
 void PlaneWindow::showEvent(QShowEvent* event) {
-  // The first time, beside the form on the side where the screen has room.
-  if (!placed_) {
-    placed_ = true;
-    const QRect form = form_.FrameRect();
-    const QRect area = form_.screen()->availableGeometry();
-    const QSize size = frameGeometry().size().expandedTo(sizeHint());
-    QPoint at(form.right() + 8, form.top());
-    if (at.x() + size.width() > area.right() && form.left() - 8 - size.width() >= area.left()) {
-      at.setX(form.left() - 8 - size.width());
-    }
-    move(forms::PositionWithin(QRect(at, size), area));
-  }
-  QWidget::showEvent(event);
+  DockedPanel::showEvent(event);
   Follow();
 }

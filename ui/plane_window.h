@@ -2,10 +2,11 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-#include <QWidget>
 #include <array>
 
+#include "calc/cone_diagram.h"
 #include "calc/lit_plane.h"
+#include "forms/docked_panel.h"
 
 class QLabel;
 class QLineEdit;
@@ -14,14 +15,18 @@ class QPushButton;
 class QRadioButton;
 class QTableWidget;
 class QImage;
+class QScrollArea;
+class ConeDiagramView;
 class TForm1;
 
-// "Plan éclairé": a tool window beside the form that shows what the beam
-// makes of the lit plane, the cone table of the selected scale and its
-// diagram, in metric or imperial units, and exports them. It follows every
-// recalculation of the form, and marks what it took from out-of-date
-// results as the form marks them.
-class PlaneWindow : public QWidget {
+// "Plan éclairé": a panel docked in the form's window, beside the form or
+// below it, that shows what the beam makes of the lit plane, the cone table
+// of the selected scale and its diagram, in metric or imperial units, and
+// exports them. It follows every recalculation of the form, and marks what
+// it took from out-of-date results as the form marks them. Its figures come
+// first and its whole content scrolls; the table is as wide as its six
+// columns.
+class PlaneWindow : public forms::DockedPanel {
   Q_OBJECT
 
  public:
@@ -45,13 +50,25 @@ class PlaneWindow : public QWidget {
   // The figure fields and the table, for the tests.
   const std::array<TEdit*, lampe::kPlaneFigures + 1>& Fields() const { return fields_; }
   QTableWidget* Table() const { return table_; }
+  ConeDiagramView* Diagram() const { return diagram_; }
+
+  // All of it; at the least its title and its figures.
+  QSize sizeHint() const override;
+  QSize minimumSizeHint() const override;
+  // The control the focus goes to when the panel opens.
+  QWidget* FirstControl() const;
 
  protected:
   void showEvent(QShowEvent* event) override;
+  void resizeEvent(QResizeEvent* event) override;
 
  private:
+  // The figures in two columns where the panel is wide enough, else in one.
+  void ArrangeFigures(bool two_columns);
+  int FiguresWidth(bool two_columns) const;
   void Export(const char* format);
   void Retranslate();
+  void FitTable();
 
   TForm1& form_;
   lampe::Units units_;
@@ -63,10 +80,12 @@ class PlaneWindow : public QWidget {
   QRadioButton* metric_ = nullptr;
   QRadioButton* imperial_ = nullptr;
   QLineEdit* wanted_field_ = nullptr;
+  QLabel* wanted_caption_ = nullptr;
+  bool two_columns_ = true;
   QTableWidget* table_ = nullptr;
-  QLabel* diagram_ = nullptr;
-  bool placed_ = false;  // beside the form, once
+  ConeDiagramView* diagram_ = nullptr;
+  QLabel* title_ = nullptr;
+  QWidget* header_ = nullptr;   // the title and the close button
+  QWidget* figures_ = nullptr;  // the units and the figures
+  QScrollArea* scroll_ = nullptr;
 };
-
-// Paints the cone diagram into an image of its size.
-QImage PaintConeDiagram(const lampe::ConeDiagram& diagram);

@@ -14,6 +14,7 @@
 #include "calc/beam_geometry.h"
 #include "calc/calculator.h"
 #include "calc/field_reading.h"
+#include "calc/cone_diagram.h"
 #include "calc/lit_plane.h"
 #include "calc/photometric_file.h"
 #include "calc/photometry.h"

@@ -63,6 +63,18 @@ def find(accessible, role, name_start):
     return None
 
 
+def descendants(accessible):
+    for child in children(accessible):
+        yield child
+        yield from descendants(child)
+
+
+def named(accessible, role, name_start):
+    """The first descendant of the role whose name starts so, at any depth."""
+    return next((c for c in descendants(accessible) if c.getRoleName() == role and c.name.startswith(name_start)),
+                None)
+
+
 def text_of(accessible):
     text = accessible.queryText()
     return text.getText(0, text.characterCount)
@@ -131,7 +143,7 @@ class Session:
                                 lambda: accessible.getState().contains(pyatspi.STATE_FOCUSED), seconds=2)
             except AssertionError:
                 pass
-        raise AssertionError(f"{accessible.name} never took the focus")
+        raise AssertionError(f"{accessible.name} never took the focus at {x},{y} of {corner.x},{corner.y}")
 
     def fields(self):
         """The form's fields by control name, once each is in the accessibility tree."""
