@@ -15,6 +15,7 @@
 #include "script/script.h"
 #include "forms/TApplication.h"
 #include "forms/whole_file.h"
+#include "calc/cone_diagram.h"
 #include "calc/lit_plane.h"
 #include "calc/report.h"
 #include "numeric/exceptions.h"
@@ -166,7 +167,7 @@ class Applier {
     }
     PlaneWindow& window = form_.Plane();
     window.Follow();
-    if (file.format != "csv" && window.View().out_of_date) {
+    if (file.format != "csv" && !lampe::DiagramExportable(window.View())) {
       failure = lampe::NothingToExport(form_);
       return false;
     }

@@ -35,6 +35,10 @@ struct ConeDiagram {
   bool Empty() const { return lines.empty(); }
 };
 
+// Whether the view's diagram may leave the program as a picture, which keeps
+// no mark: there are figures, and none is out of date.
+inline bool DiagramExportable(const PlaneView& view) { return !view.rows.empty() && !view.out_of_date; }
+
 // The diagram of the files: 1040 × 460 px, each row's figures on one line
 // of 12 px at its spot.
 ConeDiagram ConeDiagramOf(const PlaneView& view, const Translator& translator, Units units);

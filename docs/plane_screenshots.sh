@@ -25,9 +25,8 @@ for scene in fr_FR:plane-desktop en_US:plane-desktop-imperial; do
   program=$!
   sleep 2
   form=$(DISPLAY=$display xdotool search --name 'QLV204' | head -1)
-  eval "$(DISPLAY=$display xdotool getwindowgeometry --shell "$form")"
   type_into() {  # client x, y, text
-    DISPLAY=$display xdotool mousemove $((X + $1)) $((Y + $2)) click --repeat 3 1 type "$3"
+    DISPLAY=$display xdotool mousemove --window "$form" "$1" "$2" click --repeat 3 1 type "$3"
   }
   type_into 200 41 60
   type_into 340 41 90

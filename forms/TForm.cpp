@@ -82,10 +82,7 @@ void TForm::ShowDocked(QWidget* panel) {
   panel->setParent(this);
   // As large as both want, within the screen: beside where there is room
   // for the panel as it would be, else below.
-  QSize room = size();
-  if (const QScreen* shown = screen(); shown != nullptr) {
-    room = shown->availableGeometry().size().shrunkBy(FrameMargins());
-  }
+  const QSize room = Room();
   const QSize hint = panel->sizeHint();
   QSize wanted = room.width() >= designed_.width() + hint.width()
                      ? QSize(designed_.width() + hint.width(), std::max(designed_.height(), hint.height()))
@@ -233,9 +230,25 @@ void TForm::ScrollTo(QPoint position) {
   update();
 }
 
+QSize TForm::Room() const {
+  const QScreen* shown = screen();
+  return shown != nullptr ? shown->availableGeometry().size().shrunkBy(FrameMargins()) : size();
+}
+
 bool TForm::event(QEvent* event) {
-  // The docked panel asks for another size: its content changed.
-  if (event->type() == QEvent::LayoutRequest && docked_ != nullptr) Relayout();
+  // The docked panel asks for another size: its content changed. The
+  // window grows across for a wider panel where the screen has room (its
+  // figures came, or grew by a digit), and never shrinks by itself.
+  if (event->type() == QEvent::LayoutRequest && docked_ != nullptr) {
+    const int hint = docked_->sizeHint().width();
+    const int wanted = std::min(DockedBeside() ? designed_.width() + hint : std::max(designed_.width(), hint),
+                                Room().width());
+    if (wanted > width() && !isMaximized() && !isFullScreen()) {
+      resize(wanted, height());
+      if (isVisible()) KeepOnScreen();
+    }
+    Relayout();
+  }
   return QWidget::event(event);
 }
 

@@ -87,6 +87,7 @@ class TForm : public QWidget {
  private:
   QSize ClientSize() const;
   QSize ContentSize() const;  // the designed client area and the docked panel
+  QSize Room() const;         // the screen's available area, less the frame
   void PlaceDocked();
   void Relayout();  // the surface, the scroll bars and the docked panel, for the window's size
   QMargins FrameMargins() const;

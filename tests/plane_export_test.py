@@ -86,7 +86,7 @@ def main(binary):
 
 def out_of_date(binary):
     """A power typed and not applied: the tables say "périmé" where they must,
-    and no picture is made of figures out of date."""
+    and no picture is made of figures out of date, nor before there are any."""
     failures = 0
     with tempfile.TemporaryDirectory() as folder:
         files = {kind: os.path.join(folder, "cone." + kind) for kind in ("csv", "svg", "png")}
@@ -105,13 +105,15 @@ def out_of_date(binary):
         if rows != table or len(rows) != 10 or any(row[6] != "périmé" for row in rows):
             print("out of date: the table's last column", [row[6:] for row in rows], table[:1])
             failures += 1
-        for kind in ("svg", "png"):
-            refused = subprocess.run([binary, "--script", "-"], env=env, capture_output=True, text=True,
-                                     check=False, input=lamp + f"export {kind} {files[kind]}\n")
-            said = "script:6: Rien à exporter\u00a0: les résultats sont périmés ou vides.\n"
-            if refused.returncode != 1 or refused.stderr != said or os.path.exists(files[kind]):
-                print(f"out of date: export {kind} gave {refused.returncode}, {refused.stderr!r}")
-                failures += 1
+        # Figures out of date, or none yet (before any move): no picture.
+        for before, line in ((lamp, 6), ("", 1)):
+            for kind in ("svg", "png"):
+                refused = subprocess.run([binary, "--script", "-"], env=env, capture_output=True, text=True,
+                                         check=False, input=before + f"export {kind} {files[kind]}\n")
+                said = f"script:{line}: Rien à exporter\u00a0: les résultats sont périmés ou vides.\n"
+                if refused.returncode != 1 or refused.stderr != said or os.path.exists(files[kind]):
+                    print(f"line {line}: export {kind} gave {refused.returncode}, {refused.stderr!r}")
+                    failures += 1
     return failures
 
 

@@ -310,9 +310,10 @@ QImage PlaneWindow::DiagramImage() const {
 
 void PlaneWindow::Export(const char* format) {
   const QString suffix = QString::fromLatin1(format);
-  // A picture shows its figures with no mark that lasts: none of figures out of date.
+  // A picture shows its figures with no mark that lasts: none of figures out
+  // of date, and none without figures.
   Follow();
-  if (view_.out_of_date && suffix != QLatin1String("csv")) {
+  if (!lampe::DiagramExportable(view_) && suffix != QLatin1String("csv")) {
     Application->ShowException(lampe::Exception(lampe::NothingToExport(form_)));
     return;
   }
