@@ -238,17 +238,35 @@ EMSCRIPTEN_KEEPALIVE const char* lampe_plane(int imperial, int last_position, co
 // with the wanted illuminance as typed (which neither file shows); with
 // `out_of_date`, the figures marked so: the CSV's "périmé" column, the
 // diagram's labels grey. As a download (`download` not 0), a diagram of
-// figures out of date is refused: the first character a tab, the message.
+// figures out of date, or of none, is refused: the first character a tab,
+// the message.
 EMSCRIPTEN_KEEPALIVE const char* lampe_plane_file(int format, int imperial, int last_position,
                                                   const char* wanted, int out_of_date, int download) {
   const lampe::Units units = UnitsOf(imperial);
   const lampe::PlaneView view = MarkedPlaneView(units, last_position, wanted, out_of_date);
-  if (format != 0 && download != 0 && view.out_of_date) {
+  if (format != 0 && download != 0 && !lampe::DiagramExportable(view)) {
     result = "\t" + lampe::NothingToExport(window);
   } else {
     result = format == 0 ? lampe::PlaneTableCsv(view, window, units, lampe::DecimalSeparator())
                          : lampe::SvgOf(lampe::ConeDiagramOf(view, window, units));
   }
+  return result.c_str();
+}
+
+// How wide the page draws a text at the diagram's label size.
+EM_JS(double, js_text_width, (const char* text, double font_px),
+      { return Module.lampeTextWidth(UTF8ToString(text), font_px); });
+
+// The cone diagram as SVG, drawn for `width` px with labels of `font_px`, as
+// the page shows it; marked out of date as lampe_plane_file marks it.
+EMSCRIPTEN_KEEPALIVE const char* lampe_plane_diagram(int imperial, int last_position, const char* wanted,
+                                                     int out_of_date, double width, double font_px) {
+  const lampe::Units units = UnitsOf(imperial);
+  const lampe::PlaneView view = MarkedPlaneView(units, last_position, wanted, out_of_date);
+  const lampe::ConeDiagram diagram = lampe::FittedConeDiagram(
+      view, window, units, width, font_px,
+      [font_px](const std::string& text) { return js_text_width(text.c_str(), font_px); });
+  result = diagram.Empty() ? std::string() : lampe::SvgOf(diagram);
   return result.c_str();
 }
 

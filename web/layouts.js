@@ -146,6 +146,10 @@
       canvas.style.height = SUMMARY_SKETCH.height + 'px';
       sketches.summary.resize(SUMMARY_SKETCH.width, SUMMARY_SKETCH.height);
     }
+    // Its height, for what must stay clear of it: a field scrolled into
+    // view, a status.
+    new ResizeObserver(() => document.documentElement.style.setProperty(
+      '--summary-height', (summary.isConnected ? summary.offsetHeight : 0) + 'px')).observe(summary);
     const viewport = window.visualViewport;
     function keepSummaryInSight() {
       const below = viewport ? Math.max(0, window.innerHeight - viewport.height - viewport.offsetTop) : 0;

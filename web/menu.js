@@ -37,7 +37,9 @@
       menu.addEventListener('focusout', (event) => {
         if (!menu.contains(event.relatedTarget) && event.relatedTarget !== this.button) this.close();
       });
-      document.body.append(menu);
+      // In the page's banner, so that it lies within a landmark; placed
+      // in the page's coordinates all the same.
+      document.getElementById('header').append(menu);
       this.menu = menu;
       this.button = null;
     }

@@ -2,8 +2,8 @@
 // SPDX-License-Identifier: MIT
 // "Plan éclairé" on the page: what the beam makes of the lit plane, the cone
 // table of the selected scale and its diagram, in metric or imperial units,
-// as the desktop's tool window shows them; below the form in the column,
-// beside it where the screen is wide. Every figure and file comes from the
+// as the desktop's panel shows them; below the form, beside it where the
+// screen is wide enough for its table whole. Every figure and file comes from the
 // core; the page only lays them out and offers them as downloads.
 (function () {
   'use strict';
@@ -33,7 +33,6 @@
       this.showMessage = showMessage;
       this.imperial = imperialByDefault(locale);
       this.wanted = '';
-      this.diagramUrl = '';
       this.build();
     }
 
@@ -95,9 +94,20 @@
       scroller.append(this.table);
       section.append(scroller);
 
-      this.diagram = element('img', { id: 'plane-diagram', alt: qsTranslate('Plane', 'Tableau du cône'),
-                                      width: '1040', height: '460' });
+      // Drawn by the core for the width it is seen at; nothing before there are figures.
+      this.diagram = element('div', { id: 'plane-diagram', role: 'img',
+                                      'aria-label': qsTranslate('Plane', 'Tableau du cône') });
+      this.diagram.hidden = true;
       section.append(this.diagram);
+      const measure = element('canvas').getContext('2d');
+      this.core.lampeTextWidth = (text, px) => {
+        measure.font = 'bold ' + px + 'px sans-serif';  // the current row's label is bold
+        return measure.measureText(text).width;
+      };
+      this.drawnWidth = 0;
+      new ResizeObserver(() => {
+        if (this.diagram.clientWidth !== this.drawnWidth) this.drawDiagram();
+      }).observe(section);
 
       const buttons = element('div', { class: 'plane-exports' });
       for (const [format, text] of [['csv', qsTranslate('PlaneWindow', 'Exporter le tableau (CSV)…')],
@@ -181,9 +191,26 @@
         });
         return line;
       }));
-      if (this.diagramUrl) URL.revokeObjectURL(this.diagramUrl);
-      this.diagramUrl = URL.createObjectURL(new Blob([this.file(1)], { type: 'image/svg+xml' }));
-      this.diagram.src = this.diagramUrl;
+      this.hasFigures = view.rows.length > 0 && view.current[0] !== '';
+      this.drawDiagram();
+    }
+
+    // The diagram for the section's width, its labels at the section's text size.
+    drawDiagram() {
+      this.diagram.hidden = !this.hasFigures;
+      if (!this.hasFigures) return;
+      const width = this.diagram.clientWidth;
+      this.drawnWidth = width;
+      if (width <= 0) return;
+      const size = parseFloat(getComputedStyle(this.section).fontSize);
+      const stale = this.stale();
+      const svg = this.core.UTF8ToString(this.core.ccall('lampe_plane_diagram', 'number',
+        ['number', 'number', 'string', 'number', 'number', 'number'],
+        [this.imperial ? 1 : 0, this.lastPosition(), this.wanted, stale ? 1 : 0, width, size]));
+      const drawn = new DOMParser().parseFromString(svg, 'image/svg+xml').documentElement;
+      this.diagram.replaceChildren(document.importNode(drawn, true));
+      if (stale) this.diagram.setAttribute('aria-describedby', 'out-of-date');
+      else this.diagram.removeAttribute('aria-describedby');
     }
 
     markStale(target, stale) {
@@ -220,13 +247,16 @@
       } else if (format === 'svg') {
         download(new Blob([this.file(1)], { type: 'image/svg+xml' }), 'lampe.svg');
       } else {
+        // The file's own layout, 1040 by 460, as the SVG file has it.
+        const url = URL.createObjectURL(new Blob([this.file(1)], { type: 'image/svg+xml' }));
         const image = new Image();
         image.onload = () => {
           const canvas = element('canvas', { width: '1040', height: '460' });
           canvas.getContext('2d').drawImage(image, 0, 0);
+          URL.revokeObjectURL(url);
           canvas.toBlob((blob) => download(blob, 'lampe.png'), 'image/png');
         };
-        image.src = this.diagramUrl;
+        image.src = url;
       }
     }
   }

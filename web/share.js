@@ -10,6 +10,7 @@
 
   const KEYS = ['angle', 'distance', 'scale', 'power', 'efficacy', 'cone'];
   const LONGEST = 200;  // far more than any state needs
+  const STATUS_SHOWN_MS = 6000;  // a status over the page, long enough to read
   // What StrToFloat reads, with a point, and without the spaces it allows.
   const NUMBER = /^[+-]?(\d+\.?\d*|\.\d+)([eE][+-]?\d+)?$/;
   const WHOLE = /^\d{1,3}$/;
@@ -135,7 +136,12 @@
         navigator.share({ title: document.title, url }).catch(() => {});
         return;
       }
-      const said = () => { this.status.textContent = qsTranslate('Share', 'Lien copié dans le presse-papiers.'); };
+      // Said, and shown a while where it is seen (over the summary on a phone).
+      const said = () => {
+        this.status.textContent = qsTranslate('Share', 'Lien copié dans le presse-papiers.');
+        clearTimeout(this.statusTimer);
+        this.statusTimer = setTimeout(() => { this.status.textContent = ''; }, STATUS_SHOWN_MS);
+      };
       const bySelection = () => {
         const area = element('textarea');
         area.value = url;

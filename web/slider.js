@@ -48,7 +48,13 @@
       this.thumb.className = 'thumb';
       element.append(this.groove, this.thumb);
       this.element = element;
-      element.addEventListener('keydown', (event) => this.key(event));
+      // The focus ring is the keyboard's: a slider a finger or the mouse
+      // took shows none until a key moves it.
+      element.addEventListener('keydown', (event) => {
+        element.classList.remove('pointer-focus');
+        this.key(event);
+      });
+      element.addEventListener('blur', () => element.classList.remove('pointer-focus'));
       element.addEventListener('wheel', (event) => this.wheel(event), { passive: false });
       element.addEventListener('pointerdown', (event) => this.pointerDown(event));
       this.setVertical(this.designedVertical);
@@ -158,6 +164,7 @@
     pointerDown(event) {
       if (event.pointerType === 'mouse' && event.button !== 0) return;
       this.endPress();
+      this.element.classList.add('pointer-focus');
       this.element.focus({ preventScroll: true });
       event.preventDefault();
       const along = this.along(event);

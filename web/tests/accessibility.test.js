@@ -159,6 +159,35 @@ for (const screen of Object.keys(SCREENS)) {
   });
 }
 
+// Each menu and dialog open, in each theme: nothing axe finds, the
+// highlighted entry's text readable on its colour, and each inside a landmark.
+for (const screen of ['desktop', 'phone']) {
+  test(`no violation with each menu and dialog open, in every theme, on the ${screen}`, async ({ browser }) => {
+    for (const [colorScheme, forcedColors] of [['light', 'none'], ['dark', 'none'], ['light', 'active']]) {
+      const { context, page } = await openOn(browser, screen, { colorScheme, forcedColors });
+      await page.evaluate(() => window.lampe.run('type Edit5 60\nangle 50\n'));
+      const audit = async (what) => expect((await new AxeBuilder({ page }).analyze()).violations
+        .map((v) => v.id + ': ' + v.nodes.map((n) => n.target.join(' ')).join(', ')),
+      `${colorScheme}${forcedColors === 'active' ? ', forced colours' : ''}, ${what}`).toEqual([]);
+      await page.locator('#menu-button').click();
+      await expect(page.locator('#page-menu')).toBeVisible();
+      await audit('the page\'s menu');
+      await page.keyboard.press('Escape');
+      await page.locator('#Edit5').focus();
+      await page.keyboard.press('Shift+F10');
+      await page.locator('#sketch, #sketch-column').first().dispatchEvent('contextmenu');
+      await expect(page.locator('#menu')).toBeVisible();
+      await audit('the form\'s menu');
+      await page.keyboard.press('Escape');
+      await page.keyboard.press('F1');
+      await expect(page.locator('#about')).toBeVisible();
+      await audit('À propos');
+      await page.keyboard.press('Escape');
+      await context.close();
+    }
+  });
+}
+
 test('on a finger\'s screen no focus ring shows at load; the keyboard\'s first Tab shows it', async ({ browser }) => {
   const { context, page } = await openOn(browser, 'phone');
   const ring = () => page.evaluate(() => {

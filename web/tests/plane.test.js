@@ -9,17 +9,77 @@ const { test, expect, openOn, openPage } = require('./support');
 
 const SETUP = 'type Edit5 60\ntype Edit6 90\ndistance 4\nangle 50\nunits metric\n';
 
-test('beside the form on a wide screen, below it on a phone', async ({ browser }) => {
-  for (const [screen, beside] of [[{ viewport: { width: 1400, height: 900 } }, true], ['phone', false]]) {
-    const { context, page } = await openOn(browser, screen);
+// What a width leaves wrong: a page wider than the window, a figure broken
+// across lines or cut short by its box, a diagram label smaller than the
+// text around it, measured as drawn.
+function layoutFaults() {
+  const faults = [];
+  const page = document.documentElement;
+  if (page.scrollWidth > page.clientWidth) faults.push(`scrolls sideways by ${page.scrollWidth - page.clientWidth}`);
+  const lines = (node) => {
+    const range = document.createRange();
+    range.selectNodeContents(node);
+    return new Set([...range.getClientRects()].map((r) => Math.round(r.top))).size;
+  };
+  for (const node of document.querySelectorAll('#plane output, #plane td, #plane th, #summary dd')) {
+    if (!node.textContent || !node.getClientRects().length) continue;
+    if (lines(node) > 1) faults.push(`${node.id || node.tagName} "${node.textContent}" on ${lines(node)} lines`);
+    if (node.scrollWidth > node.clientWidth + 1) faults.push(`${node.id || node.tagName} "${node.textContent}" cut`);
+  }
+  for (const input of document.querySelectorAll('#form input:not([type="checkbox"])')) {
+    if (input.value && input.getClientRects().length && input.scrollWidth > input.clientWidth + 1) {
+      faults.push(`${input.id} "${input.value}" wider than its field`);
+    }
+  }
+  const least = document.body.classList.contains('column') ? 16 : 11;
+  for (const label of document.querySelectorAll('#plane-diagram text')) {
+    const box = label.getBoundingClientRect();
+    if (box.height < least) faults.push(`label "${label.textContent}" ${box.height.toFixed(1)} px tall`);
+    const frame = document.getElementById('plane-diagram').getBoundingClientRect();
+    if (box.right > frame.right + 0.5 || box.left < frame.left - 0.5) faults.push(`label "${label.textContent}" outside`);
+  }
+  return faults;
+}
+
+test('at every width from 320 to 2560 px the page never scrolls sideways, no figure breaks, every label reads', async ({ browser }) => {
+  const { context, page } = await openOn(browser, { viewport: { width: 1280, height: 800 } });
+  await page.evaluate((script) => window.lampe.run(script), SETUP);
+  const widths = [];
+  for (let width = 320; width <= 2560; width += 10) widths.push(width);
+  for (let width = 1240; width <= 1400; ++width) if (width % 10) widths.push(width);
+  const faults = [];
+  for (const width of widths) {
+    await page.setViewportSize({ width, height: 800 });
+    await page.evaluate(() => new Promise((resolve) => requestAnimationFrame(() => requestAnimationFrame(resolve))));
+    for (const fault of await page.evaluate(layoutFaults)) faults.push(`${width} px: ${fault}`);
+  }
+  expect(faults).toEqual([]);
+  // Beside the form where its table fits whole, below it elsewhere.
+  for (const [width, beside] of [[1920, true], [1400, false], [1280, false]]) {
+    await page.setViewportSize({ width, height: 900 });
     const form = await page.locator('#form').boundingBox();
     const plane = await page.locator('#plane').boundingBox();
-    if (beside) expect(plane.x).toBeGreaterThanOrEqual(form.x + form.width);
-    else expect(plane.y).toBeGreaterThanOrEqual(form.y + form.height);
-    expect(await page.evaluate(() => document.documentElement.scrollWidth - document.documentElement.clientWidth))
-      .toBe(0);
-    await context.close();
+    if (beside) expect(plane.x, `${width} px`).toBeGreaterThanOrEqual(form.x + form.width);
+    else expect(plane.y, `${width} px`).toBeGreaterThanOrEqual(form.y + form.height);
+    const table = await page.locator('#plane-table').boundingBox();
+    expect(table.x + table.width, `${width} px: the table whole`).toBeLessThanOrEqual(width);
   }
+  await context.close();
+});
+
+// Before the first move there are no figures: no diagram, no captions over an empty cone.
+test('the diagram draws nothing before there are figures, then fits the phone\'s column', async ({ browser }) => {
+  const { context, page } = await openOn(browser, 'phone');
+  await expect(page.locator('#plane-diagram')).toBeHidden();
+  expect(await page.locator('#plane-diagram text').count()).toBe(0);
+  await page.locator('#plane-export-svg').click();
+  await expect(page.locator('#message-text')).toHaveText('Rien à exporter\u00A0: les résultats sont périmés ou vides.');
+  await page.keyboard.press('Enter');
+  await page.evaluate((script) => window.lampe.run(script), SETUP);
+  await expect(page.locator('#plane-diagram')).toBeVisible();
+  expect(await page.locator('#plane-diagram text').count()).toBeGreaterThan(9);
+  expect(await page.evaluate(layoutFaults)).toEqual([]);
+  await context.close();
 });
 
 test('it follows every recalculation, marks the current row and switches units', async ({ browser }) => {
@@ -65,8 +125,8 @@ test('what it took from out-of-date results is marked until written again', asyn
   expect(csv.map((row) => row.split(';')[6])).toEqual(Array(10).fill('périmé'));
   expect(await page.evaluate(() => window.lampe.run('plane table\n').stdout.split('\n')[1].split('\t')[6]))
     .toBe('périmé');
-  const diagram = await page.locator('#plane-diagram').evaluate(async (image) => (await fetch(image.src)).text());
-  expect(diagram).toContain('fill="#808080"');
+  expect(await page.locator('#plane-diagram svg text[fill="#808080"]').count()).toBeGreaterThan(8);
+  await expect(page.locator('#plane-diagram')).toHaveAccessibleDescription('périmé');
   for (const format of ['svg', 'png']) {
     await page.locator('#plane-export-' + format).click();
     await expect(page.locator('#message-text')).toHaveText('Rien à exporter\u00A0: les résultats sont périmés ou vides.');

@@ -327,3 +327,55 @@ test('a finger that drifts on a groove before lifting is a tap within 10 px, and
   }
   await context.close();
 });
+
+// The lit plane and what the page says, where a phone user's eye and finger are.
+test('on a phone the lit plane\'s controls are a finger\'s size, a status shows over the summary, a field Tab brings into view stays clear of it', async ({ browser }) => {
+  const context = await browser.newContext({ ...SCREENS.phone, viewport: { width: 320, height: 568 }, locale: 'fr-FR' });
+  await context.addInitScript(() => { delete Navigator.prototype.share; });
+  const page = await context.newPage();
+  await openPage(page, 'fr-FR');
+  await page.evaluate(() => window.lampe.run('type Edit5 60\nangle 50\n'));
+  const small = await page.evaluate(() => [...document.querySelectorAll(
+    '#plane input[type="text"], #plane button, #plane fieldset label, #actions button')]
+    .map((e) => ({ id: e.id || e.textContent, height: e.getBoundingClientRect().height }))
+    .filter((e) => e.height < 44));
+  expect(small).toEqual([]);
+  // Share where there is no share sheet: the status over the summary, in sight.
+  await page.getByRole('button', { name: 'Partager le lien' }).tap();
+  await expect(page.locator('#share-status')).toHaveText('Lien copié dans le presse-papiers.');
+  const seen = await page.evaluate(() => {
+    const status = document.getElementById('share-status').getBoundingClientRect();
+    const summary = document.getElementById('summary').getBoundingClientRect();
+    return { top: status.top, bottom: status.bottom, summaryTop: summary.top, height: window.innerHeight };
+  });
+  expect(seen.top).toBeGreaterThanOrEqual(0);
+  expect(seen.bottom).toBeLessThanOrEqual(seen.summaryTop);
+  // The keyboard's Tab to a field below the fold: it lands above the summary.
+  for (const [before, field] of [['#plane-imperial', '#plane-wanted'], ['#Edit8', '#Edit9']]) {
+    await page.locator(before).focus();
+    await page.evaluate(() => window.scrollTo(0, 0));
+    await page.keyboard.press('Tab');
+    await expect(page.locator(field)).toBeFocused();
+    const place = await page.evaluate((id) => ({
+      field: document.querySelector(id).getBoundingClientRect().bottom,
+      summary: document.getElementById('summary').getBoundingClientRect().top,
+    }), field);
+    expect(place.field, `${field} under the summary`).toBeLessThanOrEqual(place.summary);
+  }
+  await context.close();
+});
+
+test('a finger on a slider leaves no focus ring; a key on it shows the ring', async ({ browser }) => {
+  const { context, page } = await openOn(browser, 'phone');
+  const slider = page.locator('#TrackBar2');
+  await slider.scrollIntoViewIfNeeded();
+  const thumb = await slider.locator('.thumb').boundingBox();
+  const from = { x: thumb.x + thumb.width / 2, y: thumb.y + thumb.height / 2 };
+  await touchDrag(page, from, { x: from.x - 80, y: from.y });
+  await expect(slider).toBeFocused();
+  const ring = () => slider.evaluate((e) => getComputedStyle(e).outlineStyle + ' ' + getComputedStyle(e).outlineWidth);
+  expect(await ring()).toMatch(/^none /);
+  await page.keyboard.press('ArrowRight');
+  expect(await ring()).toBe('solid 2px');
+  await context.close();
+});
