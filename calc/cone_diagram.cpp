@@ -70,8 +70,23 @@ void AddBeam(ConeDiagram& diagram, double apex_x, double top, double half, doubl
   diagram.lines.push_back({apex_x, top, apex_x + reach, y, ConeDiagram::Stroke::kBeam});
 }
 
-ConeDiagram::Stroke SpotStroke(bool current) {
-  return current ? ConeDiagram::Stroke::kCurrentSpot : ConeDiagram::Stroke::kSpot;
+// A row's spot, drawn to scale across the beam at its depth: where it lies.
+struct Spot {
+  double y, reach;
+};
+Spot AddSpot(ConeDiagram& diagram, const PlaneFigures& row, bool current, double apex_x, double top, double half,
+             double scale) {
+  const double y = top + static_cast<double>(row.value[0]) * scale;
+  const double reach = row.whole_plane ? half : static_cast<double>(row.value[1]) / 2 * scale;
+  diagram.lines.push_back({apex_x - reach, y, apex_x + reach, y,
+                           current ? ConeDiagram::Stroke::kCurrentSpot : ConeDiagram::Stroke::kSpot});
+  return {y, reach};
+}
+
+std::string Joined(const std::vector<std::string>& parts) {
+  std::string text;
+  for (const std::string& part : parts) text += (text.empty() ? "" : kBetween) + part;
+  return text;
 }
 
 }  // namespace
@@ -94,14 +109,9 @@ ConeDiagram ConeDiagramOf(const PlaneView& view, const Translator& translator, U
   diagram.labels.push_back({kLabelX, 28, captions[3] + kBetween + captions[4], false});
   AddBeam(diagram, kApexX, kTop, kHalfWidth, scale, view.rows.back());
   for (std::size_t i = 0; i < view.rows.size(); ++i) {
-    const PlaneFigures& row = view.rows[i];
     const bool current = static_cast<int>(i) == view.current_row;
-    const double y = kTop + static_cast<double>(row.value[0]) * scale;
-    const double r = row.whole_plane ? kHalfWidth : static_cast<double>(row.value[1]) / 2 * scale;
-    diagram.lines.push_back({kApexX - r, y, kApexX + r, y, SpotStroke(current)});
-    std::string text;
-    for (const std::string& figure : LabelFigures(view.table[i])) text += (text.empty() ? "" : kBetween) + figure;
-    diagram.labels.push_back({kLabelX, y + 4, text, current, view.out_of_date});
+    const Spot spot = AddSpot(diagram, view.rows[i], current, kApexX, kTop, kHalfWidth, scale);
+    diagram.labels.push_back({kLabelX, spot.y + 4, Joined(LabelFigures(view.table[i])), current, view.out_of_date});
   }
   return diagram;
 }
@@ -134,12 +144,8 @@ ConeDiagram FittedConeDiagram(const PlaneView& view, const Translator& translato
   // row's label wrapped to the column beside it.
   double widest_label = 0, widest_figure = 0;
   for (const auto& texts : view.table) {
-    std::string label;
-    for (const std::string& figure : LabelFigures(texts)) {
-      widest_figure = std::max(widest_figure, text_width(figure));
-      label += (label.empty() ? "" : kBetween) + figure;
-    }
-    widest_label = std::max(widest_label, text_width(label));
+    for (const std::string& figure : LabelFigures(texts)) widest_figure = std::max(widest_figure, text_width(figure));
+    widest_label = std::max(widest_label, text_width(Joined(LabelFigures(texts))));
   }
   double cone = std::min({400.0, width * 0.4, width - 3 * pad - widest_label});
   if (cone < width * 0.25) cone = std::clamp(std::min(width * 0.4, width - 3 * pad - widest_figure), 4 * pad, 400.0);
@@ -169,15 +175,13 @@ ConeDiagram FittedConeDiagram(const PlaneView& view, const Translator& translato
   double free_from = top;  // where the next label may begin
   double bottom = top;
   for (std::size_t i = 0; i < view.rows.size(); ++i) {
-    const PlaneFigures& row = view.rows[i];
     const bool current = static_cast<int>(i) == view.current_row;
-    const double y = top + static_cast<double>(row.value[0]) * scale;
-    const double r = row.whole_plane ? half : static_cast<double>(row.value[1]) / 2 * scale;
-    diagram.lines.push_back({apex_x - r, y, apex_x + r, y, SpotStroke(current)});
-    const double wanted = y + middle;
+    const Spot spot = AddSpot(diagram, view.rows[i], current, apex_x, top, half, scale);
+    const double wanted = spot.y + middle;
     const double first_line = std::max(wanted, free_from + ascent);
     if (first_line > wanted + 0.5) {
-      diagram.lines.push_back({apex_x + r, y, label_x - gap, first_line - middle, ConeDiagram::Stroke::kLeader});
+      diagram.lines.push_back(
+          {apex_x + spot.reach, spot.y, label_x - gap, first_line - middle, ConeDiagram::Stroke::kLeader});
     }
     double at = first_line;
     for (const std::string& text : blocks[i]) {
@@ -185,7 +189,7 @@ ConeDiagram FittedConeDiagram(const PlaneView& view, const Translator& translato
       at += line;
     }
     free_from = at - line + descent + gap;
-    bottom = std::max({bottom, y, free_from});
+    bottom = std::max({bottom, spot.y, free_from});
   }
   diagram.height = std::ceil(bottom + pad);
   return diagram;

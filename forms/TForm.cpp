@@ -61,6 +61,12 @@ QSize TForm::ContentSize() const {
   return {std::max(designed_.width(), least.width()), designed_.height() + least.height()};
 }
 
+int TForm::WidthBelow(int panel_width) const {
+  // Short of the width that would take the panel beside the form.
+  return std::min(std::max(designed_.width(), panel_width),
+                  designed_.width() + docked_->minimumSizeHint().width() - 1);
+}
+
 void TForm::PlaceDocked() {
   if (docked_ == nullptr) return;
   const QSize client = ClientSize();
@@ -77,7 +83,7 @@ void TForm::ShowDocked(QWidget* panel) {
   if (docked_ == panel) return;
   if (docked_ != nullptr) HideDocked();
   if (!designed_.isValid()) designed_ = size();
-  undocked_ = size();
+  undocked_ = geometry();
   docked_ = panel;
   panel->setParent(this);
   // As large as both want, within the screen: beside where there is room
@@ -86,7 +92,7 @@ void TForm::ShowDocked(QWidget* panel) {
   const QSize hint = panel->sizeHint();
   QSize wanted = room.width() >= designed_.width() + hint.width()
                      ? QSize(designed_.width() + hint.width(), std::max(designed_.height(), hint.height()))
-                     : QSize(std::max(designed_.width(), hint.width()), designed_.height() + hint.height());
+                     : QSize(WidthBelow(hint.width()), designed_.height() + hint.height());
   wanted = wanted.boundedTo(room).expandedTo(size());
   panel->show();
   resize(wanted);
@@ -101,7 +107,8 @@ void TForm::HideDocked() {
   if (docked_ == nullptr) return;
   docked_->hide();
   docked_ = nullptr;
-  if (!isMaximized() && !isFullScreen()) resize(undocked_);
+  // Back where it was, as large as it was: the panel moved it to fit.
+  if (!isMaximized() && !isFullScreen()) setGeometry(undocked_);
   Relayout();
   update();
 }
@@ -241,8 +248,7 @@ bool TForm::event(QEvent* event) {
   // figures came, or grew by a digit), and never shrinks by itself.
   if (event->type() == QEvent::LayoutRequest && docked_ != nullptr) {
     const int hint = docked_->sizeHint().width();
-    const int wanted = std::min(DockedBeside() ? designed_.width() + hint : std::max(designed_.width(), hint),
-                                Room().width());
+    const int wanted = std::min(DockedBeside() ? designed_.width() + hint : WidthBelow(hint), Room().width());
     if (wanted > width() && !isMaximized() && !isFullScreen()) {
       resize(wanted, height());
       if (isVisible()) KeepOnScreen();

@@ -66,7 +66,7 @@ class TForm : public QWidget {
   void KeepOnScreen();
 
   // Docks the panel and grows the window for it, as far as the screen
-  // allows; undocked, the window takes back the size it had.
+  // allows; undocked, the window goes back where it was, at its size.
   void ShowDocked(QWidget* panel);
   void HideDocked();
   const QWidget* Docked() const { return docked_; }
@@ -89,6 +89,7 @@ class TForm : public QWidget {
   QSize ContentSize() const;  // the designed client area and the docked panel
   QSize Room() const;         // the screen's available area, less the frame
   void PlaceDocked();
+  int WidthBelow(int panel_width) const;  // the window's for a panel below the form
   void Relayout();  // the surface, the scroll bars and the docked panel, for the window's size
   QMargins FrameMargins() const;
   QSize ViewSize() const;                          // of the client area's part in view
@@ -103,7 +104,7 @@ class TForm : public QWidget {
   QScrollBar* down_ = nullptr;
   QWidget* corner_ = nullptr;  // between the two bars, over the client area
   QWidget* docked_ = nullptr;
-  QSize undocked_;             // the window's size before the panel came
+  QRect undocked_;             // the window's place and size before the panel came
   // Where the first placement on the screen stands.
   enum class Placement { kNotShown, kAwaitingFrame, kDone };
   Placement placement_ = Placement::kNotShown;

@@ -140,6 +140,7 @@ def check(screen, scale, together, language):
         buttons = [b for b in descendants(panel) if b.getRoleName() == "push button"]
         expect(len(buttons) == 4, f"{what}: {len(buttons)} buttons in the panel")
         reached = set()
+        measured = ""
         for _ in range(40):
             session.xdotool("key", "Tab")
             focused = next((b for b in buttons if b.getState().contains(pyatspi.STATE_FOCUSED)), None)
@@ -168,12 +169,13 @@ def check(screen, scale, together, language):
                 expect(len(labels) >= 2 and edit9_lines,
                        f"{what}: no labels seen ({labels}) or no figure in the form ({edit9_lines})")
                 label_height = sorted(labels)[len(labels) // 2]
+                measured = f"labels' lines {label_height} px, the form's text {max(edit9_lines)} px"
                 expect(label_height >= max(edit9_lines),
                        f"{what}: the labels' lines are {label_height} px tall, the form's text {max(edit9_lines)}")
             if len(reached) == len(buttons):
                 break
         expect(len(reached) == len(buttons), f"{what}: Tab reached only {sorted(reached)}")
-        print(f"ok: {what}: frame {frame}, panel {seen_panel}")
+        print(f"ok: {what}: frame {frame}, panel {seen_panel}, {measured}")
     finally:
         session.close()
 

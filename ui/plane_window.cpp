@@ -141,6 +141,7 @@ PlaneWindow::PlaneWindow(TForm1& form)
   setTabOrder(wanted_field_, fields_.back());
   setTabOrder(findChild<QPushButton*>("ExportPNG"), close);
   scroll_->setWidget(content);
+  scroll_->viewport()->installEventFilter(this);
   outer->addWidget(scroll_, 1);
   Retranslate();
   FitTable();
@@ -180,6 +181,16 @@ void PlaneWindow::ArrangeFigures(bool two_columns) {
   grid->addWidget(captions_.back(), two_columns ? per_column : per_column + 1, two_columns ? 2 : 0);
   grid->addWidget(fields_.back(), two_columns ? per_column : per_column + 1, two_columns ? 3 : 1);
   grid->setColumnStretch(two_columns ? 4 : 2, 1);
+}
+
+bool PlaneWindow::eventFilter(QObject* watched, QEvent* event) {
+  // The diagram as wide as what the panel shows, though the table be wider:
+  // its labels are then all in view.
+  if (watched == scroll_->viewport() && event->type() == QEvent::Resize) {
+    const QMargins margins = scroll_->widget()->layout()->contentsMargins();
+    diagram_->setMaximumWidth(std::max(1, scroll_->viewport()->width() - margins.left() - margins.right()));
+  }
+  return DockedPanel::eventFilter(watched, event);
 }
 
 void PlaneWindow::resizeEvent(QResizeEvent* event) {
@@ -229,6 +240,7 @@ void PlaneWindow::Retranslate() {
   findChild<QPushButton*>("ExportPNG")->setText(tr("Exporter le diagramme (PNG)…"));
   const auto captions = lampe::PlaneCaptions(form_, units_);
   for (int i = 0; i < lampe::kPlaneFigures; ++i) captions_[i]->setText(forms::ToQString(captions[i]));
+  table_->setAccessibleName(QCoreApplication::translate("Plane", "Tableau du cône"));
   table_->setHorizontalHeaderLabels([&] {
     QStringList labels;
     for (const std::string& caption : captions) labels << forms::ToQString(caption);

@@ -61,6 +61,7 @@ class PlaneWindow : public forms::DockedPanel {
  protected:
   void showEvent(QShowEvent* event) override;
   void resizeEvent(QResizeEvent* event) override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
   // The figures in two columns where the panel is wide enough, else in one.
