@@ -18,6 +18,8 @@
 #include <QTableWidget>
 #include <QToolButton>
 #include <QVBoxLayout>
+#include <algorithm>
+#include <initializer_list>
 
 #include "calc/report.h"
 #include "forms/TApplication.h"
@@ -36,6 +38,7 @@ using lampe::TakesResults;
 namespace {
 // The widest figure a column commonly holds: fifteen digits after zeros.
 constexpr char kWidestFigure[] = "0,000000000000000000";
+constexpr int kFigureSpacing = 8;  // between a caption and its field, and between the columns
 }  // namespace
 
 PlaneWindow::PlaneWindow(TForm1& form)
@@ -73,9 +76,7 @@ PlaneWindow::PlaneWindow(TForm1& form)
   scroll_->setWidgetResizable(true);
   auto* content = new QWidget(scroll_);
   auto* layout = new QVBoxLayout(content);
-  // The units beside the title; the figures in two columns, the spot's
-  // size on the left and the illuminances on the right, the wanted
-  // illuminance and its distance below them.
+  // The units beside the title.
   metric_ = new QRadioButton(header_);
   imperial_ = new QRadioButton(header_);
   metric_->setObjectName("Metric");
@@ -155,7 +156,7 @@ int PlaneWindow::FiguresWidth(bool two_columns) const {
   };
   const int left = widest({captions_[0], captions_[1], captions_[2], wanted_caption_});
   const int right = widest({captions_[3], captions_[4], captions_[5], captions_[6]});
-  const int field = fields_[0]->minimumWidth(), spacing = 8;
+  const int field = fields_[0]->minimumWidth(), spacing = kFigureSpacing;
   const QMargins margins = scroll_->widget()->layout()->contentsMargins();
   return (two_columns ? left + right + 2 * field + 3 * spacing : std::max(left, right) + field + spacing) +
          margins.left() + margins.right() + style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, this) +
@@ -167,7 +168,7 @@ void PlaneWindow::ArrangeFigures(bool two_columns) {
   delete figures_->layout();
   auto* grid = new QGridLayout(figures_);
   grid->setContentsMargins(0, 0, 0, 0);
-  grid->setHorizontalSpacing(8);
+  grid->setHorizontalSpacing(kFigureSpacing);
   // Two columns, the spot's size on the left and the illuminances on the
   // right, the wanted illuminance and its distance below them; or one.
   const int per_column = two_columns ? lampe::kPlaneFigures / 2 : lampe::kPlaneFigures;
