@@ -175,7 +175,7 @@ class Applier {
       const QString name = QString::fromStdString(file.file);
       return Saved(name, forms::SaveWhole(name, window.DiagramImage(), "png"));
     }
-    return Write(file.file, file.format == "csv" ? window.CsvText() : window.SvgText());
+    return Write(file.file, file.format == "csv" ? window.CsvFile() : window.SvgText());
   }
 
   bool operator()(const Copy&) {

@@ -56,7 +56,12 @@ def main(binary):
                         f"type Edit5 60\ntype Edit6 90\nclick\ndistance 2\nangle 50\nunits {units}\nplane table\n" +
                         "".join(f"export {kind} {path}\n" for kind, path in files.items()))
             expected = [line.split("\t") for line in table.splitlines()]
-            with open(files["csv"], newline="", encoding="utf-8") as handle:
+            # As a spreadsheet reads it: the UTF-8 mark first, then the rows.
+            with open(files["csv"], "rb") as handle:
+                if not handle.read(3) == b"\xef\xbb\xbf":
+                    print(f"{locale}: the CSV does not begin with the UTF-8 mark")
+                    failures += 1
+            with open(files["csv"], newline="", encoding="utf-8-sig") as handle:
                 rows = list(csv.reader(handle, delimiter=delimiter, strict=True))
             if (rows != expected or len(rows) != 10 or any(len(row) != 7 for row in rows)
                     or any(row[6] != "" for row in rows[1:])):
@@ -100,7 +105,7 @@ def out_of_date(binary):
             print("out of date: `plane` marks", marked, result.stderr)
             failures += 1
         table = [line.split("\t") for line in lines[6:]]
-        with open(files["csv"], newline="", encoding="utf-8") as handle:
+        with open(files["csv"], newline="", encoding="utf-8-sig") as handle:
             rows = list(csv.reader(handle, delimiter=";", strict=True))
         if rows != table or len(rows) != 10 or any(row[6] != "périmé" for row in rows):
             print("out of date: the table's last column", [row[6:] for row in rows], table[:1])

@@ -21,6 +21,7 @@
 #include <algorithm>
 #include <initializer_list>
 
+#include "calc/delimited_text.h"
 #include "calc/report.h"
 #include "forms/TApplication.h"
 #include "forms/TEdit.h"
@@ -309,8 +310,8 @@ void PlaneWindow::Follow() {
   }
 }
 
-std::string PlaneWindow::CsvText() const {
-  return lampe::PlaneTableCsv(view_, form_, units_, lampe::DecimalSeparator());
+std::string PlaneWindow::CsvFile() const {
+  return lampe::kUtf8Mark + lampe::PlaneTableCsv(view_, form_, units_, lampe::DecimalSeparator());
 }
 
 std::string PlaneWindow::SvgText() const {
@@ -337,7 +338,7 @@ void PlaneWindow::Export(const char* format) {
   const QString failure =
       suffix == QLatin1String("png")
           ? forms::SaveWhole(file, DiagramImage(), "png")
-          : forms::SaveWhole(file, QByteArray::fromStdString(suffix == QLatin1String("csv") ? CsvText()
+          : forms::SaveWhole(file, QByteArray::fromStdString(suffix == QLatin1String("csv") ? CsvFile()
                                                                                            : SvgText()));
   if (!failure.isEmpty()) QMessageBox::warning(this, windowTitle(), forms::CannotWrite(file, failure));
 }

@@ -43,7 +43,8 @@ class PlaneWindow : public forms::DockedPanel {
   void Follow();
   const lampe::PlaneView& View() const { return view_; }
 
-  std::string CsvText() const;
+  // The cone table as its CSV file holds it, the UTF-8 mark first.
+  std::string CsvFile() const;
   std::string SvgText() const;
   QImage DiagramImage() const;
 

@@ -243,7 +243,10 @@
         }
       }
       if (format === 'csv') {
-        download(new Blob([this.file(0)], { type: 'text/csv' }), 'lampe.csv');
+        // The file begins with the UTF-8 mark, as the desktop's does, for a
+        // spreadsheet to read its accents (put here: reading the core's text
+        // would drop a mark at its start).
+        download(new Blob(['\uFEFF' + this.file(0)], { type: 'text/csv' }), 'lampe.csv');
       } else if (format === 'svg') {
         download(new Blob([this.file(1)], { type: 'image/svg+xml' }), 'lampe.svg');
       } else {

@@ -121,7 +121,8 @@ test('what it took from out-of-date results is marked until written again', asyn
   // Leaving the page, they stay marked or stay in: the CSV says "périmé" on
   // every row, the diagram greys them on screen and is no download.
   const [download] = await Promise.all([page.waitForEvent('download'), page.locator('#plane-export-csv').click()]);
-  const csv = fs.readFileSync(await download.path(), 'utf8').split('\r\n').filter((line) => line !== '');
+  const csv = fs.readFileSync(await download.path(), 'utf8').replace(/^\uFEFF/, '').split('\r\n')
+    .filter((line) => line !== '');
   expect(csv.map((row) => row.split(';')[6])).toEqual(Array(10).fill('périmé'));
   expect(await page.evaluate(() => window.lampe.run('plane table\n').stdout.split('\n')[1].split('\t')[6]))
     .toBe('périmé');
@@ -182,7 +183,9 @@ test('the table downloads as CSV and the diagram as SVG and PNG', async ({ brows
   };
   const csv = await fetch('csv');
   expect(csv.name).toBe('lampe.csv');
-  const rows = csv.bytes.toString('utf8').split('\r\n').filter((line) => line !== '');
+  // The UTF-8 mark first, as a spreadsheet wants it, then the rows.
+  expect([...csv.bytes.subarray(0, 3)]).toEqual([0xef, 0xbb, 0xbf]);
+  const rows = csv.bytes.subarray(3).toString('utf8').split('\r\n').filter((line) => line !== '');
   expect(rows).toHaveLength(10);
   expect(rows[5].split(';')[1]).toBe('0,279784602064648');
   const svg = await fetch('svg');
