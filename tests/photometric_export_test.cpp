@@ -3,7 +3,7 @@
 // "Exporter…" in the real window: the file dialog offers both photometric
 // formats and writes the one chosen, its suffix added when the name lacks
 // it; a lamp with a result out of date is refused with one message and no
-// dialog at all.
+// dialog at all; the dialogs open in Documents, then where the user saved.
 #include <gtest/gtest.h>
 
 #include <QAction>
@@ -13,12 +13,16 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QMessageBox>
+#include <QPushButton>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 #include <functional>
 
 #include "tests/support/form_fixture.h"
+#include "ui/plane_window.h"
+#include "ui/save_dialog.h"
 
 namespace lampe::testing {
 namespace {
@@ -112,6 +116,48 @@ TEST_F(PhotometricExportTest, AFileThatCannotBeWrittenSaysWhyAndLeavesWhatStoodT
   EXPECT_TRUE(QFileInfo(folder.filePath(QStringLiteral("lamp.ldt"))).isDir());
   EXPECT_EQ(QDir(folder.path()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries),
             QStringList{QStringLiteral("lamp.ldt")});  // no temporary file left
+}
+
+// The first dialog opens in the user's Documents folder, not where the
+// program was started; the next ones where the user last saved, the lit
+// plane's too.
+TEST_F(PhotometricExportTest, TheDialogOpensInDocumentsThenWhereTheUserLastSaved) {
+  SetUpLamp();
+  UserSettings().remove(QStringLiteral("dialogs/saveFolder"));
+  QTemporaryDir home;
+  ASSERT_TRUE(QDir(home.path()).mkdir(QStringLiteral("Documents")));
+  const QByteArray old_home = qgetenv("HOME");
+  qputenv("HOME", home.path().toLocal8Bit());
+  // Windows names its Documents folder itself; elsewhere it is $HOME/Documents.
+  const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+  QString opened_in;
+  ASSERT_TRUE(Export([&](QFileDialog& dialog) {
+    opened_in = dialog.directory().absolutePath();
+    dialog.selectFile(folder.filePath(QStringLiteral("lamp.ies")));
+    QMetaObject::invokeMethod(&dialog, "accept");
+  }));
+  qputenv("HOME", old_home);
+#if !defined(Q_OS_WIN)
+  EXPECT_EQ(documents, home.filePath(QStringLiteral("Documents")));
+#endif
+  EXPECT_EQ(opened_in, QDir(QFileInfo(documents).isDir() ? documents : QDir::homePath()).absolutePath());
+  EXPECT_NE(opened_in, QDir::currentPath()) << "the folder the program started in";
+  ASSERT_TRUE(QFileInfo::exists(folder.filePath(QStringLiteral("lamp.ies"))));
+  ASSERT_TRUE(Export([&](QFileDialog& dialog) {
+    opened_in = dialog.directory().absolutePath();
+    dialog.reject();
+  }));
+  EXPECT_EQ(opened_in, QDir(folder.path()).absolutePath());
+  form().TogglePlane();
+  QTimer::singleShot(0, [&] {
+    if (auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget())) {
+      opened_in = dialog->directory().absolutePath();
+      dialog->reject();
+    }
+  });
+  opened_in.clear();
+  form().Plane().findChild<QPushButton*>(QStringLiteral("ExportCSV"))->click();
+  EXPECT_EQ(opened_in, QDir(folder.path()).absolutePath());
 }
 
 TEST_F(PhotometricExportTest, AResultOutOfDateIsRefusedBeforeAnyDialog) {

@@ -7,12 +7,10 @@
 #include <QClipboard>
 #include <QCloseEvent>
 #include <QDateTime>
-#include <QFileDialog>
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QMessageBox>
-#include <QSettings>
 #include <algorithm>
 #include <utility>
 
@@ -26,6 +24,7 @@
 #include "numeric/format_settings.h"
 #include "ui/beam_sketch.h"
 #include "ui/plane_window.h"
+#include "ui/save_dialog.h"
 
 TForm1* Form1 = nullptr;
 
@@ -281,8 +280,8 @@ void TForm1::ExportLamp() {
     return;
   }
   QString chosen = ies;
-  QString file = QFileDialog::getSaveFileName(this, tr("Exporter…"), QStringLiteral("lampe.ies"),
-                                              ies + QStringLiteral(";;") + eulumdat, &chosen);
+  QString file = AskFileToSave(this, tr("Exporter…"), QStringLiteral("lampe.ies"),
+                               ies + QStringLiteral(";;") + eulumdat, &chosen);
   if (file.isEmpty()) return;
   const bool as_eulumdat = chosen == eulumdat;
   const QString suffix = as_eulumdat ? QStringLiteral(".ldt") : QStringLiteral(".ies");
@@ -322,7 +321,6 @@ void TForm1::TogglePlane() {
 
 namespace {
 constexpr const char* kPlaneOpen = "plane/open";
-QSettings UserSettings() { return QSettings(QStringLiteral("lampe"), QStringLiteral("lampe")); }
 }  // namespace
 
 void TForm1::RestorePlane() {

@@ -2,7 +2,6 @@
 // SPDX-License-Identifier: MIT
 #include "ui/plane_window.h"
 
-#include <QFileDialog>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -32,6 +31,7 @@
 #include "numeric/exceptions.h"
 #include "numeric/format_settings.h"
 #include "ui/cone_diagram_view.h"
+#include "ui/save_dialog.h"
 #include "ui/Unit1.h"
 
 using lampe::TakesResults;
@@ -331,9 +331,8 @@ void PlaneWindow::Export(const char* format) {
     Application->ShowException(lampe::Exception(lampe::NothingToExport(form_)));
     return;
   }
-  const QString file = QFileDialog::getSaveFileName(
-      this, windowTitle(), QStringLiteral("lampe.") + suffix,
-      suffix.toUpper() + QStringLiteral(" (*.") + suffix + QLatin1Char(')'));
+  const QString file = AskFileToSave(this, windowTitle(), QStringLiteral("lampe.") + suffix,
+                                     suffix.toUpper() + QStringLiteral(" (*.") + suffix + QLatin1Char(')'));
   if (file.isEmpty()) return;
   const QString failure =
       suffix == QLatin1String("png")
