@@ -60,8 +60,10 @@ double ConeDiagramView::LabelPixels() const {
   return std::max(12, QFontInfo(font()).pixelSize());
 }
 
-lampe::ConeDiagram ConeDiagramView::At(int width) const {
-  if (!fit_) return {};
+const lampe::ConeDiagram& ConeDiagramView::At(int width) const {
+  if (width == diagram_width_) return diagram_;
+  diagram_width_ = width;
+  if (!fit_) return diagram_ = {};
   const QFont font = ConeDiagramFont(LabelPixels());
   const QFontMetricsF bold([&] {
     QFont b = font;
@@ -69,13 +71,18 @@ lampe::ConeDiagram ConeDiagramView::At(int width) const {
     return b;
   }());
   // Measured bold: the current row's label is drawn so.
-  return fit_(width, LabelPixels(),
-              [&](const std::string& text) { return bold.horizontalAdvance(forms::ToQString(text)); });
+  return diagram_ = fit_(width, LabelPixels(), [&](const std::string& text) {
+           return bold.horizontalAdvance(forms::ToQString(text));
+         });
 }
 
-void ConeDiagramView::Show(Fit fit) {
+void ConeDiagramView::SetFit(Fit fit) {
   fit_ = std::move(fit);
-  shown_ = At(width());
+  FiguresChanged();
+}
+
+void ConeDiagramView::FiguresChanged() {
+  diagram_width_ = -1;
   updateGeometry();
   update();
 }
@@ -90,9 +97,9 @@ QSize ConeDiagramView::sizeHint() const {
 }
 
 void ConeDiagramView::paintEvent(QPaintEvent* /*event*/) {
-  shown_ = At(width());
-  if (shown_.Empty()) return;
+  const lampe::ConeDiagram& diagram = At(width());
+  if (diagram.Empty()) return;
   QPainter painter(this);
   painter.fillRect(rect(), Qt::white);
-  PaintConeDiagram(painter, shown_);
+  PaintConeDiagram(painter, diagram);
 }

@@ -18,7 +18,9 @@ void PaintConeDiagram(QPainter& painter, const lampe::ConeDiagram& diagram);
 QImage ConeDiagramImage(const lampe::ConeDiagram& diagram);
 
 // The cone diagram on screen, drawn for the width it is given, with labels
-// no smaller than its font; nothing at all before there are figures.
+// no smaller than its font; nothing at all before there are figures. The
+// diagram of a width is worked out once, for the layout and the paint alike,
+// and again only when the figures change.
 class ConeDiagramView : public QWidget {
   Q_OBJECT
 
@@ -28,11 +30,10 @@ class ConeDiagramView : public QWidget {
 
   explicit ConeDiagramView(QWidget* parent = nullptr);
 
-  // The diagram to draw, again from `fit` at every width.
-  void Show(Fit fit);
-  // What was drawn last, for the tests.
-  const lampe::ConeDiagram& Shown() const { return shown_; }
-  double LabelPixels() const;
+  // Where the diagram of each width comes from.
+  void SetFit(Fit fit);
+  // The figures `fit` draws from have changed.
+  void FiguresChanged();
 
   bool hasHeightForWidth() const override { return true; }
   int heightForWidth(int width) const override;
@@ -42,8 +43,10 @@ class ConeDiagramView : public QWidget {
   void paintEvent(QPaintEvent* event) override;
 
  private:
-  lampe::ConeDiagram At(int width) const;
+  double LabelPixels() const;
+  const lampe::ConeDiagram& At(int width) const;
 
   Fit fit_;
-  lampe::ConeDiagram shown_;
+  mutable lampe::ConeDiagram diagram_;  // of diagram_width_
+  mutable int diagram_width_ = -1;      // -1: none worked out for these figures
 };

@@ -114,7 +114,8 @@ PlaneWindow::PlaneWindow(TForm1& form)
   table_->setEditTriggers(QAbstractItemView::NoEditTriggers);
   table_->setTabKeyNavigation(false);  // Tab goes on past it; the arrows move within
   table_->setSizeAdjustPolicy(QAbstractScrollArea::AdjustToContents);
-  table_->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+  // Sized to its texts by FitTable, once a recalculation, not again by the header.
+  table_->horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
   table_->horizontalHeader()->setMinimumSectionSize(
       table_->fontMetrics().horizontalAdvance(QLatin1String(kWidestFigure)) + 12);
   // Its rows whole, never a scroll of its own: the panel scrolls.
@@ -125,6 +126,9 @@ PlaneWindow::PlaneWindow(TForm1& form)
   layout->addWidget(table_);
   diagram_ = new ConeDiagramView(content);
   diagram_->setObjectName("ConeDiagram");
+  diagram_->SetFit([this](double width, double font_px, const lampe::TextWidth& text_width) {
+    return lampe::FittedConeDiagram(view_, form_, units_, width, font_px, text_width);
+  });
   layout->addWidget(diagram_);
 
   auto* buttons = new QHBoxLayout;
@@ -243,6 +247,7 @@ void PlaneWindow::Retranslate() {
   const auto captions = lampe::PlaneCaptions(form_, units_);
   for (int i = 0; i < lampe::kPlaneFigures; ++i) captions_[i]->setText(forms::ToQString(captions[i]));
   table_->setAccessibleName(QCoreApplication::translate("Plane", "Tableau du cône"));
+  diagram_->setAccessibleName(table_->accessibleName());  // the table's picture
   table_->setHorizontalHeaderLabels([&] {
     QStringList labels;
     for (const std::string& caption : captions) labels << forms::ToQString(caption);
@@ -300,14 +305,10 @@ void PlaneWindow::Follow() {
     }
   }
   FitTable();
+  // Drawn when seen, once for its width.
   diagram_->setVisible(!view_.rows.empty());
-  if (isVisible()) {
-    diagram_->Show([this](double width, double font_px, const lampe::TextWidth& text_width) {
-      return lampe::FittedConeDiagram(view_, form_, units_, width, font_px, text_width);
-    });
-    diagram_->setAccessibleName(forms::ToQString(diagram_->Shown().title));
-    diagram_->setAccessibleDescription(stale ? QCoreApplication::translate("TEdit", "périmé") : QString());
-  }
+  diagram_->FiguresChanged();
+  diagram_->setAccessibleDescription(stale ? QCoreApplication::translate("TEdit", "périmé") : QString());
 }
 
 std::string PlaneWindow::CsvFile() const {
@@ -340,9 +341,4 @@ void PlaneWindow::Export(const char* format) {
           : forms::SaveWhole(file, QByteArray::fromStdString(suffix == QLatin1String("csv") ? CsvFile()
                                                                                            : SvgText()));
   if (!failure.isEmpty()) QMessageBox::warning(this, windowTitle(), forms::CannotWrite(file, failure));
-}
-
-void PlaneWindow::showEvent(QShowEvent* event) {
-  DockedPanel::showEvent(event);
-  Follow();
 }

@@ -60,7 +60,6 @@ class PlaneWindow : public forms::DockedPanel {
   QWidget* FirstControl() const;
 
  protected:
-  void showEvent(QShowEvent* event) override;
   void resizeEvent(QResizeEvent* event) override;
   bool eventFilter(QObject* watched, QEvent* event) override;
 
