@@ -92,7 +92,7 @@ int RunScript(const Options& options, char* program) {
     if (std::filesystem::is_directory(path, ignored)) {
       errno = EISDIR;
     } else {
-      opened.open(path);
+      opened.open(path, std::ios::binary);  // its encoding is read from its bytes
     }
     if (!opened.is_open()) {
       std::cerr << "lampe: cannot read script '" << file << "': " << std::strerror(errno) << '\n';

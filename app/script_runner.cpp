@@ -228,6 +228,11 @@ ScriptRunner::ScriptRunner(TForm1& form, std::ostream& output, std::ostream& err
     : form_(form), output_(output), errors_(errors), settings_(settings) {}
 
 ScriptExit ScriptRunner::Run(std::istream& script) {
+  ScriptLines lines(script);
+  return Run(lines);
+}
+
+ScriptExit ScriptRunner::Run(ScriptLines& script) {
   bool showed_message = false;
   Application->SetExceptionDisplay([this, &showed_message](const std::string& message) {
     errors_ << "error: " << message << std::endl;
@@ -235,7 +240,8 @@ ScriptExit ScriptRunner::Run(std::istream& script) {
   });
   Applier applier(form_, output_, errors_, settings_.format);
   std::string line;
-  for (int number = 1; std::getline(script, line); ++number) {
+  int number = 1;
+  for (; script.Next(line); ++number) {
     const ParsedLine parsed = ParseScriptLine(line);
     if (!parsed.error.empty()) {
       errors_ << "script:" << number << ": " << parsed.error << std::endl;
@@ -246,6 +252,10 @@ ScriptExit ScriptRunner::Run(std::istream& script) {
       errors_ << "script:" << number << ": " << applier.failure << std::endl;
       return kScriptFailed;
     }
+  }
+  if (!script.Error().empty()) {
+    errors_ << "script:" << number << ": " << script.Error() << std::endl;
+    return kScriptMalformed;
   }
   return settings_.strict && showed_message ? kScriptShowedMessage : kScriptOk;
 }

@@ -4,6 +4,7 @@
 
 #include <iosfwd>
 
+#include "app/script_text.h"
 #include "calc/results_formats.h"
 
 class TForm1;
@@ -26,7 +27,9 @@ class ScriptRunner {
  public:
   ScriptRunner(TForm1& form, std::ostream& output, std::ostream& errors,
                ScriptSettings settings = {});
+  // The script's bytes, in any encoding ScriptLines reads.
   ScriptExit Run(std::istream& script);
+  ScriptExit Run(ScriptLines& script);
 
  private:
   TForm1& form_;

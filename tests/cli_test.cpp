@@ -4,8 +4,10 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
 #include <map>
 #include <optional>
+#include <random>
 #include <string>
 #include <utility>
 #include <vector>
@@ -379,6 +381,106 @@ TEST(Cli, ExportsOfFiguresOutOfDateAreRefusedWith1) {
       EXPECT_EQ(refused.output, "");  // the script stopped there
     }
   }
+}
+
+// A fresh folder for the files a script writes, removed with the object.
+class ScratchFolder {
+ public:
+  explicit ScratchFolder(const std::string& name)
+      : path_(std::filesystem::temp_directory_path() / (name + "-" + std::to_string(std::random_device{}()))) {
+    std::filesystem::create_directories(path_);
+  }
+  ~ScratchFolder() {
+    std::error_code ignored;
+    std::filesystem::remove_all(path_, ignored);
+  }
+  const std::filesystem::path& path() const { return path_; }
+  // The folder's path as a script names it (ASCII, as a temporary folder's is).
+  std::string InScript() const { return path_.string() + static_cast<char>(std::filesystem::path::preferred_separator); }
+  // The names in the folder, in UTF-8.
+  std::vector<std::string> Names() const {
+    std::vector<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(path_)) {
+      const std::u8string name = entry.path().filename().u8string();
+      names.emplace_back(name.begin(), name.end());
+    }
+    std::sort(names.begin(), names.end());
+    return names;
+  }
+
+ private:
+  std::filesystem::path path_;
+};
+
+std::string Utf16Le(const std::string& ascii_and_o_circumflex) {
+  std::string bytes = "\xFF\xFE";
+  for (const char c : ascii_and_o_circumflex) {
+    bytes += c == '@' ? std::string("\xF4\0", 2) : std::string{c, '\0'};
+  }
+  return bytes;
+}
+
+// Scripts saved the usual ways run the same, and name their files right.
+// "@" stands for ô in each encoding.
+TEST(Cli, ScriptsInEveryUsualEncodingRunAndNameTheirFilesRight) {
+  const ScratchFolder folder("lampe-encodings");
+  const std::string script = "angle 50\r\nexport csv " + folder.InScript() + "c@ne-ENC.csv\r\nprint\r\n";
+  const auto in = [&](const std::string& encoding) {
+    std::string text = script;
+    text.replace(text.find("ENC"), 3, encoding);
+    return text;
+  };
+  const auto with = [](std::string text, const std::string& o) {
+    text.replace(text.find('@'), 1, o);
+    return text;
+  };
+  const Outcome plain = Lampe({"--script", "-"}, {}, with(in("utf8"), "\xC3\xB4"));
+  ASSERT_EQ(plain.status, 0) << plain.errors;
+  std::string big_endian = "\xFE\xFF";
+  const std::string little = Utf16Le(in("utf16be"));
+  for (std::size_t i = 2; i < little.size(); i += 2) big_endian += std::string{little[i + 1], little[i]};
+  for (const std::string& bytes : {"\xEF\xBB\xBF" + with(in("bom"), "\xC3\xB4"), Utf16Le(in("utf16le")), big_endian}) {
+    const Outcome outcome = Lampe({"--script", "-"}, {}, bytes);
+    EXPECT_EQ(outcome.status, 0) << outcome.errors;
+    EXPECT_EQ(outcome.output, plain.output);
+  }
+  EXPECT_EQ(folder.Names(), (std::vector<std::string>{"c\xC3\xB4ne-bom.csv", "c\xC3\xB4ne-utf16be.csv",
+                                                      "c\xC3\xB4ne-utf16le.csv", "c\xC3\xB4ne-utf8.csv"}));
+}
+
+// A script in the legacy encoding (cp1252 on Windows, the locale's on Linux)
+// is read in it; where the system has none, it is refused at its first bad
+// line, and no file is written under a mangled name.
+TEST(Cli, AScriptNotInUtf8IsReadInTheLegacyEncodingOrRefused) {
+  const ScratchFolder folder("lampe-legacy");
+  const std::string script = "angle 50\nexport csv " + folder.InScript() + "ansi-c\xF4ne.csv\n";
+  Environment legacy;
+#if defined(_WIN32)
+  if (GetACP() != 1252) GTEST_SKIP() << "the ANSI code page is " << GetACP() << ", not 1252";
+#else
+  // A Latin-1 locale of the test's own, where the system has the means to make one.
+  const ScratchFolder locales("lampe-locales");
+  const std::string made = (locales.path() / "fr_FR.ISO-8859-1").string();
+  if (lampe::testing::RunProgram({"localedef", "-i", "fr_FR", "-f", "ISO-8859-1", made}, {}, ".", "", 60000)
+          .status > 1) {
+    GTEST_SKIP() << "localedef cannot make a Latin-1 locale here";
+  }
+  legacy = {{"LOCPATH", locales.path().string()}, {"LC_ALL", "fr_FR.ISO-8859-1"}};
+  const Outcome refused =
+      Lampe({"--script", "-"}, {{"LC_ALL", "C.UTF-8"}}, "print\n" + script);
+  EXPECT_EQ(refused.status, 2);
+  EXPECT_EQ(refused.errors,
+            "script:3: not valid UTF-8 (byte 0xF4 at column " + std::to_string(script.find('\xF4') - 8) +
+                ") nor text in the system's legacy encoding: save the script as UTF-8\n");
+  EXPECT_EQ(folder.Names(), std::vector<std::string>{});
+#endif
+  const Outcome read = Lampe({"--script", "-"}, legacy, script);
+  EXPECT_EQ(read.status, 0) << read.errors;
+  EXPECT_EQ(folder.Names(), std::vector<std::string>{"ansi-c\xC3\xB4ne.csv"});
+  // The UTF-8 mark says the script is UTF-8: bytes that are not are refused.
+  const Outcome marked = Lampe({"--script", "-"}, legacy, "\xEF\xBB\xBFprint\n" + script);
+  EXPECT_EQ(marked.status, 2);
+  EXPECT_EQ(marked.errors.rfind("script:3: not valid UTF-8 (byte 0xF4", 0), 0u) << marked.errors;
 }
 
 // A folder is no script: 1, with its name and why, as a missing file.
