@@ -68,9 +68,20 @@ std::size_t FirstInvalidUtf8(std::string_view text) {
 }
 
 #if defined(_WIN32)
+// The system's ANSI code page as its settings give it: GetACP() would say
+// UTF-8, which the program's manifest asks for itself.
+UINT SystemCodePage() {
+  DWORD code_page = 0;
+  if (GetLocaleInfoEx(LOCALE_NAME_SYSTEM_DEFAULT, LOCALE_IDEFAULTANSICODEPAGE | LOCALE_RETURN_NUMBER,
+                      reinterpret_cast<LPWSTR>(&code_page), sizeof(code_page) / sizeof(wchar_t)) == 0) {
+    return CP_UTF8;
+  }
+  return code_page;
+}
+
 std::optional<std::string> FromCodePage(std::string_view text) {
-  const UINT code_page = GetACP();
-  if (code_page == CP_UTF8) return std::nullopt;
+  const UINT code_page = SystemCodePage();
+  if (code_page == CP_UTF8 || code_page == CP_ACP) return std::nullopt;
   const int length = static_cast<int>(text.size());
   const int wide_size = MultiByteToWideChar(code_page, MB_ERR_INVALID_CHARS, text.data(), length, nullptr, 0);
   if (wide_size <= 0) return std::nullopt;

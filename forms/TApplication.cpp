@@ -4,6 +4,7 @@
 
 #include <QApplication>
 #include <QFile>
+#include <QFont>
 #include <QFontDatabase>
 #include <QIcon>
 #include <QLocale>
@@ -32,16 +33,52 @@ TApplication::~TApplication() {
 
 namespace {
 
-// Where the system has no Tahoma, a compatible font may still be on disk
-// (Debian's fonts-wine keeps one outside fontconfig's paths). The families
-// are asked as the system lists them: hasFamily() would first resolve the
-// name through fontconfig's aliases, a large part of the start-up.
+// Where a Tahoma lies outside the folders the platform reads: on Windows the
+// user's own fonts (installed "for me alone"); elsewhere Debian's fonts-wine,
+// which keeps one outside fontconfig's paths. Never a path of another system.
+QStringList TahomaFiles() {
+#if defined(Q_OS_WIN)
+  const QString windows = qEnvironmentVariable("WINDIR", QStringLiteral("C:\\Windows"));
+  QStringList files = {windows + QStringLiteral("\\Fonts\\tahoma.ttf")};
+  if (const QString local = qEnvironmentVariable("LOCALAPPDATA"); !local.isEmpty()) {
+    files << local + QStringLiteral("\\Microsoft\\Windows\\Fonts\\tahoma.ttf");
+  }
+  return files;
+#else
+  return {QStringLiteral("/usr/share/wine/fonts/tahoma.ttf"),
+          QStringLiteral("/usr/share/fonts/truetype/wine/tahoma.ttf")};
+#endif
+}
+
+// The form asks for Tahoma. Where there is none, on Windows a sans-serif face
+// of the system's stands in for it, one that has the Latin letters: never the
+// platform's last resort, which may draw boxes (elsewhere fontconfig chooses
+// such a face itself). The families are asked as
+// the system lists them: hasFamily() would first resolve the name through
+// fontconfig's aliases, a large part of the start-up.
 void MakeTahomaAvailable() {
-  if (QFontDatabase::families().contains(QStringLiteral("Tahoma"))) return;
-  for (const char* path :
-       {"/usr/share/wine/fonts/tahoma.ttf", "/usr/share/fonts/truetype/wine/tahoma.ttf"}) {
+  const QStringList families = QFontDatabase::families();
+  if (families.contains(QStringLiteral("Tahoma"))) return;
+  for (const QString& path : TahomaFiles()) {
     if (QFile::exists(path) && QFontDatabase::addApplicationFont(path) >= 0) return;
   }
+#if defined(Q_OS_WIN)
+  QString stand_in;
+  for (const char* family : {"Segoe UI", "Verdana", "Arial", "Microsoft Sans Serif", "DejaVu Sans",
+                             "Liberation Sans", "Noto Sans"}) {
+    if (families.contains(QLatin1String(family))) {
+      stand_in = QLatin1String(family);
+      break;
+    }
+  }
+  for (auto family = families.begin(); stand_in.isEmpty() && family != families.end(); ++family) {
+    if (QFontDatabase::writingSystems(*family).contains(QFontDatabase::Latin) &&
+        !QFontDatabase::isFixedPitch(*family)) {
+      stand_in = *family;
+    }
+  }
+  if (!stand_in.isEmpty()) QFont::insertSubstitution(QStringLiteral("Tahoma"), stand_in);
+#endif
 }
 
 }  // namespace

@@ -143,7 +143,17 @@ done
 } | sed 's/$/\r/' >"$stage/$name/licences/SOURCES.txt"
 scripts/sign-windows.sh "$stage/$name/lampe.exe" "$stage/$name/lampe.com"
 (cd "$stage" && zip -q -r -9 "../$name.zip" "$name")
-makensis -V2 -DVERSION="$version" -DFOLDER="$PWD/$stage/$name" -DICON="$PWD/build-windows/packaging/windows/lampe.ico" \
+# Installed, the READMEs tell how to uninstall, where the zip's say how to unpack.
+readmes=build-windows/installed-readmes
+mkdir -p "$readmes"
+for readme in README.txt:installed.txt README.fr.txt:installed.fr.txt; do
+  awk -v RS= -v ORS='\n\n' -v installed="packaging/windows/${readme#*:}" '
+    /^(Unpack|Décompressez)/ { while ((getline line < installed) > 0) text = text (text ? "\n" : "") line; $0 = text }
+    { print }' "packaging/windows/${readme%%:*}" | sed '$d' | sed 's/$/\r/' >"$readmes/${readme%%:*}"
+  grep -q 'uninstall.exe' "$readmes/${readme%%:*}" || { echo "$readmes/${readme%%:*}: no uninstaller in it"; exit 1; }
+done
+makensis -V2 -DVERSION="$version" -DFOLDER="$PWD/$stage/$name" -DREADMES="$PWD/$readmes" \
+  -DICON="$PWD/build-windows/packaging/windows/lampe.ico" -DSIGN="$PWD/scripts/sign-windows.sh" \
   -DOUTFILE="$PWD/build-windows/$name-setup.exe" packaging/windows/installer.nsi
 scripts/sign-windows.sh "build-windows/$name-setup.exe"
 for file in "$name.zip" "$name-setup.exe" "$name-sources.tar"; do

@@ -456,7 +456,11 @@ TEST(Cli, AScriptNotInUtf8IsReadInTheLegacyEncodingOrRefused) {
   const std::string script = "angle 50\nexport csv " + folder.InScript() + "ansi-c\xF4ne.csv\n";
   Environment legacy;
 #if defined(_WIN32)
-  if (GetACP() != 1252) GTEST_SKIP() << "the ANSI code page is " << GetACP() << ", not 1252";
+  // The system's code page, not the program's (its manifest asks for UTF-8).
+  DWORD code_page = 0;
+  GetLocaleInfoEx(LOCALE_NAME_SYSTEM_DEFAULT, LOCALE_IDEFAULTANSICODEPAGE | LOCALE_RETURN_NUMBER,
+                  reinterpret_cast<LPWSTR>(&code_page), sizeof(code_page) / sizeof(wchar_t));
+  if (code_page != 1252) GTEST_SKIP() << "the ANSI code page is " << code_page << ", not 1252";
 #else
   // A Latin-1 locale of the test's own, where the system has the means to make one.
   const ScratchFolder locales("lampe-locales");

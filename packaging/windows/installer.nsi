@@ -2,11 +2,15 @@
 ; SPDX-License-Identifier: MIT
 ; lampe's installer for 64-bit Windows, built with makensis by
 ; scripts/cross-windows.sh from the unpacked folder:
-;   makensis -DVERSION=1.1.0 -DFOLDER=DIR -DICON=lampe.ico -DOUTFILE=setup.exe installer.nsi
+;   makensis -DVERSION=1.1.0 -DFOLDER=DIR -DREADMES=DIR -DICON=lampe.ico
+;            -DSIGN=sign-windows.sh -DOUTFILE=setup.exe installer.nsi
 ; In French, English or German; for the user alone (the default, no
-; administrator needed) or for every user of the machine; a Start-menu
-; shortcut with the icon; an entry in the installed programs; an uninstaller
-; that removes all it added. /S installs silently, /AllUsers for everyone.
+; administrator needed) or for every user of the machine; Start-menu
+; shortcuts to the program and its manual; an entry in the installed
+; programs; an uninstaller, signed as it is made, that speaks the language
+; chosen at install and removes all lampe added, its settings too. /S
+; installs silently, /AllUsers for everyone. READMES holds the folder's
+; READMEs as they read once installed.
 Unicode true
 Target amd64-unicode  ; a 64-bit installer, as the program is
 SetCompressor /SOLID lzma
@@ -41,6 +45,16 @@ VIAddVersionKey /LANG=1033 "LegalCopyright" "Copyright (C) 2026 ${PUBLISHER}. MI
 !define MUI_ICON "${ICON}"
 !define MUI_UNICON "${ICON}"
 !define MUI_LANGDLL_ALLLANGUAGES
+; The language chosen is remembered beside the entry in the installed
+; programs: the uninstaller speaks it, and an installer run again asks no more.
+!define MUI_LANGDLL_REGISTRY_ROOT SHCTX
+!define MUI_LANGDLL_REGISTRY_KEY "${UNINSTALL_KEY}"
+!define MUI_LANGDLL_REGISTRY_VALUENAME "Language"
+; The box that asks for the language is titled in the system's language.
+Var LanguageBoxTitle
+Var LanguageBoxText
+!define MUI_LANGDLL_WINDOWTITLE "$LanguageBoxTitle"
+!define MUI_LANGDLL_INFO "$LanguageBoxText"
 !insertmacro MUI_PAGE_WELCOME
 !insertmacro MUI_PAGE_LICENSE "${FOLDER}\licences\lampe.LICENSE.txt"
 !insertmacro MULTIUSER_PAGE_INSTALLMODE
@@ -54,6 +68,16 @@ VIAddVersionKey /LANG=1033 "LegalCopyright" "Copyright (C) 2026 ${PUBLISHER}. MI
 !insertmacro MUI_LANGUAGE "English"
 !insertmacro MUI_LANGUAGE "German"
 
+LangString ManualShortcut ${LANG_FRENCH} "Manuel de lampe"
+LangString ManualShortcut ${LANG_ENGLISH} "lampe manual"
+LangString ManualShortcut ${LANG_GERMAN} "lampe-Handbuch"
+LangString ManualPage ${LANG_FRENCH} "lampe.fr.html"
+LangString ManualPage ${LANG_ENGLISH} "lampe.html"
+LangString ManualPage ${LANG_GERMAN} "lampe.de.html"
+
+; The uninstaller is signed as it is made, before it goes into the setup.
+!uninstfinalize '"${SIGN}" "%1"' = 0
+
 Function .onInit
   ${IfNot} ${RunningX64}
     MessageBox MB_ICONSTOP "lampe needs 64-bit Windows."
@@ -61,19 +85,35 @@ Function .onInit
   ${EndIf}
   SetRegView 64
   !insertmacro MULTIUSER_INIT
+  ; $LANGUAGE is the system's, where the installer has it.
+  ${If} $LANGUAGE == ${LANG_FRENCH}
+    StrCpy $LanguageBoxTitle "Langue de l'installation"
+    StrCpy $LanguageBoxText "Choisissez la langue de l'installation de lampe."
+  ${ElseIf} $LANGUAGE == ${LANG_GERMAN}
+    StrCpy $LanguageBoxTitle "Sprache der Installation"
+    StrCpy $LanguageBoxText "Wählen Sie die Sprache der Installation von lampe."
+  ${Else}
+    StrCpy $LanguageBoxTitle "Installer language"
+    StrCpy $LanguageBoxText "Choose the language of lampe's installer."
+  ${EndIf}
   !insertmacro MUI_LANGDLL_DISPLAY
 FunctionEnd
 
 Function un.onInit
   SetRegView 64
   !insertmacro MULTIUSER_UNINIT
+  !insertmacro MUI_UNGETLANGUAGE
 FunctionEnd
 
 Section "lampe"
   SetOutPath "$INSTDIR"
   File /r "${FOLDER}\*"
+  File "/oname=README.txt" "${READMES}\README.txt"
+  File "/oname=README.fr.txt" "${READMES}\README.fr.txt"
   WriteUninstaller "$INSTDIR\uninstall.exe"
   CreateShortCut "$SMPROGRAMS\lampe.lnk" "$INSTDIR\lampe.exe" "" "$INSTDIR\lampe.exe" 0
+  CreateShortCut "$SMPROGRAMS\$(ManualShortcut).lnk" "$INSTDIR\manual\$(ManualPage)"
+  WriteRegStr SHCTX "${UNINSTALL_KEY}" "Language" $LANGUAGE
   WriteRegStr SHCTX "${UNINSTALL_KEY}" "DisplayName" "${APP} ${VERSION}"
   WriteRegStr SHCTX "${UNINSTALL_KEY}" "DisplayVersion" "${VERSION}"
   WriteRegStr SHCTX "${UNINSTALL_KEY}" "DisplayIcon" "$INSTDIR\lampe.exe,0"
@@ -89,6 +129,12 @@ SectionEnd
 
 Section "Uninstall"
   Delete "$SMPROGRAMS\lampe.lnk"
+  ; The manual's entry, under whichever language's name it was given.
+  Delete "$SMPROGRAMS\Manuel de lampe.lnk"
+  Delete "$SMPROGRAMS\lampe manual.lnk"
+  Delete "$SMPROGRAMS\lampe-Handbuch.lnk"
   DeleteRegKey SHCTX "${UNINSTALL_KEY}"
+  ; The settings the program keeps for the user who uninstalls it.
+  DeleteRegKey HKCU "Software\lampe"
   RMDir /r "$INSTDIR"
 SectionEnd

@@ -3,7 +3,9 @@
 # SPDX-License-Identifier: MIT
 # A manual page as HTML, for the Windows folder: groff's HTML device, with
 # each table's rows as a list of terms (groff would draw a table as an image,
-# which needs Ghostscript and reads less well).
+# which needs Ghostscript and reads less well). The register WI set to 1
+# takes the page's Windows text where it differs (settings, cmd, paths, the
+# uninstaller).
 #   packaging/windows/manual_html.sh PAGE.1 OUT.html
 set -euo pipefail
 page=$1 out=$2
@@ -14,4 +16,4 @@ awk -F'|' '
   table && /^[lrcn ]+\.$/ { next }  # its column format
   table { print ".TP"; print $1; print $2; next }
   { print }
-' "$page" | groff -Thtml -man -Kutf8 >"$out"
+' "$page" | groff -Thtml -man -Kutf8 -rWI=1 >"$out"
