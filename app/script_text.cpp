@@ -72,7 +72,7 @@ std::size_t FirstInvalidUtf8(std::string_view text) {
 // UTF-8, which the program's manifest asks for itself.
 UINT SystemCodePage() {
   DWORD code_page = 0;
-  if (GetLocaleInfoEx(LOCALE_NAME_SYSTEM_DEFAULT, LOCALE_IDEFAULTANSICODEPAGE | LOCALE_RETURN_NUMBER,
+  if (GetLocaleInfoW(GetSystemDefaultLCID(), LOCALE_IDEFAULTANSICODEPAGE | LOCALE_RETURN_NUMBER,
                       reinterpret_cast<LPWSTR>(&code_page), sizeof(code_page) / sizeof(wchar_t)) == 0) {
     return CP_UTF8;
   }

@@ -171,6 +171,7 @@ start_wine  # the window's session ended with it
 tests/windows_fonts_test.sh "$stage/$name" build/app/lampe
 tests/windows_installer_test.sh "build-windows/$name-setup.exe" "$stage/$name" \
   "${LAMPE_SIGNING_CERT:-build-windows/signing/test-cert.pem}"
+tests/windows_installer_languages_test.sh "build-windows/$name-setup.exe" build-windows/installer-languages
 # Started from a console, its lines end in "\r\n" (the console's escape
 # sequences aside); in files and pipes, as above, in "\n".
 console=$(script -qc "stty -onlcr; wine $stage/$name/lampe.exe --script examples/tour.txt" /dev/null |

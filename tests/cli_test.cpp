@@ -458,7 +458,7 @@ TEST(Cli, AScriptNotInUtf8IsReadInTheLegacyEncodingOrRefused) {
 #if defined(_WIN32)
   // The system's code page, not the program's (its manifest asks for UTF-8).
   DWORD code_page = 0;
-  GetLocaleInfoEx(LOCALE_NAME_SYSTEM_DEFAULT, LOCALE_IDEFAULTANSICODEPAGE | LOCALE_RETURN_NUMBER,
+  GetLocaleInfoW(GetSystemDefaultLCID(), LOCALE_IDEFAULTANSICODEPAGE | LOCALE_RETURN_NUMBER,
                   reinterpret_cast<LPWSTR>(&code_page), sizeof(code_page) / sizeof(wchar_t));
   if (code_page != 1252) GTEST_SKIP() << "the ANSI code page is " << code_page << ", not 1252";
 #else

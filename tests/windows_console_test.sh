@@ -6,6 +6,10 @@
 # output comes before the next prompt, %ERRORLEVEL% is its exit status (0,
 # 1, 2, 3 with --strict), its accents arrive whole in French, English and
 # German, and a script named outside the ANSI code page (θ-essai.txt) runs.
+# Scripts saved the Windows ways (UTF-8 with or without its mark, UTF-16 LE
+# and BE as PowerShell and Notepad write them, cp1252) print the same fields
+# and name their files right; one that says it is UTF-8 and is not stops at
+# its bad line with 2.
 # The folder is copied to C:, as a user unpacks it.
 #   tests/windows_console_test.sh FOLDER      (WINEPREFIX set, a server running)
 set -euo pipefail
@@ -14,6 +18,14 @@ target="$WINEPREFIX/drive_c/lampe-console"
 rm -rf "$target" && cp -r "$folder" "$target"
 printf 'angle 50\nunits imperial\nplane\n' >"$target/θ-essai.txt"
 printf 'type Edit5 abc\nenter Edit5\n' >"$target/message.txt"
+# "@" stands for ô, written in each encoding.
+encoded() { printf 'angle 50\r\nexport csv c@ne-%s.csv\r\nprint\r\n' "$1"; }
+encoded utf8 | sed 's/@/ô/' >"$target/utf8.txt"
+{ printf '\xef\xbb\xbf'; encoded bom | sed 's/@/ô/'; } >"$target/bom.txt"
+{ printf '\xff\xfe'; encoded utf16le | sed 's/@/ô/' | iconv -f UTF-8 -t UTF-16LE; } >"$target/utf16le.txt"
+{ printf '\xfe\xff'; encoded utf16be | sed 's/@/ô/' | iconv -f UTF-8 -t UTF-16BE; } >"$target/utf16be.txt"
+encoded ansi | sed 's/@/ô/' | iconv -f UTF-8 -t CP1252 >"$target/ansi.txt"
+{ printf '\xef\xbb\xbfprint\n'; encoded bad | sed 's/@/\xf4/'; } >"$target/invalid.txt"
 session=lampe-console-$$
 trap 'tmux kill-session -t "$session" 2>/dev/null || true; rm -rf "$target"' EXIT
 
@@ -60,3 +72,22 @@ for case in 'fr_FR.UTF-8|« cône exact » cochée, celui du cône exact, 2π(1 
   grep -q 'qt6options\|LC_ALL' <<<"$pane" && fail "lampe --help under $lang speaks of Linux" "$pane"
 done
 echo "lampe --help in a console: accents whole in French, English and German, in Windows words"
+
+scripts=(utf8 bom utf16le utf16be ansi invalid)
+commands=()
+for script in "${scripts[@]}"; do
+  commands+=("lampe --script $script.txt > $script.out" 'echo status=%ERRORLEVEL%')
+done
+pane=$(in_console fr_FR.UTF-8 "${commands[@]}")
+statuses=$(grep '^status=' <<<"$pane" | tr '\n' ' ')
+[[ $statuses == "status=0 status=0 status=0 status=0 status=0 status=2 " ]] || fail "the encodings' statuses: $statuses" "$pane"
+for script in bom utf16le utf16be ansi; do
+  cmp -s "$target/utf8.out" "$target/$script.out" || fail "$script.txt printed other fields than utf8.txt" "$(cat "$target/$script.out")"
+done
+grep -q $'^Edit1\t50$' "$target/utf8.out" || fail "utf8.txt printed no fields" "$(cat "$target/utf8.out")"
+names=$(cd "$target" && ls c*ne-*.csv | tr '\n' ' ')
+[[ $names == "cône-ansi.csv cône-bom.csv cône-utf16be.csv cône-utf16le.csv cône-utf8.csv " ]] ||
+  fail "the files the scripts wrote: $names" "$pane"
+grep -q 'script:3: not valid UTF-8 (byte 0xF4 at column 13), although the script begins with the UTF-8 mark' <<<"$pane" ||
+  fail "no message naming invalid.txt's bad line" "$pane"
+echo "scripts in UTF-8, UTF-8 with its mark, UTF-16 LE and BE and cp1252 run alike from cmd; a false mark stops at its line"

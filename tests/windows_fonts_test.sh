@@ -6,7 +6,10 @@
 # Tahoma face in C:\windows\Fonts standing in for Windows' own. The captions'
 # row must match the Linux program's pixel for pixel (within 20 % of colour);
 # the same with the font folder pointed at an empty one must not, which shows
-# that the check sees missing glyphs.
+# that the check sees missing glyphs. A Tahoma installed for the user alone
+# (in %LOCALAPPDATA%\Microsoft\Windows\Fonts) draws them as well; with no
+# Tahoma at all, a sans-serif face of the system's draws letters, never
+# boxes. And no font path of another system is built into the program.
 #   tests/windows_fonts_test.sh FOLDER LINUX_LAMPE
 set -euo pipefail
 folder=$1 linux=$(realpath "$2")
@@ -37,8 +40,26 @@ windows_captions() {
 }
 windows_captions windows
 drawn=$(differing "$work/windows-captions.png" "$work/linux-captions.png")
+# Tahoma installed for the user alone.
+user_fonts=$(find "$WINEPREFIX/drive_c/users" -maxdepth 1 -mindepth 1 -type d ! -name Public | head -n 1)/AppData/Local/Microsoft/Windows/Fonts
+mkdir -p "$user_fonts"
+mv "$WINEPREFIX/drive_c/windows/Fonts/tahoma.ttf" "$user_fonts/"
+windows_captions user
+user=$(differing "$work/user-captions.png" "$work/linux-captions.png")
+rm "$user_fonts/tahoma.ttf"
+# No font at all: boxes, which the check must see.
 windows_captions fontless 'WINEQT_QPA_FONTDIR=C:\lampe-fonts\empty'
 fontless=$(differing "$work/fontless-captions.png" "$work/linux-captions.png")
-echo "captions' pixels unlike the Linux program's: $drawn from C:, $fontless without fonts"
+# No Tahoma, but a symbol face first, as a folder's order might give it, then a Latin one.
+cp /usr/share/wine/fonts/marlett.ttf /usr/share/fonts/truetype/dejavu/DejaVuSans.ttf "$WINEPREFIX/drive_c/windows/Fonts/"
+windows_captions stand-in
+stand_in=$(differing "$work/stand-in-captions.png" "$work/fontless-captions.png")
+echo "captions' pixels unlike the Linux program's: $drawn from C:, $user with the user's own Tahoma," \
+  "$fontless without fonts; a stand-in face's unlike boxes: $stand_in"
 ((drawn <= 20)) || { echo "the screenshot's captions are not drawn as on Linux"; exit 1; }
+((user <= 20)) || { echo "a Tahoma installed for the user alone is not used"; exit 1; }
 ((fontless > 500)) || { echo "without fonts the captions still match: the check cannot see them"; exit 1; }
+((stand_in > 500)) || { echo "without Tahoma the captions are boxes"; exit 1; }
+for program in lampe.exe lampe.com; do
+  ! grep -aq '/usr/share/wine\|/usr/share/fonts' "$folder/$program" || { echo "$program holds a Linux font path"; exit 1; }
+done
