@@ -4,7 +4,9 @@
 # The README's pictures of the Windows edition, under wine on Xvfb with a
 # window manager, in a fresh wine prefix with Tahoma in C:\windows\Fonts:
 # Explorer showing the unpacked folder with lampe's icon, the installer's
-# first page in French, and a script's screenshot taken from a C: folder.
+# first page in French, the uninstaller in French after a French install
+# (on an English system), a script's screenshot taken from a C: folder, and
+# the Windows manual in French as a browser shows it.
 #   docs/windows_screenshots.sh      (after scripts/cross-windows.sh)
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -40,8 +42,28 @@ xdotool key Return  # the language box, French chosen after LANG
 shoot 3 docs/windows-installer-fr.png
 wineserver --kill; sleep 1
 
+wine "build-windows/$name-setup.exe" /S >/dev/null 2>&1
+LANG=en_US.UTF-8 wine "$WINEPREFIX/drive_c/users/$(id -un)/AppData/Local/Programs/lampe/uninstall.exe" >/dev/null 2>&1 &
+shoot 5 docs/windows-uninstaller-fr.png
+wineserver --kill; sleep 1
+
 printf 'type Edit5 60\ntype Edit6 90\nenter Edit5\nangle 50\ndistance 4\nscreenshot shot.png\n' \
   >"$WINEPREFIX/drive_c/$name/shot.txt"
 (cd "$WINEPREFIX/drive_c/$name" && env -u DISPLAY wine lampe.com --script shot.txt >/dev/null 2>&1)
 cp "$WINEPREFIX/drive_c/$name/shot.png" docs/windows-script-screenshot.png
 echo docs/windows-script-screenshot.png
+
+# The manual's examples, files and see-also, as a browser shows them.
+(cd web && node - "$PWD/../build-windows/package/$name/manual/lampe.fr.html" "$PWD/../docs/windows-manual-fr.png" <<'JS'
+const { chromium } = require('@playwright/test');
+(async () => {
+  const browser = await chromium.launch({ executablePath: '/usr/bin/chromium' });
+  const page = await browser.newPage({ viewport: { width: 900, height: 1000 } });
+  await page.goto('file://' + process.argv[2]);
+  await page.evaluate(() => document.querySelector('a[name="EXEMPLES"]').scrollIntoView());
+  await page.screenshot({ path: process.argv[3] });
+  await browser.close();
+})();
+JS
+)
+echo docs/windows-manual-fr.png

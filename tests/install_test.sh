@@ -112,6 +112,8 @@ for page in man/man1/lampe.1 man/fr/man1/lampe.1 man/de/man1/lampe.1; do
   for word in "${words[@]}"; do
     grep -q -- "$word" <<<"$manual" || { echo "$page lacks $word"; exit 1; }
   done
+  # The Windows text stays out of the Linux page.
+  ! grep -q 'ERRORLEVEL\|HKEY_CURRENT_USER\|uninstall.exe' <<<"$manual" || { echo "$page speaks of Windows"; exit 1; }
   [[ $(grep -c '^\.SH' "$root/share/$page") == "$sections" ]] ||
     { echo "$page has other sections than the English one"; exit 1; }
 done

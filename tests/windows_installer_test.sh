@@ -33,6 +33,13 @@ PYTHON
 }
 verify "$setup"
 sound "$setup"
+# The manual in the folder is written for Windows, in each language.
+for page in "$folder"/manual/lampe*.html; do
+  ! grep -q 'LC_ALL\|LC_MESSAGES\|LANGUAGE,\|/usr/share\|printf\|qt6options\|\-display' "$page" ||
+    { echo "$page speaks of Linux: $(grep -o 'LC_ALL\|LC_MESSAGES\|LANGUAGE,\|/usr/share\|printf\|qt6options\|\-display' "$page" | sort -u | tr '\n' ' ')"; exit 1; }
+  grep -q '%ERRORLEVEL%' "$page" && grep -q 'uninstall.exe' "$page" && grep -q 'examples\\tour.txt' "$page" ||
+    { echo "$page lacks the Windows text"; exit 1; }
+done
 value() { wine reg query "$1\\$key" /v "$2" 2>/dev/null | tr -d '\r' | sed -n "s/^ *$2 *REG_[A-Z_]* *//p"; }
 tour=$(env -u WINEPATH wine "$folder/lampe.com" --script "$folder/examples/tour.txt" 2>/dev/null)
 
