@@ -94,10 +94,9 @@ std::optional<std::string> FromCodePage(std::string_view text) {
 }
 #else
 std::optional<std::string> FromLocaleEncoding(std::string_view text) {
-  const locale_t locale = newlocale(LC_CTYPE_MASK, "", nullptr);
-  if (locale == nullptr) return std::nullopt;
-  const std::string codeset = nl_langinfo_l(CODESET, locale);
-  freelocale(locale);
+  // The program's locale, which its start takes from the environment
+  // (QApplication does; newlocale() would leak in glibc under LOCPATH).
+  const std::string codeset = nl_langinfo(CODESET);
   // The C locale's ASCII is no legacy encoding: it reads no byte above 127.
   if (strcasecmp(codeset.c_str(), "UTF-8") == 0 || codeset == "ANSI_X3.4-1968") return std::nullopt;
   const iconv_t converter = iconv_open("UTF-8", codeset.c_str());

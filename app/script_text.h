@@ -11,8 +11,9 @@
 namespace app {
 
 // Text in the system's legacy encoding (Windows' ANSI code page, elsewhere
-// the locale's own encoding) as UTF-8; nothing where the system has none
-// besides UTF-8 or the text is not valid in it.
+// the encoding of the locale the program set, setlocale(LC_CTYPE, "")) as
+// UTF-8; nothing where the system has none besides UTF-8 or the text is not
+// valid in it.
 using LegacyDecoder = std::function<std::optional<std::string>(std::string_view)>;
 LegacyDecoder SystemLegacyDecoder();
 

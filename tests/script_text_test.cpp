@@ -5,7 +5,7 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
+#include <clocale>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -129,10 +129,10 @@ TEST(ScriptText, WhatCannotBeReadStopsAtItsLineAndSaysWhy) {
 TEST(ScriptText, TheSystemsDecoderFollowsTheLocale) {
   for (const char* locale : {"C.UTF-8", "C"}) {
     SCOPED_TRACE(locale);
-    setenv("LC_ALL", locale, 1);
+    ASSERT_NE(std::setlocale(LC_CTYPE, locale), nullptr);
     EXPECT_EQ(app::SystemLegacyDecoder()("c\xF4ne"), std::nullopt);
   }
-  unsetenv("LC_ALL");
+  std::setlocale(LC_CTYPE, "C");
 }
 #endif
 
