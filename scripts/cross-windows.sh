@@ -88,6 +88,8 @@ export WINEPATH="Z:$prefix/bin;Z:$mingw_runtime;Z:/usr/x86_64-w64-mingw32/lib"
 start_wine() {
   wineserver --persistent </dev/null >/dev/null 2>&1 || true  # fails when one already runs
   [[ -e "$WINEPREFIX/system.reg" ]] || wineboot --init </dev/null >/dev/null 2>&1
+  # Tahoma, as every Windows has it in its font folder, where lampe looks for it.
+  cp -n /usr/share/wine/fonts/tahoma*.ttf "$WINEPREFIX/drive_c/windows/Fonts/"
   wine cmd /c exit </dev/null >/dev/null 2>&1
 }
 trap 'wineserver --kill' EXIT
