@@ -1,0 +1,296 @@
+// SPDX-FileCopyrightText: 2026 the lampe developers
+// SPDX-License-Identifier: MIT
+#include "luminaire/figures.h"
+
+#include <functional>
+#include <string>
+
+#include "luminaire/file_reading.h"
+#include "numeric/approximation.h"
+#include "numeric/decimal_text.h"
+
+namespace lampe::luminaire {
+namespace {
+
+// Each figure is tried at these precisions in turn, until its interval
+// rounds to one value; one that never does (no such figure is known: each is
+// transcendental) takes the nearest value to its last estimate.
+constexpr int kAttemptBits[] = {128, 256, 512, 768};
+
+// The correctly rounded value of a figure given at any precision as an
+// approximation times numerator / denominator.
+Extended Rounded(const std::function<Approximation(int bits)>& at, const BigInt& numerator,
+                 const BigInt& denominator) {
+  Approximation last;
+  for (const int bits : kAttemptBits) {
+    last = at(bits);
+    if (const std::optional<Extended> value = RoundedWhenDecided(last, numerator, denominator)) return *value;
+  }
+  return NearestExtended(last.value * numerator, denominator << last.bits);
+}
+
+// The weights W_j of the zone [0°, Z]: ∫ I(γ) sin γ dγ over the zone is
+// Σ_j W_j·I_j for the intensities I_j at the file's angles, exactly for the
+// linear interpolation. Over a step from a to b (Δ = b − a in radians), up
+// to e <= b, the intensity at b weighs
+//   R = (sin e − sin a)/Δ − cos e·(e − a)/(b − a)
+// and the one at a (cos a − cos e) − R.
+class ZoneWeights {
+ public:
+  ZoneWeights(const Distribution& d, int bits) : d_(d), bits_(bits), pi_(PiApproximation(bits)) {
+    inverse_pi_ = {FloorDivide(BigInt(1) << (2 * bits), pi_.value), 3, bits};
+    for (const BigInt& g : d.gamma) sin_cos_.push_back(SinCosDegrees(g, d.angle_unit, bits));
+  }
+  const Approximation& Pi() const { return pi_; }
+
+  std::vector<Approximation> Of(const BigInt& zone_end) const {
+    std::vector<Approximation> w(d_.gamma.size(), Exactly(0, bits_));
+    const std::optional<SineCosineOfDegrees> at_end =
+        zone_end < d_.gamma.back() ? std::optional(SinCosDegrees(zone_end, d_.angle_unit, bits_)) : std::nullopt;
+    for (std::size_t j = 0; j + 1 < d_.gamma.size() && d_.gamma[j] < zone_end; ++j) {
+      const BigInt& a = d_.gamma[j];
+      const BigInt& b = d_.gamma[j + 1];
+      const bool whole = b <= zone_end;
+      const BigInt& e = whole ? b : zone_end;
+      const SineCosineOfDegrees& sa = sin_cos_[j];
+      const SineCosineOfDegrees& se = whole ? sin_cos_[j + 1] : *at_end;
+      const BigInt step = b - a;
+      const Approximation by_delta = Divided((se.sine - sa.sine) * inverse_pi_ * (BigInt(180) * d_.angle_unit), step);
+      const Approximation right = by_delta - Divided(se.cosine * (e - a), step);
+      w[j] = w[j] + (sa.cosine - se.cosine) - right;
+      w[j + 1] = w[j + 1] + right;
+    }
+    return w;
+  }
+
+ private:
+  const Distribution& d_;
+  int bits_;
+  Approximation pi_, inverse_pi_;
+  std::vector<SineCosineOfDegrees> sin_cos_;
+};
+
+// M_j: the intensities at γ_j of every plane of the circle, each weighed by
+// the C it stands for (the trapezoid between planes, in units of half the
+// angle unit): ∫∫ I dΩ = scale·π/(360·unit)·Σ_j W_j·M_j.
+std::vector<BigInt> PlaneSums(const Distribution& d) {
+  std::vector<BigInt> omega(d.values.size(), 0);
+  if (d.circle.size() == 1) {
+    omega[d.circle.front().data] = BigInt(720) * d.angle_unit;
+  } else {
+    for (std::size_t i = 0; i < d.circle.size(); ++i) {
+      if (i > 0) omega[d.circle[i].data] += d.circle[i].c - d.circle[i - 1].c;
+      if (i + 1 < d.circle.size()) omega[d.circle[i].data] += d.circle[i + 1].c - d.circle[i].c;
+    }
+  }
+  std::vector<BigInt> sums(d.gamma.size(), 0);
+  for (std::size_t k = 0; k < d.values.size(); ++k) {
+    if (omega[k].IsZero()) continue;
+    for (std::size_t j = 0; j < d.gamma.size(); ++j) sums[j] += omega[k] * d.values[k][j];
+  }
+  return sums;
+}
+
+Approximation WeightedSum(const std::vector<Approximation>& weights, const std::vector<BigInt>& sums, int bits) {
+  Approximation total = Exactly(0, bits);
+  for (std::size_t j = 0; j < weights.size(); ++j) total = total + weights[j] * sums[j];
+  return total;
+}
+
+// The side's γ, in degrees as a fraction, where the intensities x (from
+// index `from` on) first fall to `limit`/q: none where they never do.
+std::optional<Rational> FallsTo(const Distribution& d, const std::vector<BigInt>& x, std::size_t from,
+                                const BigInt& limit, int q) {
+  for (std::size_t j = from; j < x.size(); ++j) {
+    if (!(limit < BigInt(q) * x[j])) {
+      if (j == from) return Rational{d.gamma[j], d.angle_unit};
+      // γ = γa + (γb − γa)·(q·Ia − limit)/(q·(Ia − Ib)).
+      const BigInt drop = BigInt(q) * (x[j - 1] - x[j]);
+      return Rational{d.gamma[j - 1] * drop + (d.gamma[j] - d.gamma[j - 1]) * (BigInt(q) * x[j - 1] - limit),
+                      drop * d.angle_unit};
+    }
+  }
+  return std::nullopt;
+}
+
+Rational Sum(const Rational& a, const Rational& b) {
+  return {a.numerator * b.denominator + b.numerator * a.denominator, a.denominator * b.denominator};
+}
+
+Extended Nearest(const Rational& r) { return NearestExtended(r.numerator, r.denominator); }
+
+std::size_t FirstMaximum(const std::vector<BigInt>& x) {
+  std::size_t best = 0;
+  for (std::size_t j = 1; j < x.size(); ++j) {
+    if (x[best] < x[j]) best = j;
+  }
+  return best;
+}
+
+struct PlanePair {
+  std::vector<BigInt> near, far;  // C and C + 180°, over one denominator
+};
+
+PlanePair PairAt(const Distribution& d, int c_degrees) {
+  const Profile near = ProfileAt(d, BigInt(c_degrees) * d.angle_unit);
+  const Profile far = ProfileAt(d, BigInt(c_degrees + 180) * d.angle_unit);
+  PlanePair pair;
+  for (std::size_t j = 0; j < d.gamma.size(); ++j) {
+    pair.near.push_back(near.numerators[j] * far.denominator);
+    pair.far.push_back(far.numerators[j] * near.denominator);
+  }
+  return pair;
+}
+
+}  // namespace
+
+Figures FiguresOf(const Measured& file, const Distribution& d) {
+  Figures f;
+  const std::vector<BigInt> sums = PlaneSums(d);
+  const BigInt flux_denominator = d.scale.denominator * BigInt(360) * d.angle_unit;
+  // The zones' fluxes at a precision: 0–30, 0–40, 0–60, 0–90, 0–180.
+  const int zone_ends[] = {30, 40, 60, 90, 180};
+  const auto zone_flux = [&](int zone, int bits) {
+    const ZoneWeights weights(d, bits);
+    return WeightedSum(weights.Of(BigInt(zone_ends[zone]) * d.angle_unit), sums, bits) * weights.Pi();
+  };
+  for (int zone = 0; zone < 4; ++zone) {
+    f.zonal[static_cast<std::size_t>(zone)] =
+        Rounded([&](int bits) { return zone_flux(zone, bits); }, d.scale.numerator, flux_denominator);
+  }
+  f.flux = Rounded([&](int bits) { return zone_flux(4, bits); }, d.scale.numerator, flux_denominator);
+  f.flux_down = f.zonal[3];
+  f.flux_up = Rounded([&](int bits) { return zone_flux(4, bits) - zone_flux(3, bits); }, d.scale.numerator,
+                      flux_denominator);
+
+  // Ratios to the lamps' flux and to the power.
+  if (file.lamp_count && file.lumens_per_lamp) {
+    const Rational count = RationalOf(*file.lamp_count), lumens = RationalOf(*file.lumens_per_lamp);
+    const Rational lamps{count.numerator * lumens.numerator, count.denominator * lumens.denominator};
+    if (!lamps.numerator.IsZero() && !lamps.numerator.IsNegative()) {
+      f.lamp_flux = Nearest(lamps);
+      const BigInt n = d.scale.numerator * lamps.denominator, m = flux_denominator * lamps.numerator;
+      f.lor = Rounded([&](int bits) { return zone_flux(4, bits); }, n, m);
+      f.dlor = Rounded([&](int bits) { return zone_flux(3, bits); }, n, m);
+      f.ulor = Rounded([&](int bits) { return zone_flux(4, bits) - zone_flux(3, bits); }, n, m);
+    }
+  }
+  if (const Rational watts = RationalOf(file.input_watts); !watts.numerator.IsZero() && !watts.numerator.IsNegative()) {
+    f.efficacy = Rounded([&](int bits) { return zone_flux(4, bits); }, d.scale.numerator * watts.denominator,
+                         flux_denominator * watts.numerator);
+  }
+
+  // The greatest intensity, at the smallest C and then the smallest γ.
+  std::size_t best_plane = 0, best_gamma = 0;
+  for (std::size_t i = 0; i < d.circle.size(); ++i) {
+    const std::vector<BigInt>& plane = d.values[d.circle[i].data];
+    for (std::size_t j = 0; j < plane.size(); ++j) {
+      if (d.values[d.circle[best_plane].data][best_gamma] < plane[j]) {
+        best_plane = i;
+        best_gamma = j;
+      }
+    }
+  }
+  f.i_max = Nearest({d.values[d.circle[best_plane].data][best_gamma] * d.scale.numerator, d.scale.denominator});
+  f.i_max_c = Nearest({d.circle[best_plane].c, d.angle_unit});
+  f.i_max_gamma = Nearest({d.gamma[best_gamma], d.angle_unit});
+
+  // Beam and field angles in the planes C0–C180 and C90–C270.
+  for (int p = 0; p < 2; ++p) {
+    const PlanePair pair = PairAt(d, 90 * p);
+    const BigInt whole_max = std::max(pair.near[FirstMaximum(pair.near)], pair.far[FirstMaximum(pair.far)]);
+    for (int field = 0; field < 2; ++field) {
+      const int q = field == 0 ? 2 : 10;
+      auto& ies = field == 0 ? (p == 0 ? f.beam_c0 : f.beam_c90) : (p == 0 ? f.field_c0 : f.field_c90);
+      auto& cie = field == 0 ? (p == 0 ? f.beam_cie_c0 : f.beam_cie_c90) : (p == 0 ? f.field_cie_c0 : f.field_cie_c90);
+      std::optional<Rational> sides[2];
+      for (int side = 0; side < 2; ++side) {
+        const std::vector<BigInt>& x = side == 0 ? pair.near : pair.far;
+        const std::size_t top = FirstMaximum(x);
+        if (whole_max < BigInt(q) * x[top]) sides[side] = FallsTo(d, x, top, whole_max, q);
+      }
+      if (sides[0] && sides[1]) {
+        ies = Nearest(Sum(*sides[0], *sides[1]));
+        f.sides[static_cast<std::size_t>(2 * field + p)] = std::array<Rational, 2>{*sides[0], *sides[1]};
+      }
+      // The CIE form: from γ = 0, of the intensity there in the near plane.
+      if (d.gamma.front().IsZero() && !pair.near.front().IsZero()) {
+        const std::optional<Rational> a = FallsTo(d, pair.near, 0, pair.near.front(), q);
+        const std::optional<Rational> b = FallsTo(d, pair.far, 0, pair.near.front(), q);
+        if (a && b) cie = Nearest(Sum(*a, *b));
+      }
+    }
+  }
+  return f;
+}
+
+PlaneBelow PlaneBelowOf(const Distribution& d, const Figures& figures, const Rational& h) {
+  PlaneBelow plane;
+  const BigInt h2_num = h.numerator * h.numerator, h2_den = h.denominator * h.denominator;
+  if (d.gamma.front().IsZero()) {
+    const Profile c0 = ProfileAt(d, 0);
+    plane.illuminance_below = NearestExtended(c0.numerators.front() * d.scale.numerator * h2_den,
+                                              c0.denominator * d.scale.denominator * h2_num);
+  }
+  const BigInt ninety = BigInt(90) * d.angle_unit;
+  // h·(tan γ1 + tan γ2) = h·sin(γ1 + γ2)/(cos γ1·cos γ2).
+  for (std::size_t k = 0; k < 4; ++k) {
+    if (!figures.sides[k]) continue;
+    const Rational& g1 = (*figures.sides[k])[0];
+    const Rational& g2 = (*figures.sides[k])[1];
+    const auto below_90 = [&](const Rational& g) { return g.numerator < BigInt(90) * g.denominator; };
+    if (!below_90(g1) || !below_90(g2)) continue;
+    const Rational both = Sum(g1, g2);
+    plane.spot_widths[k] = Rounded(
+        [&](int bits) {
+          const Approximation s = SinCosDegrees(both.numerator, both.denominator, bits).sine;
+          const Approximation c = SinCosDegrees(g1.numerator, g1.denominator, bits).cosine *
+                                  SinCosDegrees(g2.numerator, g2.denominator, bits).cosine;
+          return Quotient(s, c);
+        },
+        h.numerator, h.denominator);
+  }
+  for (const int c : {0, 90, 180, 270}) {
+    const Profile profile = ProfileAt(d, BigInt(c) * d.angle_unit);
+    for (std::size_t j = 0; j < d.gamma.size() && d.gamma[j] < ninety; ++j) {
+      PlaneRow row{c, Nearest({d.gamma[j], d.angle_unit}), 0, 0};
+      row.offset = Rounded(
+          [&](int bits) {
+            const SineCosineOfDegrees sc = SinCosDegrees(d.gamma[j], d.angle_unit, bits);
+            return Quotient(sc.sine, sc.cosine);
+          },
+          h.numerator, h.denominator);
+      row.illuminance = Rounded(
+          [&](int bits) {
+            const Approximation cosine = SinCosDegrees(d.gamma[j], d.angle_unit, bits).cosine;
+            return cosine * cosine * cosine;
+          },
+          profile.numerators[j] * d.scale.numerator * h2_den, profile.denominator * d.scale.denominator * h2_num);
+      plane.rows.push_back(row);
+    }
+  }
+  return plane;
+}
+
+std::vector<std::string> DeclaredFigureWarnings(const Measured& file, const Figures& f, const Translator& translator) {
+  std::vector<std::string> warnings;
+  const auto differs = [](const Decimal& declared, Extended computed) {
+    const Extended value = StrToFloat(declared.text, '.');
+    return Abs(value - computed) * 100 > Abs(computed);
+  };
+  if (file.declared_lor && f.lor && differs(*file.declared_lor, *f.lor * 100)) {
+    warnings.push_back(Fill(translator.Translate(LAMPE_TRANSLATABLE(
+                                "Luminaire", "Le LOR annoncé, %1\u00A0%, s'écarte de plus de 1\u00A0% de celui calculé, %2\u00A0%.")),
+                            {file.declared_lor->text, FloatToStr(*f.lor * 100)}));
+  }
+  if (file.declared_downward && f.flux > 0 && differs(*file.declared_downward, f.flux_down * 100 / f.flux)) {
+    warnings.push_back(Fill(translator.Translate(LAMPE_TRANSLATABLE(
+                                "Luminaire",
+                                "La part du flux vers le bas annoncée, %1\u00A0%, s'écarte de plus de 1\u00A0% de celle "
+                                "calculée, %2\u00A0%.")),
+                            {file.declared_downward->text, FloatToStr(f.flux_down * 100 / f.flux)}));
+  }
+  return warnings;
+}
+
+}  // namespace lampe::luminaire

@@ -1,0 +1,93 @@
+// SPDX-FileCopyrightText: 2026 the lampe developers
+// SPDX-License-Identifier: MIT
+#include "numeric/approximation.h"
+
+#include <stdexcept>
+
+#include "numeric/fixed_point.h"
+
+namespace lampe {
+namespace {
+
+BigInt FromFixed(const fixed::Fixed& x) { return BigInt::FromLimbs(x.limb.data(), x.Size()); }
+
+}  // namespace
+
+Approximation Exactly(const BigInt& integer, int bits) { return {integer << bits, 0, bits}; }
+
+Approximation operator+(const Approximation& a, const Approximation& b) {
+  return {a.value + b.value, a.error + b.error, a.bits};
+}
+
+Approximation operator-(const Approximation& a, const Approximation& b) {
+  return {a.value - b.value, a.error + b.error, a.bits};
+}
+
+Approximation operator*(const Approximation& a, const Approximation& b) {
+  // (a + ea)(b + eb) − ab = a·eb + b·ea + ea·eb; the shift floors the value
+  // (a unit) and the error (a unit more).
+  const BigInt spread = a.value.Abs() * b.error + b.value.Abs() * a.error + a.error * b.error;
+  return {(a.value * b.value) >> a.bits, (spread >> a.bits) + BigInt(2), a.bits};
+}
+
+Approximation operator*(const Approximation& a, const BigInt& factor) {
+  return {a.value * factor, a.error * factor.Abs(), a.bits};
+}
+
+Approximation Divided(const Approximation& a, const BigInt& divisor) {
+  return {FloorDivide(a.value, divisor), FloorDivide(a.error, divisor) + BigInt(2), a.bits};
+}
+
+Approximation Quotient(const Approximation& a, const Approximation& b) {
+  if (!(b.error < b.value)) throw std::domain_error("Quotient takes a divisor above 0");
+  // |a/b − a'/b'| <= (|a|·eb + |b|·ea) / (|b|·(|b| − eb)) for |a − a'| <= ea,
+  // |b − b'| <= eb; the floor of each quotient a unit more.
+  const BigInt spread = (a.value.Abs() * b.error + b.value * a.error) << a.bits;
+  const BigInt room = b.value * (b.value - b.error);
+  return {FloorDivide(a.value << a.bits, b.value), FloorDivide(spread, room) + BigInt(2), a.bits};
+}
+
+Approximation PiApproximation(int bits) {
+  const fixed::Fixed& pi = fixed::Pi(bits / 32);
+  return {FromFixed(pi), 2, bits};
+}
+
+SineCosineOfDegrees SinCosDegrees(const BigInt& numerator, const BigInt& denominator, int bits) {
+  if (numerator.IsNegative() || BigInt(180) * denominator < numerator) {
+    throw std::domain_error("SinCosDegrees takes 0° to 180°");
+  }
+  // Past 90°, sin γ = sin(180° − γ) and cos γ = −cos(180° − γ): the series
+  // then runs on [0, π/2].
+  const bool obtuse = BigInt(90) * denominator < numerator;
+  const BigInt reduced = obtuse ? BigInt(180) * denominator - numerator : numerator;
+  // x = reduced × π / (180 × denominator), in radians, to within a few units.
+  const Approximation pi = PiApproximation(bits);
+  const Approximation x = Divided(pi * reduced, BigInt(180) * denominator);
+  fixed::Fixed fixed_x(bits / 32);
+  const BigInt magnitude = x.value.IsNegative() ? BigInt(0) : x.value;
+  for (int i = 0; i < fixed_x.Size(); ++i) {
+    fixed_x.limb[static_cast<std::size_t>(i)] =
+        static_cast<std::uint32_t>(((magnitude >> (32 * i)) - ((magnitude >> (32 * i + 32)) << 32)).Low64());
+  }
+  const fixed::SineCosine sc = fixed::SinCos(fixed_x);
+  // sin and cos are 1-Lipschitz: x's error passes on as it is.
+  const BigInt error = BigInt::FromUnsigned(sc.error) + x.error + BigInt(1);
+  Approximation sine{FromFixed(sc.sine), error, bits};
+  Approximation cosine{FromFixed(sc.cosine), error, bits};
+  if (sc.cosine_negative != obtuse) cosine.value = -cosine.value;
+  return {sine, cosine};
+}
+
+std::optional<Extended> RoundedWhenDecided(const Approximation& a, const BigInt& numerator,
+                                           const BigInt& denominator) {
+  const BigInt scaled_denominator = denominator << a.bits;
+  const BigInt low = (a.value - a.error) * numerator;
+  const BigInt high = (a.value + a.error) * numerator;
+  if (low.IsNegative() != high.IsNegative() && !low.IsZero() && !high.IsZero()) return std::nullopt;
+  const Extended below = NearestExtended(low, scaled_denominator);
+  const Extended above = NearestExtended(high, scaled_denominator);
+  if (ToBits(below) == ToBits(above)) return below;
+  return std::nullopt;
+}
+
+}  // namespace lampe

@@ -1,0 +1,45 @@
+// SPDX-FileCopyrightText: 2026 the lampe developers
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include <optional>
+
+#include "numeric/big_int.h"
+#include "numeric/extended.h"
+
+// Reals known to a proven error, for figures built of many exact numbers and
+// a few elementary values: each is value ± error in units of 2^-bits, every
+// operation widening the error by what it may add. The figure is then rounded
+// once, when its whole interval rounds to one 80-bit value; otherwise it is
+// worked out again with more bits.
+namespace lampe {
+
+struct Approximation {
+  BigInt value;  // in units of 2^-bits
+  BigInt error;  // >= 0, in the same units
+  int bits = 0;
+};
+
+Approximation Exactly(const BigInt& integer, int bits);  // integer, no error
+Approximation operator+(const Approximation& a, const Approximation& b);
+Approximation operator-(const Approximation& a, const Approximation& b);
+Approximation operator*(const Approximation& a, const Approximation& b);
+Approximation operator*(const Approximation& a, const BigInt& factor);  // exact
+Approximation Divided(const Approximation& a, const BigInt& divisor);   // divisor > 0
+// a / b for an interval of b that lies above 0.
+Approximation Quotient(const Approximation& a, const Approximation& b);
+
+// π, and sin and cos of an angle of numerator / denominator degrees in
+// [0°, 180°], at `bits` (a multiple of 32, at most 768).
+Approximation PiApproximation(int bits);
+struct SineCosineOfDegrees {
+  Approximation sine, cosine;
+};
+SineCosineOfDegrees SinCosDegrees(const BigInt& numerator, const BigInt& denominator, int bits);
+
+// The 80-bit value nearest a × numerator / denominator (denominator > 0),
+// when every real of a's interval rounds to it; nothing otherwise.
+std::optional<Extended> RoundedWhenDecided(const Approximation& a, const BigInt& numerator,
+                                           const BigInt& denominator);
+
+}  // namespace lampe

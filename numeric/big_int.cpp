@@ -1,0 +1,250 @@
+// SPDX-FileCopyrightText: 2026 the lampe developers
+// SPDX-License-Identifier: MIT
+#include "numeric/big_int.h"
+
+#include <algorithm>
+#include <bit>
+#include <stdexcept>
+
+namespace lampe {
+
+BigInt::BigInt(std::int64_t value) {
+  negative_ = value < 0;
+  std::uint64_t magnitude = negative_ ? 0 - static_cast<std::uint64_t>(value) : static_cast<std::uint64_t>(value);
+  while (magnitude != 0) {
+    magnitude_.push_back(static_cast<std::uint32_t>(magnitude));
+    magnitude >>= 32;
+  }
+}
+
+BigInt BigInt::FromUnsigned(std::uint64_t value) {
+  BigInt result;
+  while (value != 0) {
+    result.magnitude_.push_back(static_cast<std::uint32_t>(value));
+    value >>= 32;
+  }
+  return result;
+}
+
+BigInt BigInt::FromLimbs(const std::uint32_t* limbs, int count) {
+  BigInt result;
+  result.magnitude_.assign(limbs, limbs + count);
+  result.Trim();
+  return result;
+}
+
+BigInt BigInt::PowerOf10(int exponent) {
+  BigInt result = 1;
+  for (; exponent >= 9; exponent -= 9) result = result * BigInt(1000000000);
+  std::int64_t rest = 1;
+  while (exponent-- > 0) rest *= 10;
+  return result * BigInt(rest);
+}
+
+void BigInt::Trim() {
+  while (!magnitude_.empty() && magnitude_.back() == 0) magnitude_.pop_back();
+  if (magnitude_.empty()) negative_ = false;
+}
+
+int BigInt::BitLength() const {
+  if (magnitude_.empty()) return 0;
+  return static_cast<int>(magnitude_.size() - 1) * 32 + (32 - std::countl_zero(magnitude_.back()));
+}
+
+BigInt BigInt::Abs() const {
+  BigInt result = *this;
+  result.negative_ = false;
+  return result;
+}
+
+int BigInt::CompareMagnitudes(const std::vector<std::uint32_t>& a, const std::vector<std::uint32_t>& b) {
+  if (a.size() != b.size()) return a.size() < b.size() ? -1 : 1;
+  for (std::size_t i = a.size(); i-- > 0;) {
+    if (a[i] != b[i]) return a[i] < b[i] ? -1 : 1;
+  }
+  return 0;
+}
+
+std::vector<std::uint32_t> BigInt::AddMagnitudes(const std::vector<std::uint32_t>& a,
+                                                 const std::vector<std::uint32_t>& b) {
+  const std::vector<std::uint32_t>& longer = a.size() >= b.size() ? a : b;
+  const std::vector<std::uint32_t>& shorter = a.size() >= b.size() ? b : a;
+  std::vector<std::uint32_t> sum(longer.size() + 1);
+  std::uint64_t carry = 0;
+  for (std::size_t i = 0; i < longer.size(); ++i) {
+    const std::uint64_t t = std::uint64_t{longer[i]} + (i < shorter.size() ? shorter[i] : 0) + carry;
+    sum[i] = static_cast<std::uint32_t>(t);
+    carry = t >> 32;
+  }
+  sum[longer.size()] = static_cast<std::uint32_t>(carry);
+  return sum;
+}
+
+std::vector<std::uint32_t> BigInt::SubtractMagnitudes(const std::vector<std::uint32_t>& a,
+                                                      const std::vector<std::uint32_t>& b) {
+  std::vector<std::uint32_t> difference(a.size());
+  std::int64_t borrow = 0;
+  for (std::size_t i = 0; i < a.size(); ++i) {
+    std::int64_t t = std::int64_t{a[i]} - (i < b.size() ? b[i] : 0) - borrow;
+    borrow = t < 0 ? 1 : 0;
+    if (t < 0) t += std::int64_t{1} << 32;
+    difference[i] = static_cast<std::uint32_t>(t);
+  }
+  return difference;
+}
+
+BigInt operator+(const BigInt& a, const BigInt& b) {
+  BigInt result;
+  if (a.negative_ == b.negative_) {
+    result.magnitude_ = BigInt::AddMagnitudes(a.magnitude_, b.magnitude_);
+    result.negative_ = a.negative_;
+  } else if (BigInt::CompareMagnitudes(a.magnitude_, b.magnitude_) >= 0) {
+    result.magnitude_ = BigInt::SubtractMagnitudes(a.magnitude_, b.magnitude_);
+    result.negative_ = a.negative_;
+  } else {
+    result.magnitude_ = BigInt::SubtractMagnitudes(b.magnitude_, a.magnitude_);
+    result.negative_ = b.negative_;
+  }
+  result.Trim();
+  return result;
+}
+
+BigInt operator-(const BigInt& a) {
+  BigInt result = a;
+  if (!result.IsZero()) result.negative_ = !result.negative_;
+  return result;
+}
+
+BigInt operator-(const BigInt& a, const BigInt& b) { return a + (-b); }
+
+BigInt operator*(const BigInt& a, const BigInt& b) {
+  BigInt result;
+  if (a.IsZero() || b.IsZero()) return result;
+  result.magnitude_.assign(a.magnitude_.size() + b.magnitude_.size(), 0);
+  for (std::size_t i = 0; i < a.magnitude_.size(); ++i) {
+    std::uint64_t carry = 0;
+    for (std::size_t j = 0; j < b.magnitude_.size(); ++j) {
+      const std::uint64_t t =
+          std::uint64_t{a.magnitude_[i]} * b.magnitude_[j] + result.magnitude_[i + j] + carry;
+      result.magnitude_[i + j] = static_cast<std::uint32_t>(t);
+      carry = t >> 32;
+    }
+    for (std::size_t k = i + b.magnitude_.size(); carry != 0; ++k) {
+      const std::uint64_t t = std::uint64_t{result.magnitude_[k]} + carry;
+      result.magnitude_[k] = static_cast<std::uint32_t>(t);
+      carry = t >> 32;
+    }
+  }
+  result.negative_ = a.negative_ != b.negative_;
+  result.Trim();
+  return result;
+}
+
+BigInt BigInt::operator<<(int bits) const {
+  if (IsZero() || bits == 0) return *this;
+  if (bits < 0) return *this >> -bits;
+  BigInt result;
+  const int limbs = bits / 32, shift = bits % 32;
+  result.magnitude_.assign(magnitude_.size() + limbs + 1, 0);
+  for (std::size_t i = 0; i < magnitude_.size(); ++i) {
+    const std::uint64_t t = std::uint64_t{magnitude_[i]} << shift;
+    result.magnitude_[i + limbs] |= static_cast<std::uint32_t>(t);
+    result.magnitude_[i + limbs + 1] |= static_cast<std::uint32_t>(t >> 32);
+  }
+  result.negative_ = negative_;
+  result.Trim();
+  return result;
+}
+
+BigInt BigInt::operator>>(int bits) const {
+  if (IsZero() || bits == 0) return *this;
+  if (bits < 0) return *this << -bits;
+  const int limbs = bits / 32, shift = bits % 32;
+  BigInt result;
+  bool lost = false;
+  for (int i = 0; i < std::min<int>(limbs, static_cast<int>(magnitude_.size())); ++i) lost |= magnitude_[i] != 0;
+  if (static_cast<std::size_t>(limbs) < magnitude_.size()) {
+    lost |= shift != 0 && (magnitude_[limbs] & ((std::uint32_t{1} << shift) - 1)) != 0;
+    result.magnitude_.assign(magnitude_.size() - limbs, 0);
+    for (std::size_t i = 0; i < result.magnitude_.size(); ++i) {
+      std::uint64_t t = magnitude_[i + limbs];
+      if (i + limbs + 1 < magnitude_.size()) t |= std::uint64_t{magnitude_[i + limbs + 1]} << 32;
+      result.magnitude_[i] = static_cast<std::uint32_t>(t >> shift);
+    }
+  }
+  result.negative_ = negative_;
+  result.Trim();
+  // Toward minus infinity: a negative number that lost bits goes one down.
+  if (negative_ && lost) result = result - BigInt(1);
+  return result;
+}
+
+int Compare(const BigInt& a, const BigInt& b) {
+  if (a.negative_ != b.negative_) return a.negative_ ? -1 : 1;
+  const int magnitudes = BigInt::CompareMagnitudes(a.magnitude_, b.magnitude_);
+  return a.negative_ ? -magnitudes : magnitudes;
+}
+
+BigInt FloorDivide(const BigInt& a, const BigInt& b) {
+  if (b.IsZero() || b.IsNegative()) throw std::domain_error("FloorDivide takes a positive divisor");
+  // Long division a bit at a time on the magnitudes.
+  const BigInt dividend = a.Abs();
+  BigInt quotient, remainder;
+  for (int i = dividend.BitLength(); i-- > 0;) {
+    remainder = remainder << 1;
+    if ((dividend.magnitude_[i / 32] >> (i % 32)) & 1u) remainder = remainder + BigInt(1);
+    quotient = quotient << 1;
+    if (Compare(remainder, b) >= 0) {
+      remainder = remainder - b;
+      quotient = quotient + BigInt(1);
+    }
+  }
+  if (a.IsNegative()) {
+    quotient = -quotient;
+    if (!remainder.IsZero()) quotient = quotient - BigInt(1);
+  }
+  return quotient;
+}
+
+std::uint64_t BigInt::Low64() const {
+  std::uint64_t low = 0;
+  for (std::size_t i = 0; i < std::min<std::size_t>(2, magnitude_.size()); ++i) {
+    low |= std::uint64_t{magnitude_[i]} << (32 * i);
+  }
+  return low;
+}
+
+Extended NearestExtended(const BigInt& numerator, const BigInt& denominator) {
+  if (numerator.IsZero()) return 0;
+  const BigInt magnitude = numerator.Abs();
+  // q = floor(|numerator| * 2^scale / denominator), of exactly 64 bits: the
+  // ratio of two numbers of these lengths has one of two lengths.
+  BigInt n, d;
+  const auto quotient = [&](int scale) {
+    n = scale >= 0 ? magnitude << scale : magnitude;
+    d = scale >= 0 ? denominator : denominator << -scale;
+    return FloorDivide(n, d);
+  };
+  int scale = 63 - (magnitude.BitLength() - denominator.BitLength());
+  BigInt q = quotient(scale);
+  if (q.BitLength() < 64) q = quotient(++scale);
+  // The remainder decides: twice it against the divisor.
+  const int half = Compare((n - q * d) << 1, d);
+  std::uint64_t significand = q.Low64();
+  int exponent = 63 - scale;  // the value is significand * 2^(exponent - 63)
+  if (half > 0 || (half == 0 && (significand & 1u) != 0)) {
+    if (++significand == 0) {
+      significand = std::uint64_t{1} << 63;
+      ++exponent;
+    }
+  }
+  if (exponent + kExtendedBias <= 0 || exponent + kExtendedBias >= 0x7FFF) {
+    throw std::range_error("outside the normal 80-bit range");
+  }
+  ExtendedBits bits;
+  bits.significand = significand;
+  bits.sign_exponent = static_cast<std::uint16_t>((exponent + kExtendedBias) | (numerator.IsNegative() ? 0x8000 : 0));
+  return FromBits(bits);
+}
+
+}  // namespace lampe

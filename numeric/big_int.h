@@ -1,0 +1,62 @@
+// SPDX-FileCopyrightText: 2026 the lampe developers
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "numeric/extended.h"
+
+namespace lampe {
+
+// A signed integer of any size, for figures worked out exactly or to a known
+// error in fixed point: sums, differences and products are exact; shifts
+// right round toward minus infinity.
+class BigInt {
+ public:
+  BigInt(std::int64_t value = 0);  // NOLINT: integers convert as they are
+  static BigInt FromUnsigned(std::uint64_t value);
+  // The non-negative integer of `count` 32-bit limbs, least significant first.
+  static BigInt FromLimbs(const std::uint32_t* limbs, int count);
+  static BigInt PowerOf10(int exponent);  // exponent >= 0
+
+  bool IsNegative() const { return negative_; }
+  bool IsZero() const { return magnitude_.empty(); }
+  int BitLength() const;  // of the magnitude
+  BigInt Abs() const;
+  std::uint64_t Low64() const;  // the magnitude's low 64 bits
+
+  friend BigInt operator+(const BigInt& a, const BigInt& b);
+  friend BigInt operator-(const BigInt& a, const BigInt& b);
+  friend BigInt operator*(const BigInt& a, const BigInt& b);
+  friend BigInt operator-(const BigInt& a);
+  BigInt& operator+=(const BigInt& b) { return *this = *this + b; }
+  BigInt& operator-=(const BigInt& b) { return *this = *this - b; }
+  BigInt operator<<(int bits) const;
+  BigInt operator>>(int bits) const;  // floor(x / 2^bits)
+  // floor(a / b) for b > 0.
+  friend BigInt FloorDivide(const BigInt& a, const BigInt& b);
+
+  friend int Compare(const BigInt& a, const BigInt& b);
+  friend bool operator==(const BigInt& a, const BigInt& b) { return Compare(a, b) == 0; }
+  friend bool operator<(const BigInt& a, const BigInt& b) { return Compare(a, b) < 0; }
+  friend bool operator<=(const BigInt& a, const BigInt& b) { return Compare(a, b) <= 0; }
+
+ private:
+  static int CompareMagnitudes(const std::vector<std::uint32_t>& a, const std::vector<std::uint32_t>& b);
+  static std::vector<std::uint32_t> AddMagnitudes(const std::vector<std::uint32_t>& a,
+                                                  const std::vector<std::uint32_t>& b);
+  // a - b for |a| >= |b|.
+  static std::vector<std::uint32_t> SubtractMagnitudes(const std::vector<std::uint32_t>& a,
+                                                       const std::vector<std::uint32_t>& b);
+  void Trim();
+
+  std::vector<std::uint32_t> magnitude_;  // least significant first, no leading zero limb
+  bool negative_ = false;                 // never for zero
+};
+
+// The 80-bit value nearest numerator / denominator, ties to even, for a
+// denominator > 0 and a ratio within the normal range (or zero).
+Extended NearestExtended(const BigInt& numerator, const BigInt& denominator);
+
+}  // namespace lampe
