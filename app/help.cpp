@@ -124,6 +124,18 @@ std::string HelpText() {
              "  # ...                un commentaire ; les lignes vides sont sautées aussi\n")) +
          block(QT_TRANSLATE_NOOP(
              "Help",
+             "  open FICHIER         lire un luminaire mesuré, un fichier IES ou EULUMDAT\n"
+             "                       (refusé en entier, avec sa ligne fautive ; le\n"
+             "                       formulaire ne change pas)\n"
+             "  luminaire            écrire ses valeurs, des lignes LÉGENDE<TAB>TEXTE :\n"
+             "                       flux, rendements, efficacité, intensité maximale,\n"
+             "                       angles du faisceau et de champ (« — » pour une valeur\n"
+             "                       non définie ; avec --format=json un objet)\n"
+             "  luminaire plane H    écrire l'éclairement du plan H en dessous et les\n"
+             "                       largeurs des taches, puis une ligne C, γ, écart et\n"
+             "                       éclairement par angle γ du fichier sous 90°\n")) +
+         block(QT_TRANSLATE_NOOP(
+             "Help",
              "Un message que la fenêtre afficherait va sur la sortie d'erreur en\n"
              "« error: MESSAGE » et le script continue ; un mouvement au-delà de la plage\n"
              "d'un curseur est ramené dans la plage et dit en « script:LIGNE: ... », comme\n"

@@ -3,12 +3,14 @@
 #include "app/script_runner.h"
 
 #include <QApplication>
+#include <QFile>
 #include <QFileInfo>
 #include <QImageWriter>
 #include <QKeyEvent>
 #include <QLabel>
 #include <algorithm>
 #include <istream>
+#include <optional>
 #include <ostream>
 #include <string>
 
@@ -17,6 +19,9 @@
 #include "forms/whole_file.h"
 #include "calc/cone_diagram.h"
 #include "calc/lit_plane.h"
+#include "calc/luminaire_report.h"
+#include "luminaire/file_reading.h"
+#include "luminaire/readers.h"
 #include "calc/report.h"
 #include "numeric/exceptions.h"
 #include "numeric/format_settings.h"
@@ -71,7 +76,7 @@ std::string WritableFormats() {
 class Applier {
  public:
   Applier(TForm1& form, std::ostream& output, std::ostream& errors, lampe::OutputFormat format)
-      : form_(form), output_(output), errors_(errors), results_(format, lampe::DecimalSeparator()) {}
+      : form_(form), output_(output), errors_(errors), format_(format), results_(format, lampe::DecimalSeparator()) {}
 
   bool operator()(const Skip&) { return true; }
   // A user's move straight to a position: one change event if it changed.
@@ -178,6 +183,65 @@ class Applier {
     return Write(file.file, file.format == "csv" ? window.CsvFile() : window.SvgText());
   }
 
+  // A measured luminaire, read whole or refused whole; the form is not
+  // touched. What is suspect in the file is said, and the script goes on.
+  bool operator()(const OpenLuminaire& open) {
+    const QString name = QString::fromStdString(open.file);
+    QFile file(name);
+    if (!file.open(QIODevice::ReadOnly)) {
+      failure = lampe::Fill(form_.Translate(LAMPE_TRANSLATABLE("Luminaire", "Impossible de lire %1\u00A0: %2.")),
+                            {open.file, file.errorString().toStdString()});
+      return false;
+    }
+    // A byte past the readers' limit is enough for them to refuse it.
+    const QByteArray bytes = file.read(static_cast<qint64>(lampe::luminaire::kMaxFileBytes) + 1);
+    try {
+      OpenedLuminaire opened;
+      opened.file = lampe::luminaire::ReadPhotometricFile(bytes.toStdString(),
+                                                          QFileInfo(name).fileName().toStdString(), form_);
+      opened.distribution = lampe::luminaire::DistributionOf(opened.file);
+      opened.figures = lampe::luminaire::FiguresOf(opened.file, opened.distribution);
+      opened.warnings = opened.file.warnings;
+      for (std::string& warning : lampe::luminaire::DeclaredFigureWarnings(opened.file, opened.figures, form_)) {
+        opened.warnings.push_back(std::move(warning));
+      }
+      for (const std::string& warning : opened.warnings) errors_ << "script:" << line << ": " << warning << std::endl;
+      luminaire_ = std::move(opened);
+    } catch (const lampe::luminaire::FileRefused& refusal) {
+      failure = open.file + ": " + refusal.what();
+      return false;
+    }
+    return true;
+  }
+  bool operator()(const ShowLuminaire& show) {
+    if (!luminaire_) {
+      failure = "no luminaire is open: 'open FILE' first";
+      return false;
+    }
+    const char separator = lampe::DecimalSeparator();
+    if (!show.plane) {
+      output_ << lampe::LuminaireReport(luminaire_->figures, luminaire_->warnings, format_, separator, form_);
+      output_.flush();
+      return true;
+    }
+    // The height as the locale writes numbers, taken exactly.
+    std::string height = show.height;
+    lampe::luminaire::Decimal decimal;
+    const bool other_separator = height.find(separator == ',' ? '.' : ',') != std::string::npos;
+    std::replace(height.begin(), height.end(), separator, '.');
+    if (other_separator || !lampe::luminaire::ReadDecimal(height, decimal) || decimal.IsNegative() ||
+        decimal.IsZero()) {
+      failure = "expected 'luminaire plane H' with a height H greater than 0, written with '" +
+                std::string(1, separator) + "': '" + show.height + "'";
+      return false;
+    }
+    const lampe::luminaire::PlaneBelow plane = lampe::luminaire::PlaneBelowOf(
+        luminaire_->distribution, luminaire_->figures, lampe::luminaire::RationalOf(decimal));
+    output_ << lampe::LuminairePlaneReport(plane, format_, separator, form_);
+    output_.flush();
+    return true;
+  }
+
   bool operator()(const Copy&) {
     output_ << results_.Copy(form_, Unit1State().State(), form_.TrackBar2->maximum(),
                              form_.OutOfDateFields());
@@ -218,7 +282,16 @@ class Applier {
   TForm1& form_;
   std::ostream& output_;
   std::ostream& errors_;
+  lampe::OutputFormat format_;
   lampe::ResultsWriter results_;
+  // The luminaire last opened, with its figures and warnings.
+  struct OpenedLuminaire {
+    lampe::luminaire::Measured file;
+    lampe::luminaire::Distribution distribution;
+    lampe::luminaire::Figures figures;
+    std::vector<std::string> warnings;
+  };
+  std::optional<OpenedLuminaire> luminaire_;
 };
 
 }  // namespace

@@ -5,6 +5,7 @@
 # read from JSON and so finds in a file written here.
 file(GLOB LAMPE_TRANSLATABLE_SOURCES CONFIGURE_DEPENDS
   ${PROJECT_SOURCE_DIR}/numeric/*.cpp
+  ${PROJECT_SOURCE_DIR}/luminaire/*.cpp
   ${PROJECT_SOURCE_DIR}/calc/*.cpp
   ${PROJECT_SOURCE_DIR}/forms/*.cpp
   ${PROJECT_SOURCE_DIR}/ui/*.cpp

@@ -181,7 +181,7 @@ Decimal NumberStream::Next() {
            {TextOf(word.substr(0, 40))});
   }
   if (++read_ > kMaxValues) {
-    Refuse(Line(), LAMPE_TRANSLATABLE("Luminaire", "ligne %1\u00A0: plus de 400\u00A0000 nombres."));
+    Refuse(Line(), LAMPE_TRANSLATABLE("Luminaire", "ligne %1\u00A0: plus de 400\u00A0" "000 nombres."));
   }
   return number;
 }

@@ -192,7 +192,7 @@ Measured ReadIes(std::string_view bytes, const Translator& translator) {
   const Decimal second_factor = numbers.Next();
   file.input_watts = numbers.Next();
   if (vertical_count * horizontal_count > static_cast<long long>(kMaxValues)) {
-    numbers.Refuse(numbers.Line(), LAMPE_TRANSLATABLE("Luminaire", "ligne %1\u00A0: plus de 400\u00A0000 nombres."));
+    numbers.Refuse(numbers.Line(), LAMPE_TRANSLATABLE("Luminaire", "ligne %1\u00A0: plus de 400\u00A0" "000 nombres."));
   }
   if (!(lumens.IsNegative())) {
     Decimal count = Whole(static_cast<int>(lamps));

@@ -166,6 +166,17 @@ ParsedLine ParseScriptLine(std::string_view line) {
     const auto file_start = static_cast<std::size_t>(words[1].data() - line.data()) + words[1].size() + 1;
     return {Export{std::string(words[1]), std::string(line.substr(file_start))}, {}};
   }
+  if (verb == "open") {
+    if (line.substr(0, 5) != "open " || words.size() < 2) return Fail("expected 'open FILE'");
+    return {OpenLuminaire{std::string(line.substr(5))}, {}};
+  }
+  if (verb == "luminaire") {
+    if (words.size() == 1) return {ShowLuminaire{false, {}}, {}};
+    if (words.size() != 3 || words[1] != "plane") {
+      return Fail("expected 'luminaire' or 'luminaire plane H' with the height H");
+    }
+    return {ShowLuminaire{true, std::string(words[2])}, {}};
+  }
   return Fail("unknown command " + Echo(verb));
 }
 

@@ -32,10 +32,15 @@ struct SetTarget { std::string text; };  // the wanted illuminance, as typed
 // photometric file
 struct Export { std::string format; std::string file; };
 struct Skip {};  // a blank line or a comment
+// A measured luminaire's photometric file (IES or EULUMDAT), then its figures,
+// or those of the plane `height` below it (a number as the locale writes it).
+struct OpenLuminaire { std::string file; };
+struct ShowLuminaire { bool plane; std::string height; };
 
 using ScriptCommand =
     std::variant<Skip, MoveAngle, MoveDistance, Click, SetCone, TypeText, PressKey, PressEnter,
-                 Resize, Screenshot, Print, Copy, ShowPlane, SetUnits, SetTarget, Export>;
+                 Resize, Screenshot, Print, Copy, ShowPlane, SetUnits, SetTarget, Export,
+                 OpenLuminaire, ShowLuminaire>;
 
 inline constexpr int kMaxClientSide = 10000;
 

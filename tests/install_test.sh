@@ -95,7 +95,7 @@ version=$(env -u DISPLAY "${emulator[@]}" "$root/bin/lampe" --version)
 # the program writing into a closed pipe.
 words=(--script --format --strict --help --version angle distance click cone type enter key resize
        screenshot print copy plane table units target export ies ldt LC_NUMERIC "error:" "script:"
-       -platform -style -reverse)
+       -platform -style -reverse open luminaire)
 declare -A first_words=([fr_FR]="Usage : lampe" [en_US]="Usage: lampe" [de_DE]="Aufruf: lampe")
 for locale in "${!first_words[@]}"; do
   help=$(env -u LANGUAGE LC_ALL=$locale.UTF-8 "${emulator[@]}" "$root/bin/lampe" --help)

@@ -193,5 +193,50 @@ TEST_F(Script, ScreenshotsAreInTheFormatTheirSuffixNames) {
   }
 }
 
+// A luminaire's file opened by a script: its figures in each format, the
+// plane below at a height in the locale's form, a refusal that names the
+// file and its line and leaves the form as it was.
+TEST_F(Script, OpensALuminaireAndPrintsItsFigures) {
+  const std::string folder = std::string(LAMPE_TEST_DATA) + "/luminaires/";
+  ASSERT_EQ(Run("open " + folder + "lm63-1986.ies\nluminaire\nluminaire plane 2,5\n"), app::kScriptOk) << errors.str();
+  const std::string out = output.str();
+  EXPECT_EQ(out.rfind("Flux du luminaire (lm)\t388,144275537536\nFlux vers le bas, 0 à 90° (lm)\t388,144275537536\n", 0),
+            0u)
+      << out;
+  EXPECT_NE(out.find("Flux des lampes (lm)\t1000\nRendement (LOR)\t0,388144275537536\n"), std::string::npos) << out;
+  EXPECT_NE(out.find("Éclairement sous le luminaire (lx)\t160\n"), std::string::npos) << out;
+  EXPECT_NE(out.find("C (°)\tγ (°)\tÉcart (m)\tÉclairement (lx)\n0\t0\t0\t160\n"), std::string::npos) << out;
+  EXPECT_EQ(errors.str(), "");
+
+  // JSON: one object, the figures not defined left out.
+  std::istringstream in("open " + folder + "lm63-2019-uplight-absolute.ies\nluminaire\n");
+  output.str("");
+  errors.str("");
+  app::ScriptSettings json;
+  json.format = OutputFormat::kJson;
+  ASSERT_EQ(app::ScriptRunner(form(), output, errors, json).Run(in), app::kScriptOk);
+  const std::string object = output.str();
+  EXPECT_EQ(object.rfind("{\"flux\":\"970,353755551324\",\"flux_down\":\"0\",", 0), 0u) << object;
+  EXPECT_EQ(object.find("\"lor\""), std::string::npos) << object;
+  EXPECT_NE(object.find("\"warnings\":[]}\n"), std::string::npos) << object;
+
+  // Refused whole, with its line; the form unchanged; the script stops with 1.
+  QTemporaryDir dir;
+  const std::string broken = dir.filePath("broken.ies").toStdString();
+  QFile file(QString::fromStdString(broken));
+  ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+  file.write("IESNA:LM-63-2002\n[LUMINAIRE] x\nTILT=NONE\n1 1000 1\n3 1 x 2 0 0 0\n");
+  file.close();
+  const std::string before = form().Edit5->Text();
+  EXPECT_EQ(Run("open " + folder + "isym1.ldt\nopen " + broken + "\nprint\n"), app::kScriptFailed);
+  EXPECT_EQ(errors.str(), "script:1: Le LOR annoncé, 45.4\u00A0%, s'écarte de plus de 1\u00A0% de celui calculé, "
+                          "46,2254285529178\u00A0%.\nscript:2: " + broken +
+                          ": ligne 5\u00A0: «\u00A0x\u00A0» n'est pas un nombre.\n");
+  EXPECT_EQ(output.str(), "");
+  EXPECT_EQ(form().Edit5->Text(), before);
+  EXPECT_EQ(Run("luminaire plane 2.5\n"), app::kScriptFailed);
+  EXPECT_EQ(errors.str(), "script:1: no luminaire is open: 'open FILE' first\n");
+}
+
 }  // namespace
 }  // namespace lampe::testing

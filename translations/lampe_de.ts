@@ -278,6 +278,255 @@ werden kann und es kein Skript gibt), 2 für eine fehlerhafte Skript- oder
 Befehlszeile, 3 mit --strict, wenn das Skript eine Meldung gezeigt hat.
 </translation>
     </message>
+    <message>
+        <source>  open FICHIER         lire un luminaire mesuré, un fichier IES ou EULUMDAT
+                       (refusé en entier, avec sa ligne fautive ; le
+                       formulaire ne change pas)
+  luminaire            écrire ses valeurs, des lignes LÉGENDE&lt;TAB&gt;TEXTE :
+                       flux, rendements, efficacité, intensité maximale,
+                       angles du faisceau et de champ (« — » pour une valeur
+                       non définie ; avec --format=json un objet)
+  luminaire plane H    écrire l&apos;éclairement du plan H en dessous et les
+                       largeurs des taches, puis une ligne C, γ, écart et
+                       éclairement par angle γ du fichier sous 90°
+</source>
+        <translation>  open DATEI           eine gemessene Leuchte lesen, eine IES- oder
+                       EULUMDAT-Datei (als Ganzes abgewiesen, mit ihrer
+                       fehlerhaften Zeile; das Formular bleibt, wie es ist)
+  luminaire            ihre Werte schreiben, Zeilen BESCHRIFTUNG&lt;TAB&gt;TEXT:
+                       Lichtströme, Wirkungsgrade, Lichtausbeute, größte
+                       Lichtstärke, Halbwerts- und Zehntelwertswinkel („—“ für
+                       einen nicht definierten Wert; mit --format=json ein
+                       Objekt)
+  luminaire plane H    die Beleuchtungsstärke der Ebene H darunter und die
+                       Breiten der Lichtflecke schreiben, dann eine Zeile C, γ,
+                       Abstand und Beleuchtungsstärke je γ-Winkel der Datei
+                       unter 90°
+</translation>
+    </message>
+</context>
+<context>
+    <name>Luminaire</name>
+    <message>
+        <source>Impossible de lire %1&#xa0;: %2.</source>
+        <translation>%1 kann nicht gelesen werden: %2.</translation>
+    </message>
+    <message>
+        <source>ligne %1&#xa0;: «&#xa0;%2&#xa0;» n&apos;est pas un nombre.</source>
+        <translation>Zeile %1: „%2“ ist keine Zahl.</translation>
+    </message>
+    <message>
+        <source>ligne %1&#xa0;: le fichier s&apos;arrête avant la fin de ses nombres.</source>
+        <translation>Zeile %1: Die Datei endet vor ihren Zahlen.</translation>
+    </message>
+    <message>
+        <source>ligne %1&#xa0;: l&apos;angle %2 n&apos;est pas entre %3 et %4.</source>
+        <translation>Zeile %1: Der Winkel %2 liegt nicht zwischen %3 und %4.</translation>
+    </message>
+    <message>
+        <source>ligne %1&#xa0;: les angles doivent croître&#xa0;: %2 après %3.</source>
+        <translation>Zeile %1: Die Winkel müssen steigen: %2 nach %3.</translation>
+    </message>
+    <message>
+        <source>ligne %1&#xa0;: les angles listés ne suivent pas les pas Dc ou Dg annoncés&#xa0;; les angles listés sont pris.</source>
+        <translation>Zeile %1: Die aufgeführten Winkel folgen nicht den angegebenen Schritten Dc oder Dg; die aufgeführten Winkel werden genommen.</translation>
+    </message>
+    <message>
+        <source>ligne %1&#xa0;: %2 angles γ, quand EULUMDAT en permet 361.</source>
+        <translation>Zeile %1: %2 γ-Winkel, wo EULUMDAT 361 zulässt.</translation>
+    </message>
+    <message>
+        <source>ligne %1&#xa0;: %2 intensités négatives, lues comme 0.</source>
+        <translation>Zeile %1: %2 negative Lichtstärken, als 0 gelesen.</translation>
+    </message>
+    <message>
+        <source>ligne %1&#xa0;: plus de valeurs que les nombres d&apos;angles n&apos;en annoncent.</source>
+        <translation>Zeile %1: mehr Werte, als die Anzahlen der Winkel ankündigen.</translation>
+    </message>
+    <message>
+        <source>ligne %1&#xa0;: le texte qui suit le tableau est ignoré.</source>
+        <translation>Zeile %1: Der Text nach der Tabelle wird übergangen.</translation>
+    </message>
+    <message>
+        <source>Flux du luminaire (lm)</source>
+        <translation>Leuchtenlichtstrom (lm)</translation>
+    </message>
+    <message>
+        <source>Flux vers le bas, 0 à 90° (lm)</source>
+        <translation>Lichtstrom nach unten, 0 bis 90° (lm)</translation>
+    </message>
+    <message>
+        <source>Flux vers le haut, 90 à 180° (lm)</source>
+        <translation>Lichtstrom nach oben, 90 bis 180° (lm)</translation>
+    </message>
+    <message>
+        <source>Flux de 0 à 30° (lm)</source>
+        <translation>Lichtstrom von 0 bis 30° (lm)</translation>
+    </message>
+    <message>
+        <source>Flux de 0 à 40° (lm)</source>
+        <translation>Lichtstrom von 0 bis 40° (lm)</translation>
+    </message>
+    <message>
+        <source>Flux de 0 à 60° (lm)</source>
+        <translation>Lichtstrom von 0 bis 60° (lm)</translation>
+    </message>
+    <message>
+        <source>Flux de 0 à 90° (lm)</source>
+        <translation>Lichtstrom von 0 bis 90° (lm)</translation>
+    </message>
+    <message>
+        <source>Flux des lampes (lm)</source>
+        <translation>Lampenlichtstrom (lm)</translation>
+    </message>
+    <message>
+        <source>Rendement (LOR)</source>
+        <translation>Leuchtenbetriebswirkungsgrad (LOR)</translation>
+    </message>
+    <message>
+        <source>Rendement vers le bas (DLOR)</source>
+        <translation>Wirkungsgrad nach unten (DLOR)</translation>
+    </message>
+    <message>
+        <source>Rendement vers le haut (ULOR)</source>
+        <translation>Wirkungsgrad nach oben (ULOR)</translation>
+    </message>
+    <message>
+        <source>Efficacité du luminaire (lm/W)</source>
+        <translation>Leuchtenlichtausbeute (lm/W)</translation>
+    </message>
+    <message>
+        <source>Intensité maximale (cd)</source>
+        <translation>Größte Lichtstärke (cd)</translation>
+    </message>
+    <message>
+        <source>Plan C de l&apos;intensité maximale (°)</source>
+        <translation>C-Ebene der größten Lichtstärke (°)</translation>
+    </message>
+    <message>
+        <source>Angle γ de l&apos;intensité maximale (°)</source>
+        <translation>γ-Winkel der größten Lichtstärke (°)</translation>
+    </message>
+    <message>
+        <source>Angle du faisceau, C0–C180 (°)</source>
+        <translation>Halbwertswinkel, C0–C180 (°)</translation>
+    </message>
+    <message>
+        <source>Angle du faisceau, C90–C270 (°)</source>
+        <translation>Halbwertswinkel, C90–C270 (°)</translation>
+    </message>
+    <message>
+        <source>Angle de champ, C0–C180 (°)</source>
+        <translation>Zehntelwertswinkel, C0–C180 (°)</translation>
+    </message>
+    <message>
+        <source>Angle de champ, C90–C270 (°)</source>
+        <translation>Zehntelwertswinkel, C90–C270 (°)</translation>
+    </message>
+    <message>
+        <source>Angle du faisceau CIE, C0–C180 (°)</source>
+        <translation>Halbwertswinkel nach CIE, C0–C180 (°)</translation>
+    </message>
+    <message>
+        <source>Angle du faisceau CIE, C90–C270 (°)</source>
+        <translation>Halbwertswinkel nach CIE, C90–C270 (°)</translation>
+    </message>
+    <message>
+        <source>Angle de champ CIE, C0–C180 (°)</source>
+        <translation>Zehntelwertswinkel nach CIE, C0–C180 (°)</translation>
+    </message>
+    <message>
+        <source>Angle de champ CIE, C90–C270 (°)</source>
+        <translation>Zehntelwertswinkel nach CIE, C90–C270 (°)</translation>
+    </message>
+    <message>
+        <source>Éclairement sous le luminaire (lx)</source>
+        <translation>Beleuchtungsstärke unter der Leuchte (lx)</translation>
+    </message>
+    <message>
+        <source>Largeur du faisceau, C0–C180 (m)</source>
+        <translation>Breite des Halbwertskegels, C0–C180 (m)</translation>
+    </message>
+    <message>
+        <source>Largeur du faisceau, C90–C270 (m)</source>
+        <translation>Breite des Halbwertskegels, C90–C270 (m)</translation>
+    </message>
+    <message>
+        <source>Largeur du champ, C0–C180 (m)</source>
+        <translation>Breite des Zehntelwertskegels, C0–C180 (m)</translation>
+    </message>
+    <message>
+        <source>Largeur du champ, C90–C270 (m)</source>
+        <translation>Breite des Zehntelwertskegels, C90–C270 (m)</translation>
+    </message>
+    <message>
+        <source>C (°)</source>
+        <translation>C (°)</translation>
+    </message>
+    <message>
+        <source>γ (°)</source>
+        <translation>γ (°)</translation>
+    </message>
+    <message>
+        <source>Écart (m)</source>
+        <translation>Abstand (m)</translation>
+    </message>
+    <message>
+        <source>Éclairement (lx)</source>
+        <translation>Beleuchtungsstärke (lx)</translation>
+    </message>
+    <message>
+        <source>Le LOR annoncé, %1&#xa0;%, s&apos;écarte de plus de 1&#xa0;% de celui calculé, %2&#xa0;%.</source>
+        <translation>Der angegebene LOR, %1 %, weicht um mehr als 1 % vom berechneten ab, %2 %.</translation>
+    </message>
+    <message>
+        <source>La part du flux vers le bas annoncée, %1&#xa0;%, s&apos;écarte de plus de 1&#xa0;% de celle calculée, %2&#xa0;%.</source>
+        <translation>Der angegebene Lichtstromanteil nach unten, %1 %, weicht um mehr als 1 % vom berechneten ab, %2 %.</translation>
+    </message>
+    <message>
+        <source>ligne %1&#xa0;: le fichier dépasse 4 Mio.</source>
+        <translation>Zeile %1: Die Datei ist größer als 4 MiB.</translation>
+    </message>
+    <message>
+        <source>ligne %1&#xa0;: %2 n&apos;est pas un nombre entier de %3 à %4.</source>
+        <translation>Zeile %1: %2 ist keine ganze Zahl von %3 bis %4.</translation>
+    </message>
+    <message>
+        <source>ligne %1&#xa0;: il manque la ligne TILT=.</source>
+        <translation>Zeile %1: Die Zeile TILT= fehlt.</translation>
+    </message>
+    <message>
+        <source>ligne %1&#xa0;: le facteur d&apos;inclinaison %2 est négatif.</source>
+        <translation>Zeile %1: Der Neigungsfaktor %2 ist negativ.</translation>
+    </message>
+    <message>
+        <source>ligne %1&#xa0;: la table d&apos;inclinaison ne couvre pas 0°&#xa0;; le facteur de son bout le plus proche, %2, est pris.</source>
+        <translation>Zeile %1: Die Neigungstabelle reicht nicht bis 0°; der Faktor ihres nächsten Endes, %2, wird genommen.</translation>
+    </message>
+    <message>
+        <source>ligne %1&#xa0;: TILT=%2 renvoie à un autre fichier, que lampe ne lit pas&#xa0;; la table doit être dans le fichier (TILT=INCLUDE).</source>
+        <translation>Zeile %1: TILT=%2 verweist auf eine andere Datei, die lampe nicht liest; die Tabelle muss in der Datei stehen (TILT=INCLUDE).</translation>
+    </message>
+    <message>
+        <source>ligne %1&#xa0;: le multiplicateur des candelas %2 n&apos;est pas positif.</source>
+        <translation>Zeile %1: Der Candela-Multiplikator %2 ist nicht positiv.</translation>
+    </message>
+    <message>
+        <source>ligne %1&#xa0;: photométrie de type %2&#xa0;; lampe ne lit que le type C.</source>
+        <translation>Zeile %1: Photometrie des Typs %2; lampe liest nur den Typ C.</translation>
+    </message>
+    <message>
+        <source>ligne %1&#xa0;: des angles horizontaux de %2 à %3&#xa0;: ils vont de 0 à 0, 90, 180 ou jusqu&apos;à 360, ou de 90 à 270.</source>
+        <translation>Zeile %1: horizontale Winkel von %2 bis %3: Sie reichen von 0 bis 0, 90, 180 oder bis 360, oder von 90 bis 270.</translation>
+    </message>
+    <message>
+        <source>Le plan C360 diffère du plan C0&#xa0;; il est pris tel quel.</source>
+        <translation>Die Ebene C360 weicht von der Ebene C0 ab; sie wird genommen, wie sie ist.</translation>
+    </message>
+    <message>
+        <source>ligne %1&#xa0;: plus de 400&#xa0;000 nombres.</source>
+        <translation>Zeile %1: mehr als 400.000 Zahlen.</translation>
+    </message>
 </context>
 <context>
     <name>Manifest</name>

@@ -270,6 +270,253 @@ instance) or a screenshot or an exported file cannot be written or is refused
 line or command line, 3 with --strict when the script showed a message.
 </translation>
     </message>
+    <message>
+        <source>  open FICHIER         lire un luminaire mesuré, un fichier IES ou EULUMDAT
+                       (refusé en entier, avec sa ligne fautive ; le
+                       formulaire ne change pas)
+  luminaire            écrire ses valeurs, des lignes LÉGENDE&lt;TAB&gt;TEXTE :
+                       flux, rendements, efficacité, intensité maximale,
+                       angles du faisceau et de champ (« — » pour une valeur
+                       non définie ; avec --format=json un objet)
+  luminaire plane H    écrire l&apos;éclairement du plan H en dessous et les
+                       largeurs des taches, puis une ligne C, γ, écart et
+                       éclairement par angle γ du fichier sous 90°
+</source>
+        <translation>  open FILE            read a measured luminaire, an IES or EULUMDAT file
+                       (refused whole, with the line that is wrong; the form
+                       does not change)
+  luminaire            write its figures, CAPTION&lt;TAB&gt;TEXT lines: fluxes,
+                       output ratios, efficacy, maximum intensity, beam and
+                       field angles (&quot;—&quot; for a figure not defined; with
+                       --format=json one object)
+  luminaire plane H    write the illuminance of the plane H below and the
+                       spots&apos; widths, then a line of C, γ, offset and
+                       illuminance for each of the file&apos;s γ below 90°
+</translation>
+    </message>
+</context>
+<context>
+    <name>Luminaire</name>
+    <message>
+        <source>Impossible de lire %1&#xa0;: %2.</source>
+        <translation>Cannot read %1: %2.</translation>
+    </message>
+    <message>
+        <source>ligne %1&#xa0;: «&#xa0;%2&#xa0;» n&apos;est pas un nombre.</source>
+        <translation>line %1: “%2” is not a number.</translation>
+    </message>
+    <message>
+        <source>ligne %1&#xa0;: le fichier s&apos;arrête avant la fin de ses nombres.</source>
+        <translation>line %1: the file ends before its numbers do.</translation>
+    </message>
+    <message>
+        <source>ligne %1&#xa0;: l&apos;angle %2 n&apos;est pas entre %3 et %4.</source>
+        <translation>line %1: the angle %2 is not between %3 and %4.</translation>
+    </message>
+    <message>
+        <source>ligne %1&#xa0;: les angles doivent croître&#xa0;: %2 après %3.</source>
+        <translation>line %1: the angles must rise: %2 after %3.</translation>
+    </message>
+    <message>
+        <source>ligne %1&#xa0;: les angles listés ne suivent pas les pas Dc ou Dg annoncés&#xa0;; les angles listés sont pris.</source>
+        <translation>line %1: the listed angles do not follow the steps Dc or Dg the file states; the listed angles are taken.</translation>
+    </message>
+    <message>
+        <source>ligne %1&#xa0;: %2 angles γ, quand EULUMDAT en permet 361.</source>
+        <translation>line %1: %2 γ angles, where EULUMDAT allows 361.</translation>
+    </message>
+    <message>
+        <source>ligne %1&#xa0;: %2 intensités négatives, lues comme 0.</source>
+        <translation>line %1: %2 negative intensities, read as 0.</translation>
+    </message>
+    <message>
+        <source>ligne %1&#xa0;: plus de valeurs que les nombres d&apos;angles n&apos;en annoncent.</source>
+        <translation>line %1: more values than the numbers of angles announce.</translation>
+    </message>
+    <message>
+        <source>ligne %1&#xa0;: le texte qui suit le tableau est ignoré.</source>
+        <translation>line %1: the text after the table is ignored.</translation>
+    </message>
+    <message>
+        <source>Flux du luminaire (lm)</source>
+        <translation>Luminaire flux (lm)</translation>
+    </message>
+    <message>
+        <source>Flux vers le bas, 0 à 90° (lm)</source>
+        <translation>Downward flux, 0 to 90° (lm)</translation>
+    </message>
+    <message>
+        <source>Flux vers le haut, 90 à 180° (lm)</source>
+        <translation>Upward flux, 90 to 180° (lm)</translation>
+    </message>
+    <message>
+        <source>Flux de 0 à 30° (lm)</source>
+        <translation>Flux from 0 to 30° (lm)</translation>
+    </message>
+    <message>
+        <source>Flux de 0 à 40° (lm)</source>
+        <translation>Flux from 0 to 40° (lm)</translation>
+    </message>
+    <message>
+        <source>Flux de 0 à 60° (lm)</source>
+        <translation>Flux from 0 to 60° (lm)</translation>
+    </message>
+    <message>
+        <source>Flux de 0 à 90° (lm)</source>
+        <translation>Flux from 0 to 90° (lm)</translation>
+    </message>
+    <message>
+        <source>Flux des lampes (lm)</source>
+        <translation>Lamp flux (lm)</translation>
+    </message>
+    <message>
+        <source>Rendement (LOR)</source>
+        <translation>Light output ratio (LOR)</translation>
+    </message>
+    <message>
+        <source>Rendement vers le bas (DLOR)</source>
+        <translation>Downward light output ratio (DLOR)</translation>
+    </message>
+    <message>
+        <source>Rendement vers le haut (ULOR)</source>
+        <translation>Upward light output ratio (ULOR)</translation>
+    </message>
+    <message>
+        <source>Efficacité du luminaire (lm/W)</source>
+        <translation>Luminaire efficacy (lm/W)</translation>
+    </message>
+    <message>
+        <source>Intensité maximale (cd)</source>
+        <translation>Maximum intensity (cd)</translation>
+    </message>
+    <message>
+        <source>Plan C de l&apos;intensité maximale (°)</source>
+        <translation>C plane of the maximum intensity (°)</translation>
+    </message>
+    <message>
+        <source>Angle γ de l&apos;intensité maximale (°)</source>
+        <translation>γ angle of the maximum intensity (°)</translation>
+    </message>
+    <message>
+        <source>Angle du faisceau, C0–C180 (°)</source>
+        <translation>Beam angle, C0–C180 (°)</translation>
+    </message>
+    <message>
+        <source>Angle du faisceau, C90–C270 (°)</source>
+        <translation>Beam angle, C90–C270 (°)</translation>
+    </message>
+    <message>
+        <source>Angle de champ, C0–C180 (°)</source>
+        <translation>Field angle, C0–C180 (°)</translation>
+    </message>
+    <message>
+        <source>Angle de champ, C90–C270 (°)</source>
+        <translation>Field angle, C90–C270 (°)</translation>
+    </message>
+    <message>
+        <source>Angle du faisceau CIE, C0–C180 (°)</source>
+        <translation>CIE beam angle, C0–C180 (°)</translation>
+    </message>
+    <message>
+        <source>Angle du faisceau CIE, C90–C270 (°)</source>
+        <translation>CIE beam angle, C90–C270 (°)</translation>
+    </message>
+    <message>
+        <source>Angle de champ CIE, C0–C180 (°)</source>
+        <translation>CIE field angle, C0–C180 (°)</translation>
+    </message>
+    <message>
+        <source>Angle de champ CIE, C90–C270 (°)</source>
+        <translation>CIE field angle, C90–C270 (°)</translation>
+    </message>
+    <message>
+        <source>Éclairement sous le luminaire (lx)</source>
+        <translation>Illuminance below the luminaire (lx)</translation>
+    </message>
+    <message>
+        <source>Largeur du faisceau, C0–C180 (m)</source>
+        <translation>Beam width, C0–C180 (m)</translation>
+    </message>
+    <message>
+        <source>Largeur du faisceau, C90–C270 (m)</source>
+        <translation>Beam width, C90–C270 (m)</translation>
+    </message>
+    <message>
+        <source>Largeur du champ, C0–C180 (m)</source>
+        <translation>Field width, C0–C180 (m)</translation>
+    </message>
+    <message>
+        <source>Largeur du champ, C90–C270 (m)</source>
+        <translation>Field width, C90–C270 (m)</translation>
+    </message>
+    <message>
+        <source>C (°)</source>
+        <translation>C (°)</translation>
+    </message>
+    <message>
+        <source>γ (°)</source>
+        <translation>γ (°)</translation>
+    </message>
+    <message>
+        <source>Écart (m)</source>
+        <translation>Offset (m)</translation>
+    </message>
+    <message>
+        <source>Éclairement (lx)</source>
+        <translation>Illuminance (lx)</translation>
+    </message>
+    <message>
+        <source>Le LOR annoncé, %1&#xa0;%, s&apos;écarte de plus de 1&#xa0;% de celui calculé, %2&#xa0;%.</source>
+        <translation>The stated LOR, %1 %, differs by more than 1 % from the computed one, %2 %.</translation>
+    </message>
+    <message>
+        <source>La part du flux vers le bas annoncée, %1&#xa0;%, s&apos;écarte de plus de 1&#xa0;% de celle calculée, %2&#xa0;%.</source>
+        <translation>The stated downward flux fraction, %1 %, differs by more than 1 % from the computed one, %2 %.</translation>
+    </message>
+    <message>
+        <source>ligne %1&#xa0;: le fichier dépasse 4 Mio.</source>
+        <translation>line %1: the file is larger than 4 MiB.</translation>
+    </message>
+    <message>
+        <source>ligne %1&#xa0;: %2 n&apos;est pas un nombre entier de %3 à %4.</source>
+        <translation>line %1: %2 is not a whole number from %3 to %4.</translation>
+    </message>
+    <message>
+        <source>ligne %1&#xa0;: il manque la ligne TILT=.</source>
+        <translation>line %1: the TILT= line is missing.</translation>
+    </message>
+    <message>
+        <source>ligne %1&#xa0;: le facteur d&apos;inclinaison %2 est négatif.</source>
+        <translation>line %1: the tilt factor %2 is negative.</translation>
+    </message>
+    <message>
+        <source>ligne %1&#xa0;: la table d&apos;inclinaison ne couvre pas 0°&#xa0;; le facteur de son bout le plus proche, %2, est pris.</source>
+        <translation>line %1: the tilt table does not reach 0°; the factor of its nearest end, %2, is taken.</translation>
+    </message>
+    <message>
+        <source>ligne %1&#xa0;: TILT=%2 renvoie à un autre fichier, que lampe ne lit pas&#xa0;; la table doit être dans le fichier (TILT=INCLUDE).</source>
+        <translation>line %1: TILT=%2 refers to another file, which lampe does not read; the table must be in the file (TILT=INCLUDE).</translation>
+    </message>
+    <message>
+        <source>ligne %1&#xa0;: le multiplicateur des candelas %2 n&apos;est pas positif.</source>
+        <translation>line %1: the candela multiplier %2 is not positive.</translation>
+    </message>
+    <message>
+        <source>ligne %1&#xa0;: photométrie de type %2&#xa0;; lampe ne lit que le type C.</source>
+        <translation>line %1: type %2 photometry; lampe reads type C only.</translation>
+    </message>
+    <message>
+        <source>ligne %1&#xa0;: des angles horizontaux de %2 à %3&#xa0;: ils vont de 0 à 0, 90, 180 ou jusqu&apos;à 360, ou de 90 à 270.</source>
+        <translation>line %1: horizontal angles from %2 to %3: they run from 0 to 0, 90, 180 or up to 360, or from 90 to 270.</translation>
+    </message>
+    <message>
+        <source>Le plan C360 diffère du plan C0&#xa0;; il est pris tel quel.</source>
+        <translation>The C360 plane differs from the C0 plane; it is taken as it is.</translation>
+    </message>
+    <message>
+        <source>ligne %1&#xa0;: plus de 400&#xa0;000 nombres.</source>
+        <translation>line %1: more than 400,000 numbers.</translation>
+    </message>
 </context>
 <context>
     <name>Manifest</name>

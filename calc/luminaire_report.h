@@ -1,0 +1,25 @@
+// SPDX-FileCopyrightText: 2026 the lampe developers
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "calc/results_formats.h"
+#include "luminaire/figures.h"
+#include "numeric/translatable.h"
+
+// The measured luminaire's figures as text for scripts and the clipboard:
+// CAPTION<TAB>TEXT lines (tsv), RFC 4180 rows (csv) or one JSON object a
+// command.
+namespace lampe {
+
+std::string LuminaireReport(const luminaire::Figures& figures, const std::vector<std::string>& warnings,
+                            OutputFormat format, char separator, const Translator& translator);
+
+// The plane below: the illuminance under the luminaire and the four spot
+// widths, then a header line and a row for each of the file's γ below 90°.
+std::string LuminairePlaneReport(const luminaire::PlaneBelow& plane, OutputFormat format, char separator,
+                                 const Translator& translator);
+
+}  // namespace lampe
