@@ -2,8 +2,9 @@
 # SPDX-FileCopyrightText: 2026 the lampe developers
 # SPDX-License-Identifier: MIT
 # The core stands alone: numeric/ includes only itself and the standard
-# library, calc/ only numeric/, itself and the version's header, so that the
-# page's build and any other need nothing of the window, the entry or Qt.
+# library, luminaire/ only numeric/ and itself, calc/ only those, itself and
+# the version's header, so that the page's build and any other need nothing
+# of the window, the entry or Qt.
 #   tests/core_layers_test.sh SOURCE_DIR
 set -euo pipefail
 cd "$1"
@@ -18,6 +19,7 @@ check() {  # FOLDER ALLOWED_PATTERN
   fi
 }
 check numeric '"numeric/[a-z0-9_]+\.h"'
-check calc '"(numeric|calc)/[a-z0-9_]+\.h"|"lampe_version\.h"'
-[[ $status -eq 0 ]] && echo "numeric/ and calc/ include nothing beyond the core and the version"
+check luminaire '"(numeric|luminaire)/[a-z0-9_]+\.h"'
+check calc '"(numeric|luminaire|calc)/[a-z0-9_]+\.h"|"lampe_version\.h"'
+[[ $status -eq 0 ]] && echo "numeric/, luminaire/ and calc/ include nothing beyond the core and the version"
 exit $status
