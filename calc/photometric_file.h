@@ -7,25 +7,10 @@
 #include "calc/calculator.h"
 #include "calc/report.h"
 #include "calc/window_operations.h"
+#include "luminaire/cone_files.h"
 #include "numeric/extended.h"
 
-// The lamp as a photometric file, for the programs that light rooms and
-// render scenes: a point source, symmetric about its axis, sending the
-// intensity I uniformly inside the half angle θ/2 and nothing outside.
 namespace lampe {
-
-enum class PhotometricFormat { kIes, kEulumdat };  // IES LM-63-2019, or EULUMDAT
-
-struct PhotometricLamp {
-  float opening_angle = 0;  // θ, radians, as stored
-  int angle_degrees = 0;    // the angle slider's position, θ in whole degrees
-  Extended intensity = 0;   // I, cd, read back from Edit8
-  Extended power = 0;       // W, read back from Edit5
-  Extended efficacy = 0;    // lm/W, read back from Edit6
-  bool exact_cone = false;  // the solid-angle model in use, named in the file
-  std::string issue_date;   // YYYY-MM-DD
-  std::string file_name = "lampe.ldt";  // the EULUMDAT file's own name, UTF-8
-};
 
 // The lamp of the window's shown state, or a refusal (an Exception with its
 // message in the window's language) when a result is out of date, the
@@ -33,13 +18,5 @@ struct PhotometricLamp {
 // not a positive figure.
 PhotometricLamp PhotometricLampOf(const WindowOperations& window, const CalculatorState& state,
                                   OutOfDateFields out_of_date, std::string issue_date);
-
-// The flux the file's candelas carry, I·2π(1 − cos(θ/2)), lm: the lamp's
-// lumens in the file.
-Extended CarriedFlux(const PhotometricLamp& lamp);
-
-// The file's text: ASCII, CR LF line ends; vertical angles every 0.5° from
-// 0° to 180° and θ/2 itself, I up to θ/2 and 0 from the next step on.
-std::string PhotometricFile(const PhotometricLamp& lamp, PhotometricFormat format);
 
 }  // namespace lampe

@@ -4,12 +4,9 @@
 
 #include <algorithm>
 
-#include "luminaire/file_reading.h"
 
 namespace lampe::luminaire {
 namespace {
-
-constexpr int kMaxAngleDecimals = 7;
 
 // The number in units of 10^-scale, for a scale at least its decimals.
 BigInt ScaledTo(const Decimal& number, int scale) {
@@ -29,9 +26,6 @@ Distribution DistributionOf(const Measured& file) {
   Distribution d;
   for (const auto* angles : {&file.gamma_angles, &file.c_angles}) {
     for (const Decimal& angle : *angles) d.angle_scale = std::max(d.angle_scale, -angle.exponent);
-  }
-  if (d.angle_scale > kMaxAngleDecimals) {
-    throw FileRefused("angles of more than 7 decimals");
   }
   d.angle_unit = BigInt::PowerOf10(d.angle_scale);
   for (const Decimal& g : file.gamma_angles) d.gamma.push_back(ScaledTo(g, d.angle_scale));

@@ -37,7 +37,6 @@ struct Distribution {
   Rational scale;                           // cd for a value of 1
 };
 
-// Throws FileRefused for angles of more than 7 decimals.
 Distribution DistributionOf(const Measured& file);
 
 // The intensities along γ in the plane at C (units of angle_unit, in

@@ -145,8 +145,8 @@ Measured ReadEulumdat(std::string_view bytes, const Translator& translator) {
   std::vector<Decimal> all_c;
   const int c_line = numbers.NextLine();
   for (long long i = 0; i < mc; ++i) {
-    all_c.push_back(numbers.Next());
-    if (Less(all_c.back(), Decimal{0, 0, "0"}) || (!all_c.back().IsZero() && !Less(all_c.back(), Decimal{360, 0, "360"}))) {
+    all_c.push_back(numbers.NextAngle(0, 360));
+    if (!all_c.back().IsZero() && !Less(all_c.back(), Decimal{360, 0, "360"})) {
       numbers.Refuse(numbers.Line(), LAMPE_TRANSLATABLE("Luminaire", "ligne %1\u00A0: l'angle %2 n'est pas entre %3 et %4."),
                      {all_c.back().text, "0", "360"});
     }
@@ -168,11 +168,7 @@ Measured ReadEulumdat(std::string_view bytes, const Translator& translator) {
   }
   std::vector<Decimal>& gammas = file.gamma_angles;
   for (long long i = 0; i < ng; ++i) {
-    gammas.push_back(numbers.Next());
-    if (gammas.back().IsNegative() || Less(Decimal{180, 0, "180"}, gammas.back())) {
-      numbers.Refuse(numbers.Line(), LAMPE_TRANSLATABLE("Luminaire", "ligne %1\u00A0: l'angle %2 n'est pas entre %3 et %4."),
-                     {gammas.back().text, "0", "180"});
-    }
+    gammas.push_back(numbers.NextAngle(0, 180));
     if (i > 0 && !Less(gammas[i - 1], gammas[i])) {
       numbers.Refuse(numbers.Line(),
                      LAMPE_TRANSLATABLE("Luminaire", "ligne %1\u00A0: les angles doivent croître\u00A0: %2 après %3."),

@@ -3,6 +3,7 @@
 #include "luminaire/figures.h"
 
 #include <functional>
+#include <map>
 #include <string>
 
 #include "luminaire/file_reading.h"
@@ -148,11 +149,22 @@ Figures FiguresOf(const Measured& file, const Distribution& d) {
   Figures f;
   const std::vector<BigInt> sums = PlaneSums(d);
   const BigInt flux_denominator = d.scale.denominator * BigInt(360) * d.angle_unit;
-  // The zones' fluxes at a precision: 0–30, 0–40, 0–60, 0–90, 0–180.
+  // The zones' fluxes at a precision: 0–30, 0–40, 0–60, 0–90, 0–180,
+  // worked out once for each precision that some figure needs.
   const int zone_ends[] = {30, 40, 60, 90, 180};
+  std::map<int, std::array<Approximation, 5>> zones_at;
   const auto zone_flux = [&](int zone, int bits) {
-    const ZoneWeights weights(d, bits);
-    return WeightedSum(weights.Of(BigInt(zone_ends[zone]) * d.angle_unit), sums, bits) * weights.Pi();
+    auto found = zones_at.find(bits);
+    if (found == zones_at.end()) {
+      const ZoneWeights weights(d, bits);
+      std::array<Approximation, 5> sums_of_zones;
+      for (int z = 0; z < 5; ++z) {
+        sums_of_zones[static_cast<std::size_t>(z)] =
+            WeightedSum(weights.Of(BigInt(zone_ends[z]) * d.angle_unit), sums, bits) * weights.Pi();
+      }
+      found = zones_at.emplace(bits, sums_of_zones).first;
+    }
+    return found->second[static_cast<std::size_t>(zone)];
   };
   for (int zone = 0; zone < 4; ++zone) {
     f.zonal[static_cast<std::size_t>(zone)] =

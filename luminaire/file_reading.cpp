@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: MIT
 #include "luminaire/file_reading.h"
 
+#include <algorithm>
 #include <string>
 
 namespace lampe::luminaire {
@@ -184,6 +185,21 @@ Decimal NumberStream::Next() {
     Refuse(Line(), LAMPE_TRANSLATABLE("Luminaire", "ligne %1\u00A0: plus de 400\u00A0" "000 nombres."));
   }
   return number;
+}
+
+Decimal NumberStream::NextAngle(int low, int high) {
+  Decimal angle = Next();
+  const int common = std::min(angle.exponent, 0);
+  const BigInt scaled = angle.digits * BigInt::PowerOf10(angle.exponent - common);
+  const BigInt unit = BigInt::PowerOf10(-common);
+  if (scaled < BigInt(low) * unit || BigInt(high) * unit < scaled) {
+    Refuse(Line(), LAMPE_TRANSLATABLE("Luminaire", "ligne %1\u00A0: l'angle %2 n'est pas entre %3 et %4."),
+           {angle.text, std::to_string(low), std::to_string(high)});
+  }
+  if (angle.exponent < -kMaxAngleDecimals) {
+    Refuse(Line(), LAMPE_TRANSLATABLE("Luminaire", "ligne %1\u00A0: l'angle %2 a plus de 20 décimales."), {angle.text});
+  }
+  return angle;
 }
 
 long long NumberStream::NextCount(long long low, long long high) {

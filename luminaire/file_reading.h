@@ -17,6 +17,7 @@ namespace lampe::luminaire {
 
 inline constexpr std::size_t kMaxFileBytes = 4u << 20;
 inline constexpr std::size_t kMaxValues = 400000;
+inline constexpr int kMaxAngleDecimals = 20;
 
 // A file refused whole; what() is the message, in the reader's language.
 class FileRefused : public std::runtime_error {
@@ -47,6 +48,8 @@ class NumberStream {
   Decimal Next();
   // The next number as a whole count within [low, high].
   long long NextCount(long long low, long long high);
+  // The next number as an angle in [low, high], of at most kMaxAngleDecimals decimals.
+  Decimal NextAngle(int low, int high);
   bool AtEnd();
   std::string_view PeekWord();  // the next word, not read
   int Line() const { return static_cast<int>(line_) + 1; }  // the line of the last number read

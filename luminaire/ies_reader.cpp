@@ -44,12 +44,7 @@ Decimal Whole(int value) {
 std::vector<Decimal> Angles(NumberStream& numbers, long long count, int low, int high) {
   std::vector<Decimal> angles;
   for (long long i = 0; i < count; ++i) {
-    Decimal angle = numbers.Next();
-    if (DecimalLess(angle, Whole(low)) || DecimalLess(Whole(high), angle)) {
-      numbers.Refuse(numbers.Line(),
-                     LAMPE_TRANSLATABLE("Luminaire", "ligne %1\u00A0: l'angle %2 n'est pas entre %3 et %4."),
-                     {angle.text, std::to_string(low), std::to_string(high)});
-    }
+    Decimal angle = numbers.NextAngle(low, high);
     if (!angles.empty() && !DecimalLess(angles.back(), angle)) {
       numbers.Refuse(numbers.Line(),
                      LAMPE_TRANSLATABLE("Luminaire", "ligne %1\u00A0: les angles doivent croître\u00A0: %2 après %3."),

@@ -66,8 +66,7 @@ SineCosineOfDegrees SinCosDegrees(const BigInt& numerator, const BigInt& denomin
   fixed::Fixed fixed_x(bits / 32);
   const BigInt magnitude = x.value.IsNegative() ? BigInt(0) : x.value;
   for (int i = 0; i < fixed_x.Size(); ++i) {
-    fixed_x.limb[static_cast<std::size_t>(i)] =
-        static_cast<std::uint32_t>(((magnitude >> (32 * i)) - ((magnitude >> (32 * i + 32)) << 32)).Low64());
+    fixed_x.limb[static_cast<std::size_t>(i)] = magnitude.Limb(static_cast<std::size_t>(i));
   }
   const fixed::SineCosine sc = fixed::SinCos(fixed_x);
   // sin and cos are 1-Lipschitz: x's error passes on as it is.

@@ -187,22 +187,54 @@ int Compare(const BigInt& a, const BigInt& b) {
 
 BigInt FloorDivide(const BigInt& a, const BigInt& b) {
   if (b.IsZero() || b.IsNegative()) throw std::domain_error("FloorDivide takes a positive divisor");
-  // Long division a bit at a time on the magnitudes.
-  const BigInt dividend = a.Abs();
-  BigInt quotient, remainder;
-  for (int i = dividend.BitLength(); i-- > 0;) {
-    remainder = remainder << 1;
-    if ((dividend.magnitude_[i / 32] >> (i % 32)) & 1u) remainder = remainder + BigInt(1);
-    quotient = quotient << 1;
-    if (Compare(remainder, b) >= 0) {
-      remainder = remainder - b;
-      quotient = quotient + BigInt(1);
+  BigInt quotient;
+  const std::vector<std::uint32_t>& divisor = b.magnitude_;
+  // One limb: a limb at a time, the remainder below 2^32.
+  if (divisor.size() == 1) {
+    quotient.magnitude_.assign(a.magnitude_.size(), 0);
+    std::uint64_t remainder = 0;
+    for (std::size_t i = a.magnitude_.size(); i-- > 0;) {
+      const std::uint64_t t = (remainder << 32) | a.magnitude_[i];
+      quotient.magnitude_[i] = static_cast<std::uint32_t>(t / divisor[0]);
+      remainder = t % divisor[0];
+    }
+    quotient.negative_ = a.negative_;
+    quotient.Trim();
+    if (a.IsNegative() && remainder != 0) quotient = quotient - BigInt(1);
+    return quotient;
+  }
+  // Long division a bit at a time, in place: the remainder stays below the
+  // divisor, one limb longer at most.
+  const int bits = a.BitLength();
+  quotient.magnitude_.assign(a.magnitude_.size(), 0);
+  std::vector<std::uint32_t> remainder(divisor.size() + 1, 0);
+  for (int i = bits; i-- > 0;) {
+    std::uint32_t carry = (a.magnitude_[static_cast<std::size_t>(i / 32)] >> (i % 32)) & 1u;
+    for (std::uint32_t& limb : remainder) {
+      const std::uint32_t next = limb >> 31;
+      limb = (limb << 1) | carry;
+      carry = next;
+    }
+    // remainder >= divisor?
+    int order = remainder.back() != 0 ? 1 : 0;
+    for (std::size_t k = divisor.size(); order == 0 && k-- > 0;) {
+      if (remainder[k] != divisor[k]) order = remainder[k] < divisor[k] ? -1 : 1;
+    }
+    if (order >= 0) {
+      std::int64_t borrow = 0;
+      for (std::size_t k = 0; k < remainder.size(); ++k) {
+        std::int64_t t = std::int64_t{remainder[k]} - (k < divisor.size() ? divisor[k] : 0) - borrow;
+        borrow = t < 0 ? 1 : 0;
+        if (t < 0) t += std::int64_t{1} << 32;
+        remainder[k] = static_cast<std::uint32_t>(t);
+      }
+      quotient.magnitude_[static_cast<std::size_t>(i / 32)] |= std::uint32_t{1} << (i % 32);
     }
   }
-  if (a.IsNegative()) {
-    quotient = -quotient;
-    if (!remainder.IsZero()) quotient = quotient - BigInt(1);
-  }
+  const bool exact = std::all_of(remainder.begin(), remainder.end(), [](std::uint32_t limb) { return limb == 0; });
+  quotient.negative_ = a.negative_;
+  quotient.Trim();
+  if (a.IsNegative() && !exact) quotient = quotient - BigInt(1);
   return quotient;
 }
 

@@ -25,6 +25,7 @@ class BigInt {
   int BitLength() const;  // of the magnitude
   BigInt Abs() const;
   std::uint64_t Low64() const;  // the magnitude's low 64 bits
+  std::uint32_t Limb(std::size_t i) const { return i < magnitude_.size() ? magnitude_[i] : 0; }  // of the magnitude
 
   friend BigInt operator+(const BigInt& a, const BigInt& b);
   friend BigInt operator-(const BigInt& a, const BigInt& b);

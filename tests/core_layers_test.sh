@@ -19,7 +19,7 @@ check() {  # FOLDER ALLOWED_PATTERN
   fi
 }
 check numeric '"numeric/[a-z0-9_]+\.h"'
-check luminaire '"(numeric|luminaire)/[a-z0-9_]+\.h"'
+check luminaire '"(numeric|luminaire)/[a-z0-9_]+\.h"|"lampe_version\.h"'
 check calc '"(numeric|luminaire|calc)/[a-z0-9_]+\.h"|"lampe_version\.h"'
 [[ $status -eq 0 ]] && echo "numeric/, luminaire/ and calc/ include nothing beyond the core and the version"
 exit $status

@@ -4,9 +4,10 @@
 """The lamp's photometric files read back by readers written here from the
 formats' published layouts (IES LM-63-2019 and EULUMDAT), not by lampe's
 writer: for states on both scales and in both models, the candela inside the
-cone is Edit8 to its printed digits, nothing shines beyond the next half
-degree, and the candelas integrated over the sphere give the lumens field to
-the printed precision. Two files are kept whole as fixtures
+cone is Edit8 to its printed digits, the last lit angle and the first dark
+one lie around the half angle, and the candelas integrated over the sphere
+as a reader interpolates them give the lumens field to the printed
+precision. Two files are kept whole as fixtures
 (tests/data/lamp_*.ies, .ldt), and every state with nothing sound to export
 is refused without a file.
 
@@ -112,11 +113,17 @@ def read_eulumdat(data):
 
 
 def flux_of(angles, candelas):
-    """2π ∫ I(γ) sin γ dγ, each angle's intensity holding from the angle before
-    it: the sharp edge the file means, the last lit angle the edge itself."""
+    """2π ∫ I(γ) sin γ dγ, the intensity linear between the file's angles, as
+    readers interpolate it: over a step from a to b, Ia(cos a − cos b) +
+    (Ib − Ia)(sin b − sin a − Δ cos b)/Δ."""
     total = 0.0
-    for i in range(len(angles) - 1):
-        total += candelas[i + 1] * (math.cos(math.radians(angles[i])) - math.cos(math.radians(angles[i + 1])))
+    for a, b, ia, ib in zip(angles, angles[1:], candelas, candelas[1:]):
+        ra, rb = math.radians(a), math.radians(b)
+        delta = rb - ra
+        if delta < 1e-6:  # the edge's step: the closed form would cancel in doubles
+            total += delta * (ia + ib) / 2 * math.sin((ra + rb) / 2)
+            continue
+        total += ia * (math.cos(ra) - math.cos(rb)) + (ib - ia) * (math.sin(rb) - math.sin(ra) - delta * math.cos(rb)) / delta
     return 2 * math.pi * total
 
 
@@ -129,12 +136,12 @@ def check_file(reading, fields, half_angle, exact_cone):
     expect(lit == list(range(len(lit))), "lit from the axis on, then dark")
     edge, beyond = angles[lit[-1]], angles[lit[-1] + 1]
     expect(abs(edge - half_angle) < 1e-5, f"the edge {edge}° is the half angle {half_angle}°")
-    expect(beyond * 2 == int(beyond * 2) and edge < beyond <= edge + 0.5, f"{beyond}° is the next step")
+    expect(edge < beyond < edge + 1e-12, f"{beyond}° is just after the edge {edge}°")
     lit_steps = zip(angles[:lit[-1] + 2], angles[1:lit[-1] + 2])
-    expect(all(b - a <= 0.5 for a, b in lit_steps), "every half degree or finer up to the next step")
+    expect(all(b - a <= 0.5 for a, b in lit_steps), "every half degree or finer up to the edge")
     dark_steps = [b - a for a, b in zip(angles[lit[-1] + 1:], angles[lit[-1] + 2:])]
-    expect(max(dark_steps) <= 1 and sum(step > 0.5 for step in dark_steps) <= 1,
-           "in the dark, half degrees but for one whole degree where EULUMDAT needs the room")
+    expect(max(dark_steps) <= 1.5 and sum(step > 0.5 for step in dark_steps) <= 1,
+           "in the dark, half degrees but for one wider step where EULUMDAT needs the room")
     inside = [reading["candelas"][i] for i in lit]
     expect(len(set(inside)) == 1, "uniform inside the half angle")
     if reading["per_kilolumen"]:

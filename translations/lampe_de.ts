@@ -527,6 +527,10 @@ Befehlszeile, 3 mit --strict, wenn das Skript eine Meldung gezeigt hat.
         <source>ligne %1&#xa0;: plus de 400&#xa0;000 nombres.</source>
         <translation>Zeile %1: mehr als 400.000 Zahlen.</translation>
     </message>
+    <message>
+        <source>ligne %1&#xa0;: l&apos;angle %2 a plus de 20 décimales.</source>
+        <translation>Zeile %1: Der Winkel %2 hat mehr als 20 Nachkommastellen.</translation>
+    </message>
 </context>
 <context>
     <name>Manifest</name>

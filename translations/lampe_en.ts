@@ -517,6 +517,10 @@ line or command line, 3 with --strict when the script showed a message.
         <source>ligne %1&#xa0;: plus de 400&#xa0;000 nombres.</source>
         <translation>line %1: more than 400,000 numbers.</translation>
     </message>
+    <message>
+        <source>ligne %1&#xa0;: l&apos;angle %2 a plus de 20 décimales.</source>
+        <translation>line %1: the angle %2 has more than 20 decimals.</translation>
+    </message>
 </context>
 <context>
     <name>Manifest</name>
