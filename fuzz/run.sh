@@ -22,12 +22,13 @@ command -v clang++ >/dev/null || scripts/install-deps.sh --fuzz
 CC=clang CXX=clang++ cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
   -DLAMPE_FUZZ=ON -DLAMPE_SANITIZE=ON -DLAMPE_BUILD_TESTS=OFF -DLAMPE_BUILD_BENCH=OFF >/dev/null
 targets=(str_to_float_fuzz float_to_str_fuzz script_line_fuzz extended_arithmetic_fuzz typed_target_fuzz wanted_illuminance_fuzz
-         plane_lines_fuzz)
+         plane_lines_fuzz ies_reader_fuzz eulumdat_reader_fuzz)
 cmake --build "$build" --parallel --target "${targets[@]}"
 
 status=0
 for target in "${targets[@]}"; do
   seeds=fuzz/corpus/${target%_fuzz}
+  [[ $target == *_reader_fuzz ]] && seeds=tests/data/luminaires  # the tests' own files, of both formats
   corpus=$build/corpus/${target%_fuzz}
   mkdir -p "$corpus" "$build/findings"
   log=$build/$target.log

@@ -65,7 +65,8 @@ Measured ReadIes(std::string_view bytes, const Translator& translator) {
   // Step 1: the edition, from the first line (1986 has none).
   const std::string_view first = lines.empty() ? std::string_view() : Trimmed(lines[0]);
   if (StartsWithNoCase(first, "IESNA:LM-63-") || StartsWithNoCase(first, "IES:LM-63-")) {
-    file.edition = std::string(first.substr(first.find("LM-63-")));
+    // The year as written, whatever the case of the rest.
+    file.edition = "LM-63-" + TextOf(first.substr(StartsWithNoCase(first, "IES:") ? 10 : 12));
     at = 1;
   } else if (StartsWithNoCase(first, "IESNA91")) {
     file.edition = "LM-63-1991";

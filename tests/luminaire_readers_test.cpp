@@ -76,6 +76,9 @@ TEST(LuminaireReaders, EachEditionAndItsTexts) {
     EXPECT_EQ(file.gamma_angles.size(), c.gammas);
     EXPECT_EQ(file.name, c.name);
   }
+  // The edition's line in another case (a fuzzer's find: it once threw).
+  EXPECT_EQ(ReadIes(Replaced(Fixture("lm63-1995-half.ies"), "IESNA:LM-63-1995", "iesna:lm-63-1995"), Untranslated()).edition,
+            "LM-63-1995");
   // [MORE] continues the keyword before (above); Latin-1 keyword text reads as such.
   EXPECT_EQ(ReadIes(Fixture("absolute-latin1-tilt.ies"), Untranslated()).maker, "Lumière & Cie");
   // EULUMDAT's planes from C270 through C0 to C90 are kept rising.
@@ -106,6 +109,8 @@ TEST(LuminaireReaders, EveryRefusalNamesItsLine) {
        "ligne 13\u00A0: plus de valeurs que les nombres d'angles n'en annoncent."},
       {"angles that do not rise", Replaced(ies, "0 30 60 90", "0 30 30 90"), false,
        "ligne 8\u00A0: les angles doivent croître\u00A0: 30 après 30."},
+      {"an angle of more than 20 decimals", Replaced(ies, "0 30 60 90", "0 30 60.000000000000000000001 90"), false,
+       "ligne 8\u00A0: l'angle 60.000000000000000000001 a plus de 20 décimales."},
       {"an angle out of range", Replaced(ies, "0 45 90", "0 45 400"), false,
        "ligne 9\u00A0: l'angle 400 n'est pas entre 0 et 360."},
       {"a count out of range", Replaced(ies, "1.5 4 3", "1.5 0 3"), false,
