@@ -14,18 +14,6 @@ namespace {
 constexpr int kHeaderLines = 26;  // up to the number of lamp sets
 constexpr int kDirectRatios = 10;
 
-std::string_view Trimmed(std::string_view text) {
-  while (!text.empty() && (text.front() == ' ' || text.front() == '\t')) text.remove_prefix(1);
-  while (!text.empty() && (text.back() == ' ' || text.back() == '\t')) text.remove_suffix(1);
-  return text;
-}
-
-BigInt Scaled(const Decimal& d, int exponent) { return d.digits * BigInt::PowerOf10(d.exponent - exponent); }
-bool Less(const Decimal& a, const Decimal& b) {
-  const int e = std::min(a.exponent, b.exponent);
-  return Scaled(a, e) < Scaled(b, e);
-}
-
 // The file's lines, each read as the item it holds.
 class Items {
  public:
@@ -69,8 +57,8 @@ bool AgreeWithStep(const std::vector<Decimal>& angles, const Decimal& step, bool
   if (step.IsZero()) return true;
   for (std::size_t i = 0; i < angles.size(); ++i) {
     const int e = std::min(angles[i].exponent, std::min(step.exponent, angles.front().exponent));
-    const BigInt expected = (from_zero ? BigInt(0) : Scaled(angles.front(), e)) + Scaled(step, e) * BigInt(static_cast<std::int64_t>(i));
-    if (!(Scaled(angles[i], e) == expected)) return false;
+    const BigInt expected = (from_zero ? BigInt(0) : ScaledDigits(angles.front(), e)) + ScaledDigits(step, e) * BigInt(static_cast<std::int64_t>(i));
+    if (!(ScaledDigits(angles[i], e) == expected)) return false;
   }
   return true;
 }
@@ -161,7 +149,7 @@ Measured ReadEulumdat(std::string_view bytes, const Translator& translator) {
     // The half from C270 through C0 to C90 is kept rising: C90 is 450.
     if (first + i >= all_c.size()) {
       const int e = std::min(c.exponent, 0);
-      c.digits = Scaled(c, e) + BigInt(360) * BigInt::PowerOf10(-e);
+      c.digits = ScaledDigits(c, e) + BigInt(360) * BigInt::PowerOf10(-e);
       c.exponent = e;
     }
     file.c_angles.push_back(c);
@@ -189,37 +177,8 @@ Measured ReadEulumdat(std::string_view bytes, const Translator& translator) {
         {std::to_string(ng)}));
   }
 
-  // Step 3: the table, a plane after the other.
-  std::size_t negatives = 0;
-  int first_negative = 0;
-  file.values.assign(count, {});
-  for (auto& plane : file.values) {
-    for (long long j = 0; j < ng; ++j) {
-      Decimal value = numbers.Next();
-      if (value.IsNegative()) {
-        if (negatives++ == 0) first_negative = numbers.Line();
-        value = Decimal{0, 0, "0"};
-      }
-      plane.push_back(std::move(value));
-    }
-  }
-  if (negatives > 0) {
-    file.warnings.push_back(LineMessage(
-        translator, first_negative,
-        LAMPE_TRANSLATABLE("Luminaire", "ligne %1\u00A0: %2 intensités négatives, lues comme 0."),
-        {std::to_string(negatives)}));
-  }
-  if (!numbers.AtEnd()) {
-    const int after = numbers.NextLine();
-    Decimal extra;
-    if (ReadDecimal(numbers.PeekWord(), extra)) {
-      numbers.Refuse(after, LAMPE_TRANSLATABLE(
-                                "Luminaire", "ligne %1\u00A0: plus de valeurs que les nombres d'angles n'en annoncent."));
-    }
-    file.warnings.push_back(LineMessage(
-        translator, after, LAMPE_TRANSLATABLE("Luminaire", "ligne %1\u00A0: le texte qui suit le tableau est ignoré."),
-        {}));
-  }
+  // Step 3: the table, a plane after the other, and what follows it.
+  ReadTable(numbers, count, static_cast<std::size_t>(ng), file, translator);
   return file;
 }
 

@@ -70,6 +70,12 @@ std::vector<std::string_view> Lines(std::string_view bytes, const Translator& tr
   return lines;
 }
 
+std::string_view Trimmed(std::string_view text) {
+  while (!text.empty() && (text.front() == ' ' || text.front() == '\t')) text.remove_prefix(1);
+  while (!text.empty() && (text.back() == ' ' || text.back() == '\t')) text.remove_suffix(1);
+  return text;
+}
+
 std::string TextOf(std::string_view bytes) {
   if (ValidUtf8(bytes)) return std::string(bytes);
   std::string text;
@@ -220,6 +226,39 @@ long long NumberStream::NextCount(long long low, long long high) {
   }
   const long long magnitude = static_cast<long long>(value.Low64());
   return value.IsNegative() ? -magnitude : magnitude;
+}
+
+void ReadTable(NumberStream& numbers, std::size_t planes, std::size_t gammas, Measured& file,
+               const Translator& translator) {
+  std::size_t negatives = 0;
+  int first_negative = 0;
+  file.values.assign(planes, {});
+  for (auto& plane : file.values) {
+    plane.reserve(gammas);
+    for (std::size_t j = 0; j < gammas; ++j) {
+      Decimal value = numbers.Next();
+      if (value.IsNegative()) {
+        if (negatives++ == 0) first_negative = numbers.Line();
+        value = Decimal{0, 0, "0"};
+      }
+      plane.push_back(std::move(value));
+    }
+  }
+  if (negatives > 0) {
+    file.warnings.push_back(LineMessage(
+        translator, first_negative,
+        LAMPE_TRANSLATABLE("Luminaire", "ligne %1\u00A0: %2 intensités négatives, lues comme 0."),
+        {std::to_string(negatives)}));
+  }
+  if (numbers.AtEnd()) return;
+  const int line = numbers.NextLine();
+  Decimal extra;
+  if (ReadDecimal(numbers.PeekWord(), extra)) {
+    numbers.Refuse(line, LAMPE_TRANSLATABLE("Luminaire",
+                                            "ligne %1\u00A0: plus de valeurs que les nombres d'angles n'en annoncent."));
+  }
+  file.warnings.push_back(LineMessage(
+      translator, line, LAMPE_TRANSLATABLE("Luminaire", "ligne %1\u00A0: le texte qui suit le tableau est ignoré."), {}));
 }
 
 }  // namespace lampe::luminaire

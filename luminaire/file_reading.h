@@ -29,6 +29,9 @@ class FileRefused : public std::runtime_error {
 // (0x1A) and what follows it dropped. Refused past kMaxFileBytes.
 std::vector<std::string_view> Lines(std::string_view bytes, const Translator& translator);
 
+// The text without the blanks and tabs around it.
+std::string_view Trimmed(std::string_view text);
+
 // Text of the file in UTF-8: as it is where it is valid UTF-8, else read as
 // Latin-1.
 std::string TextOf(std::string_view bytes);
@@ -69,6 +72,12 @@ class NumberStream {
   std::size_t column_ = 0;
   std::size_t read_ = 0;  // numbers read, against kMaxValues
 };
+
+// The table of `planes` × `gammas` values, a plane after the other, into
+// file.values: negative intensities read as 0, with one warning; then what
+// follows it: more numbers refused, other text a warning.
+void ReadTable(NumberStream& numbers, std::size_t planes, std::size_t gammas, Measured& file,
+               const Translator& translator);
 
 // "ligne N : …" in the reader's language, with the pattern's %2… filled.
 std::string LineMessage(const Translator& translator, int line, SourceText pattern,

@@ -12,12 +12,6 @@
 namespace lampe::luminaire {
 namespace {
 
-std::string_view Trimmed(std::string_view text) {
-  while (!text.empty() && (text.front() == ' ' || text.front() == '\t')) text.remove_prefix(1);
-  while (!text.empty() && (text.back() == ' ' || text.back() == '\t')) text.remove_suffix(1);
-  return text;
-}
-
 bool StartsWithNoCase(std::string_view text, std::string_view prefix) {
   if (text.size() < prefix.size()) return false;
   for (std::size_t i = 0; i < prefix.size(); ++i) {
@@ -27,12 +21,6 @@ bool StartsWithNoCase(std::string_view text, std::string_view prefix) {
   return true;
 }
 
-// a < b for exact decimals.
-bool DecimalLess(const Decimal& a, const Decimal& b) {
-  const int common = std::min(a.exponent, b.exponent);
-  return a.digits * BigInt::PowerOf10(a.exponent - common) < b.digits * BigInt::PowerOf10(b.exponent - common);
-}
-bool DecimalEqual(const Decimal& a, const Decimal& b) { return !DecimalLess(a, b) && !DecimalLess(b, a); }
 Decimal Whole(int value) {
   Decimal d;
   d.digits = value;
@@ -45,7 +33,7 @@ std::vector<Decimal> Angles(NumberStream& numbers, long long count, int low, int
   std::vector<Decimal> angles;
   for (long long i = 0; i < count; ++i) {
     Decimal angle = numbers.NextAngle(low, high);
-    if (!angles.empty() && !DecimalLess(angles.back(), angle)) {
+    if (!angles.empty() && !Less(angles.back(), angle)) {
       numbers.Refuse(numbers.Line(),
                      LAMPE_TRANSLATABLE("Luminaire", "ligne %1\u00A0: les angles doivent croître\u00A0: %2 après %3."),
                      {angle.text, angles.back().text});
@@ -126,8 +114,8 @@ Measured ReadIes(std::string_view bytes, const Translator& translator) {
     // The factor at 0°, linear between the table's angles.
     const Decimal zero = Whole(0);
     Decimal at_zero;
-    if (DecimalLess(zero, angles.front()) || DecimalLess(angles.back(), zero)) {
-      at_zero = DecimalLess(zero, angles.front()) ? tilt_factors.front() : tilt_factors.back();
+    if (Less(zero, angles.front()) || Less(angles.back(), zero)) {
+      at_zero = Less(zero, angles.front()) ? tilt_factors.front() : tilt_factors.back();
       file.warnings.push_back(LineMessage(
           translator, tilt_line,
           LAMPE_TRANSLATABLE("Luminaire",
@@ -137,8 +125,8 @@ Measured ReadIes(std::string_view bytes, const Translator& translator) {
       factors.push_back(at_zero);
     } else {
       std::size_t k = 0;  // the last angle at or below 0°
-      while (k + 1 < angles.size() && !DecimalLess(zero, angles[k + 1])) ++k;
-      if (DecimalEqual(angles[k], zero)) {
+      while (k + 1 < angles.size() && !Less(zero, angles[k + 1])) ++k;
+      if (SameValue(angles[k], zero)) {
         factors.push_back(tilt_factors[k]);
       } else {
         // Between a < 0 < b: (fa·b − fb·a) / (b − a), a factor and a divisor.
@@ -206,12 +194,12 @@ Measured ReadIes(std::string_view bytes, const Translator& translator) {
   file.c_angles = Angles(numbers, horizontal_count, 0, 360);
   const Decimal& c_first = file.c_angles.front();
   const Decimal& c_last = file.c_angles.back();
-  if (DecimalEqual(c_first, Whole(0))) {
-    file.symmetry = DecimalEqual(c_last, Whole(0))     ? Symmetry::kRotational
-                    : DecimalEqual(c_last, Whole(90))  ? Symmetry::kQuadrant
-                    : DecimalEqual(c_last, Whole(180)) ? Symmetry::kHalfC0C180
+  if (SameValue(c_first, Whole(0))) {
+    file.symmetry = SameValue(c_last, Whole(0))     ? Symmetry::kRotational
+                    : SameValue(c_last, Whole(90))  ? Symmetry::kQuadrant
+                    : SameValue(c_last, Whole(180)) ? Symmetry::kHalfC0C180
                                                        : Symmetry::kNone;
-  } else if (DecimalEqual(c_first, Whole(90)) && DecimalEqual(c_last, Whole(270))) {
+  } else if (SameValue(c_first, Whole(90)) && SameValue(c_last, Whole(270))) {
     file.symmetry = Symmetry::kHalfC90C270;
   } else {
     numbers.Refuse(horizontal_line,
@@ -220,29 +208,13 @@ Measured ReadIes(std::string_view bytes, const Translator& translator) {
                                       "90, 180 ou jusqu'à 360, ou de 90 à 270."),
                    {c_first.text, c_last.text});
   }
-  std::size_t negatives = 0;
-  int first_negative_line = 0;
-  file.values.assign(static_cast<std::size_t>(horizontal_count), {});
-  for (auto& plane : file.values) {
-    for (long long j = 0; j < vertical_count; ++j) {
-      Decimal value = numbers.Next();
-      if (value.IsNegative()) {
-        if (negatives++ == 0) first_negative_line = numbers.Line();
-        value = Whole(0);
-      }
-      plane.push_back(std::move(value));
-    }
-  }
-  if (negatives > 0) {
-    file.warnings.push_back(LineMessage(
-        translator, first_negative_line,
-        LAMPE_TRANSLATABLE("Luminaire", "ligne %1\u00A0: %2 intensités négatives, lues comme 0."),
-        {std::to_string(negatives)}));
-  }
-  if (file.symmetry == Symmetry::kNone && DecimalEqual(c_last, Whole(360))) {
+  // The table and what follows it. A C360 plane is taken as it is given.
+  ReadTable(numbers, static_cast<std::size_t>(horizontal_count), static_cast<std::size_t>(vertical_count), file,
+            translator);
+  if (file.symmetry == Symmetry::kNone && SameValue(c_last, Whole(360))) {
     bool same = true;
     for (std::size_t j = 0; j < file.values.front().size(); ++j) {
-      same = same && DecimalEqual(file.values.front()[j], file.values.back()[j]);
+      same = same && SameValue(file.values.front()[j], file.values.back()[j]);
     }
     if (!same) {
       file.warnings.push_back(translator.Translate(
@@ -250,18 +222,6 @@ Measured ReadIes(std::string_view bytes, const Translator& translator) {
     }
   }
 
-  // Step 6: what follows the table.
-  if (!numbers.AtEnd()) {
-    const int line = numbers.NextLine();
-    Decimal extra;
-    if (ReadDecimal(numbers.PeekWord(), extra)) {
-      numbers.Refuse(line, LAMPE_TRANSLATABLE(
-                               "Luminaire", "ligne %1\u00A0: plus de valeurs que les nombres d'angles n'en annoncent."));
-    }
-    file.warnings.push_back(LineMessage(
-        translator, line, LAMPE_TRANSLATABLE("Luminaire", "ligne %1\u00A0: le texte qui suit le tableau est ignoré."),
-        {}));
-  }
   return file;
 }
 

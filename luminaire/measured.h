@@ -25,6 +25,16 @@ struct Decimal {
   bool IsZero() const { return digits.IsZero(); }
 };
 
+// The digits in units of 10^exponent, for an exponent at most the number's.
+inline BigInt ScaledDigits(const Decimal& number, int exponent) {
+  return number.digits * BigInt::PowerOf10(number.exponent - exponent);
+}
+inline bool Less(const Decimal& a, const Decimal& b) {
+  const int common = a.exponent < b.exponent ? a.exponent : b.exponent;
+  return ScaledDigits(a, common) < ScaledDigits(b, common);
+}
+inline bool SameValue(const Decimal& a, const Decimal& b) { return !Less(a, b) && !Less(b, a); }
+
 enum class FileFormat { kIes, kEulumdat };
 
 // Which part of the circle of C planes the file lists, the rest following by
