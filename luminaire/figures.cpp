@@ -4,6 +4,7 @@
 
 #include <functional>
 #include <map>
+#include <utility>
 #include <string>
 
 #include "luminaire/file_reading.h"
@@ -41,34 +42,39 @@ class ZoneWeights {
   ZoneWeights(const Distribution& d, int bits) : d_(d), bits_(bits), pi_(PiApproximation(bits)) {
     inverse_pi_ = {FloorDivide(BigInt(1) << (2 * bits), pi_.value), 3, bits};
     for (const BigInt& g : d.gamma) sin_cos_.push_back(SinCosDegrees(g, d.angle_unit, bits));
+    // Each whole step's two weights, once for every zone.
+    for (std::size_t j = 0; j + 1 < d.gamma.size(); ++j) steps_.push_back(Step(j, d.gamma[j + 1], sin_cos_[j + 1]));
   }
   const Approximation& Pi() const { return pi_; }
 
   std::vector<Approximation> Of(const BigInt& zone_end) const {
     std::vector<Approximation> w(d_.gamma.size(), Exactly(0, bits_));
-    const std::optional<SineCosineOfDegrees> at_end =
-        zone_end < d_.gamma.back() ? std::optional(SinCosDegrees(zone_end, d_.angle_unit, bits_)) : std::nullopt;
     for (std::size_t j = 0; j + 1 < d_.gamma.size() && d_.gamma[j] < zone_end; ++j) {
-      const BigInt& a = d_.gamma[j];
-      const BigInt& b = d_.gamma[j + 1];
-      const bool whole = b <= zone_end;
-      const BigInt& e = whole ? b : zone_end;
-      const SineCosineOfDegrees& sa = sin_cos_[j];
-      const SineCosineOfDegrees& se = whole ? sin_cos_[j + 1] : *at_end;
-      const BigInt step = b - a;
-      const Approximation by_delta = Divided((se.sine - sa.sine) * inverse_pi_ * (BigInt(180) * d_.angle_unit), step);
-      const Approximation right = by_delta - Divided(se.cosine * (e - a), step);
-      w[j] = w[j] + (sa.cosine - se.cosine) - right;
-      w[j + 1] = w[j + 1] + right;
+      const bool whole = d_.gamma[j + 1] <= zone_end;
+      const std::pair<Approximation, Approximation> step =
+          whole ? steps_[j] : Step(j, zone_end, SinCosDegrees(zone_end, d_.angle_unit, bits_));
+      w[j] = w[j] + step.first;
+      w[j + 1] = w[j + 1] + step.second;
     }
     return w;
   }
 
  private:
+  // The weights of the intensities at a = γ_j and b = γ_j+1 over [a, e].
+  std::pair<Approximation, Approximation> Step(std::size_t j, const BigInt& e, const SineCosineOfDegrees& se) const {
+    const BigInt& a = d_.gamma[j];
+    const SineCosineOfDegrees& sa = sin_cos_[j];
+    const BigInt step = d_.gamma[j + 1] - a;
+    const Approximation by_delta = Divided((se.sine - sa.sine) * inverse_pi_ * (BigInt(180) * d_.angle_unit), step);
+    const Approximation right = by_delta - Divided(se.cosine * (e - a), step);
+    return {(sa.cosine - se.cosine) - right, right};
+  }
+
   const Distribution& d_;
   int bits_;
   Approximation pi_, inverse_pi_;
   std::vector<SineCosineOfDegrees> sin_cos_;
+  std::vector<std::pair<Approximation, Approximation>> steps_;
 };
 
 // M_j: the intensities at γ_j of every plane of the circle, each weighed by

@@ -203,6 +203,24 @@ BigInt FloorDivide(const BigInt& a, const BigInt& b) {
     if (a.IsNegative() && remainder != 0) quotient = quotient - BigInt(1);
     return quotient;
   }
+#if defined(__SIZEOF_INT128__)
+  // Two limbs: a limb at a time, the remainder below 2^64.
+  if (divisor.size() == 2) {
+    __extension__ typedef unsigned __int128 Wide;
+    const Wide d = (static_cast<Wide>(divisor[1]) << 32) | divisor[0];
+    quotient.magnitude_.assign(a.magnitude_.size(), 0);
+    Wide remainder = 0;
+    for (std::size_t i = a.magnitude_.size(); i-- > 0;) {
+      const Wide t = (remainder << 32) | a.magnitude_[i];
+      quotient.magnitude_[i] = static_cast<std::uint32_t>(t / d);
+      remainder = t % d;
+    }
+    quotient.negative_ = a.negative_;
+    quotient.Trim();
+    if (a.IsNegative() && remainder != 0) quotient = quotient - BigInt(1);
+    return quotient;
+  }
+#endif
   // Long division a bit at a time, in place: the remainder stays below the
   // divisor, one limb longer at most.
   const int bits = a.BitLength();

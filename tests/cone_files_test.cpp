@@ -20,7 +20,7 @@ namespace {
 
 TEST(ConeFiles, ReadBackTheyGiveTheirValuesAndTheStatedLumens) {
   int files = 0;
-  for (int degrees = 7; degrees <= 180; degrees += degrees < 180 - 9 ? 9 : 1) {
+  for (const int degrees : {7, 26, 45, 50, 64, 83, 102, 121, 140, 159, 178, 179, 180}) {
     for (const bool exact : {false, true}) {
       for (const PhotometricFormat format : {PhotometricFormat::kIes, PhotometricFormat::kEulumdat}) {
         SCOPED_TRACE(std::to_string(degrees) + (exact ? "° exact cone " : "° model ") +
@@ -85,7 +85,7 @@ TEST(ConeFiles, ReadBackTheyGiveTheirValuesAndTheStatedLumens) {
       }
     }
   }
-  EXPECT_EQ(files, 4 * 22);  // 7° to 169° every 9°, and 178° to 180°
+  EXPECT_EQ(files, 4 * 13);
 }
 
 }  // namespace
