@@ -214,6 +214,10 @@ EMSCRIPTEN_KEEPALIVE const char* lampe_parse_script_line(const char* line) {
     std::string operator()(const script::Export& e) const {
       return "export\t" + e.format + "\t" + e.file;
     }
+    std::string operator()(const script::OpenLuminaire& o) const { return "open\t" + o.file; }
+    std::string operator()(const script::ShowLuminaire& l) const {
+      return l.plane ? "luminaire\tplane\t" + l.height : "luminaire";
+    }
   };
   result = std::visit(Describe{}, parsed.command);
   return result.c_str();

@@ -737,7 +737,8 @@
           plane.setUnits(words[1] === 'imperial');
         } else if (verb === 'target') {
           plane.setWanted(words.slice(1).join('\t'));
-        } else if (verb === 'resize' || verb === 'screenshot' || verb === 'export') {
+        } else if (verb === 'resize' || verb === 'screenshot' || verb === 'export' || verb === 'open' ||
+                   verb === 'luminaire') {
           stderr += 'script:' + number + ': ' + verb + ' is not available in the page\n';
           return { stdout, stderr, status: 1 };
         }
