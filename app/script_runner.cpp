@@ -237,7 +237,7 @@ class Applier {
     }
     const lampe::luminaire::PlaneBelow plane = lampe::luminaire::PlaneBelowOf(
         luminaire_->distribution, luminaire_->figures, lampe::luminaire::RationalOf(decimal));
-    output_ << lampe::LuminairePlaneReport(plane, format_, separator, form_);
+    output_ << lampe::LuminairePlaneReport(plane, form_.Plane().Units(), format_, separator, form_);
     output_.flush();
     return true;
   }

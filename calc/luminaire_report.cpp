@@ -35,11 +35,14 @@ std::string LuminaireReport(const luminaire::Figures& figures, const std::vector
   return object + "]}\n";
 }
 
-std::string LuminairePlaneReport(const luminaire::PlaneBelow& plane, OutputFormat format, char separator,
-                                 const Translator& translator) {
-  const std::vector<luminaire::FigureText> figures = luminaire::PlaneFigureTexts(plane, separator);
+std::string LuminairePlaneReport(const luminaire::PlaneBelow& plane, Units units, OutputFormat format,
+                                 char separator, const Translator& translator) {
+  const bool imperial = units == Units::kImperial;
+  const std::vector<luminaire::FigureText> figures = luminaire::PlaneFigureTexts(plane, separator, imperial);
   std::vector<std::string> header;
-  for (const SourceText caption : luminaire::PlaneTableCaptions()) header.push_back(translator.Translate(caption));
+  for (const SourceText caption : luminaire::PlaneTableCaptions(imperial)) {
+    header.push_back(translator.Translate(caption));
+  }
   const std::vector<std::vector<std::string>> rows = luminaire::PlaneTableRows(plane, separator);
   if (format == OutputFormat::kJson) {
     std::string object = "{";

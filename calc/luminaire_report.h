@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "calc/lit_plane.h"
 #include "calc/results_formats.h"
 #include "luminaire/figures.h"
 #include "numeric/translatable.h"
@@ -18,8 +19,9 @@ std::string LuminaireReport(const luminaire::Figures& figures, const std::vector
                             OutputFormat format, char separator, const Translator& translator);
 
 // The plane below: the illuminance under the luminaire and the four spot
-// widths, then a header line and a row for each of the file's γ below 90°.
-std::string LuminairePlaneReport(const luminaire::PlaneBelow& plane, OutputFormat format, char separator,
-                                 const Translator& translator);
+// widths, then a header line and a row for each of the file's γ below 90°,
+// in the lit plane's units (the height given in them).
+std::string LuminairePlaneReport(const luminaire::PlaneBelow& plane, Units units, OutputFormat format,
+                                 char separator, const Translator& translator);
 
 }  // namespace lampe

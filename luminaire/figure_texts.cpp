@@ -45,22 +45,29 @@ std::vector<FigureText> FigureTexts(const Figures& f, char separator) {
   };
 }
 
-std::vector<FigureText> PlaneFigureTexts(const PlaneBelow& plane, char separator) {
-  const auto t = [&](SourceText caption, const char* key, const std::optional<Extended>& value) {
-    return Text(caption, key, value, separator);
+std::vector<FigureText> PlaneFigureTexts(const PlaneBelow& plane, char separator, bool imperial) {
+  const auto t = [&](SourceText metric, SourceText feet, const char* key, const std::optional<Extended>& value) {
+    return Text(imperial ? feet : metric, key, value, separator);
   };
   return {
-      t(LAMPE_TRANSLATABLE("Luminaire", "Éclairement sous le luminaire (lx)"), "plane_below", plane.illuminance_below),
-      t(LAMPE_TRANSLATABLE("Luminaire", "Largeur du faisceau, C0–C180 (m)"), "width_beam_c0", plane.spot_widths[0]),
-      t(LAMPE_TRANSLATABLE("Luminaire", "Largeur du faisceau, C90–C270 (m)"), "width_beam_c90", plane.spot_widths[1]),
-      t(LAMPE_TRANSLATABLE("Luminaire", "Largeur du champ, C0–C180 (m)"), "width_field_c0", plane.spot_widths[2]),
-      t(LAMPE_TRANSLATABLE("Luminaire", "Largeur du champ, C90–C270 (m)"), "width_field_c90", plane.spot_widths[3]),
+      t(LAMPE_TRANSLATABLE("Luminaire", "Éclairement sous le luminaire (lx)"),
+        LAMPE_TRANSLATABLE("Luminaire", "Éclairement sous le luminaire (fc)"), "plane_below", plane.illuminance_below),
+      t(LAMPE_TRANSLATABLE("Luminaire", "Largeur du faisceau, C0–C180 (m)"),
+        LAMPE_TRANSLATABLE("Luminaire", "Largeur du faisceau, C0–C180 (ft)"), "width_beam_c0", plane.spot_widths[0]),
+      t(LAMPE_TRANSLATABLE("Luminaire", "Largeur du faisceau, C90–C270 (m)"),
+        LAMPE_TRANSLATABLE("Luminaire", "Largeur du faisceau, C90–C270 (ft)"), "width_beam_c90", plane.spot_widths[1]),
+      t(LAMPE_TRANSLATABLE("Luminaire", "Largeur du champ, C0–C180 (m)"),
+        LAMPE_TRANSLATABLE("Luminaire", "Largeur du champ, C0–C180 (ft)"), "width_field_c0", plane.spot_widths[2]),
+      t(LAMPE_TRANSLATABLE("Luminaire", "Largeur du champ, C90–C270 (m)"),
+        LAMPE_TRANSLATABLE("Luminaire", "Largeur du champ, C90–C270 (ft)"), "width_field_c90", plane.spot_widths[3]),
   };
 }
 
-std::vector<SourceText> PlaneTableCaptions() {
+std::vector<SourceText> PlaneTableCaptions(bool imperial) {
   return {LAMPE_TRANSLATABLE("Luminaire", "C (°)"), LAMPE_TRANSLATABLE("Luminaire", "γ (°)"),
-          LAMPE_TRANSLATABLE("Luminaire", "Écart (m)"), LAMPE_TRANSLATABLE("Luminaire", "Éclairement (lx)")};
+          imperial ? LAMPE_TRANSLATABLE("Luminaire", "Écart (ft)") : LAMPE_TRANSLATABLE("Luminaire", "Écart (m)"),
+          imperial ? LAMPE_TRANSLATABLE("Luminaire", "Éclairement (fc)")
+                   : LAMPE_TRANSLATABLE("Luminaire", "Éclairement (lx)")};
 }
 
 std::vector<std::vector<std::string>> PlaneTableRows(const PlaneBelow& plane, char separator) {

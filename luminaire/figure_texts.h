@@ -26,9 +26,11 @@ struct FigureText {
 std::vector<FigureText> FigureTexts(const Figures& figures, char separator);
 
 // The plane below: the illuminance under the luminaire, then the four spot
-// widths; its table's captions and rows (C, γ, offset, illuminance).
-std::vector<FigureText> PlaneFigureTexts(const PlaneBelow& plane, char separator);
-std::vector<SourceText> PlaneTableCaptions();
+// widths; its table's captions and rows (C, γ, offset, illuminance). The
+// height and the widths are in feet and the illuminances in foot-candles
+// where `imperial` (cd over ft² is fc): the same figures, other captions.
+std::vector<FigureText> PlaneFigureTexts(const PlaneBelow& plane, char separator, bool imperial);
+std::vector<SourceText> PlaneTableCaptions(bool imperial);
 std::vector<std::vector<std::string>> PlaneTableRows(const PlaneBelow& plane, char separator);
 
 }  // namespace lampe::luminaire

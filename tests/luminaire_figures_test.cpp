@@ -51,7 +51,7 @@ std::map<std::string, std::vector<std::string>> ProgramTexts(const std::string& 
   const PlaneBelow plane = PlaneBelowOf(distribution, figures, Rational{5, 2});
   std::map<std::string, std::vector<std::string>> texts;
   for (const char separator : {',', '.'}) {
-    for (const auto& list : {FigureTexts(figures, separator), PlaneFigureTexts(plane, separator)}) {
+    for (const auto& list : {FigureTexts(figures, separator), PlaneFigureTexts(plane, separator, false)}) {
       for (const FigureText& figure : list) texts[figure.key].push_back(figure.text);
     }
     const std::vector<std::vector<std::string>> rows = PlaneTableRows(plane, separator);

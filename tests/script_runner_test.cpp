@@ -207,6 +207,13 @@ TEST_F(Script, OpensALuminaireAndPrintsItsFigures) {
   EXPECT_NE(out.find("Éclairement sous le luminaire (lx)\t160\n"), std::string::npos) << out;
   EXPECT_NE(out.find("C (°)\tγ (°)\tÉcart (m)\tÉclairement (lx)\n0\t0\t0\t160\n"), std::string::npos) << out;
   EXPECT_EQ(errors.str(), "");
+  // In the lit plane's imperial units the height is in feet: the same
+  // figures, under captions in ft and fc.
+  ASSERT_EQ(Run("open " + folder + "lm63-1986.ies\nunits imperial\nluminaire plane 2,5\n"), app::kScriptOk)
+      << errors.str();
+  EXPECT_EQ(output.str().rfind("Éclairement sous le luminaire (fc)\t160\n", 0), 0u) << output.str();
+  EXPECT_NE(output.str().find("C (°)\tγ (°)\tÉcart (ft)\tÉclairement (fc)\n0\t0\t0\t160\n"), std::string::npos);
+  ASSERT_EQ(Run("units metric\n"), app::kScriptOk);
 
   // JSON: one object, the figures not defined left out.
   std::istringstream in("open " + folder + "lm63-2019-uplight-absolute.ies\nluminaire\n");

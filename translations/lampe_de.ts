@@ -531,6 +531,34 @@ Befehlszeile, 3 mit --strict, wenn das Skript eine Meldung gezeigt hat.
         <source>ligne %1&#xa0;: l&apos;angle %2 a plus de 20 décimales.</source>
         <translation>Zeile %1: Der Winkel %2 hat mehr als 20 Nachkommastellen.</translation>
     </message>
+    <message>
+        <source>Éclairement sous le luminaire (fc)</source>
+        <translation>Beleuchtungsstärke unter der Leuchte (fc)</translation>
+    </message>
+    <message>
+        <source>Largeur du faisceau, C0–C180 (ft)</source>
+        <translation>Breite des Halbwertskegels, C0–C180 (ft)</translation>
+    </message>
+    <message>
+        <source>Largeur du faisceau, C90–C270 (ft)</source>
+        <translation>Breite des Halbwertskegels, C90–C270 (ft)</translation>
+    </message>
+    <message>
+        <source>Largeur du champ, C0–C180 (ft)</source>
+        <translation>Breite des Zehntelwertskegels, C0–C180 (ft)</translation>
+    </message>
+    <message>
+        <source>Largeur du champ, C90–C270 (ft)</source>
+        <translation>Breite des Zehntelwertskegels, C90–C270 (ft)</translation>
+    </message>
+    <message>
+        <source>Écart (ft)</source>
+        <translation>Abstand (ft)</translation>
+    </message>
+    <message>
+        <source>Éclairement (fc)</source>
+        <translation>Beleuchtungsstärke (fc)</translation>
+    </message>
 </context>
 <context>
     <name>Manifest</name>

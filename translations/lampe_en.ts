@@ -521,6 +521,34 @@ line or command line, 3 with --strict when the script showed a message.
         <source>ligne %1&#xa0;: l&apos;angle %2 a plus de 20 décimales.</source>
         <translation>line %1: the angle %2 has more than 20 decimals.</translation>
     </message>
+    <message>
+        <source>Éclairement sous le luminaire (fc)</source>
+        <translation>Illuminance below the luminaire (fc)</translation>
+    </message>
+    <message>
+        <source>Largeur du faisceau, C0–C180 (ft)</source>
+        <translation>Beam width, C0–C180 (ft)</translation>
+    </message>
+    <message>
+        <source>Largeur du faisceau, C90–C270 (ft)</source>
+        <translation>Beam width, C90–C270 (ft)</translation>
+    </message>
+    <message>
+        <source>Largeur du champ, C0–C180 (ft)</source>
+        <translation>Field width, C0–C180 (ft)</translation>
+    </message>
+    <message>
+        <source>Largeur du champ, C90–C270 (ft)</source>
+        <translation>Field width, C90–C270 (ft)</translation>
+    </message>
+    <message>
+        <source>Écart (ft)</source>
+        <translation>Offset (ft)</translation>
+    </message>
+    <message>
+        <source>Éclairement (fc)</source>
+        <translation>Illuminance (fc)</translation>
+    </message>
 </context>
 <context>
     <name>Manifest</name>
