@@ -29,25 +29,10 @@ bool ValidUtf8(std::string_view text) {
 
 std::string LineMessage(const Translator& translator, int line, SourceText pattern,
                         std::initializer_list<std::string_view> arguments) {
-  std::vector<std::string_view> all = {std::to_string(line)};
   const std::string number = std::to_string(line);
-  std::string filled = translator.Translate(pattern);
-  // %1 is the line, %2… the arguments, in one pass.
-  std::string out;
-  for (std::size_t i = 0; i < filled.size(); ++i) {
-    if (filled[i] == '%' && i + 1 < filled.size() && filled[i + 1] >= '1' && filled[i + 1] <= '9') {
-      const std::size_t k = static_cast<std::size_t>(filled[i + 1] - '1');
-      if (k == 0) {
-        out += number;
-      } else if (k - 1 < arguments.size()) {
-        out += *(arguments.begin() + (k - 1));
-      }
-      ++i;
-    } else {
-      out += filled[i];
-    }
-  }
-  return out;
+  std::vector<std::string_view> all = {number};
+  all.insert(all.end(), arguments.begin(), arguments.end());
+  return Fill(translator.Translate(pattern), all);
 }
 
 std::vector<std::string_view> Lines(std::string_view bytes, const Translator& translator) {

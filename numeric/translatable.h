@@ -5,6 +5,7 @@
 #include <initializer_list>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace lampe {
 
@@ -33,5 +34,6 @@ const Translator& Untranslated();
 // A translated pattern with %1 ... %9 replaced by the arguments, in one pass:
 // an argument's own "%2" (a user's typed text) stays as it is.
 std::string Fill(std::string_view pattern, std::initializer_list<std::string_view> arguments);
+std::string Fill(std::string_view pattern, const std::vector<std::string_view>& arguments);
 
 }  // namespace lampe
