@@ -6,32 +6,12 @@
 #include <cmath>
 #include <limits>
 
+#include "drawing/picture.h"
+
 namespace lampe {
 namespace {
 
 constexpr char kBetween[] = " · ";
-
-std::string Xml(const std::string& text) {
-  std::string out;
-  for (const char c : text) {
-    switch (c) {
-      case '&': out += "&amp;"; break;
-      case '<': out += "&lt;"; break;
-      case '>': out += "&gt;"; break;
-      case '"': out += "&quot;"; break;
-      default: out += c;
-    }
-  }
-  return out;
-}
-
-// A coordinate with one decimal, written the same whatever the C library's locale.
-std::string Number(double value) {
-  const long tenths = static_cast<long>(value * 10 + (value < 0 ? -0.5 : 0.5));
-  const long whole = tenths / 10, tenth = tenths % 10;
-  return (tenths < 0 && whole == 0 ? "-" : "") + std::to_string(whole) + "." +
-         std::to_string(tenth < 0 ? -tenth : tenth);
-}
 
 // The figures a row's label gives: distance, diameter, centre and edge.
 std::vector<std::string> LabelFigures(const std::array<std::string, kPlaneFigures>& texts) {
@@ -196,12 +176,12 @@ ConeDiagram FittedConeDiagram(const PlaneView& view, const Translator& translato
 }
 
 std::string SvgOf(const ConeDiagram& diagram) {
-  const std::string width = Number(diagram.width), height = Number(diagram.height);
+  const std::string width = drawing::SvgNumber(diagram.width), height = drawing::SvgNumber(diagram.height);
   std::string svg = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
                     "<svg xmlns=\"http://www.w3.org/2000/svg\" version=\"1.1\" width=\"" + width +
                     "\" height=\"" + height + "\" viewBox=\"0 0 " + width + " " + height +
                     "\" font-family=\"sans-serif\" font-size=\"" + std::to_string(std::lround(diagram.font_px)) +
-                    "\">\n<title>" + Xml(diagram.title) +
+                    "\">\n<title>" + drawing::XmlText(diagram.title) +
                     "</title>\n<rect width=\"100%\" height=\"100%\" fill=\"white\"/>\n";
   for (const ConeDiagram::Line& line : diagram.lines) {
     const char* style = line.stroke == ConeDiagram::Stroke::kBeam   ? "stroke=\"black\""
@@ -209,14 +189,14 @@ std::string SvgOf(const ConeDiagram& diagram) {
                         : line.stroke == ConeDiagram::Stroke::kLeader
                             ? "stroke=\"#808080\" stroke-dasharray=\"2 2\""
                             : "stroke=\"#c00000\" stroke-width=\"3\"";
-    svg += "<line x1=\"" + Number(line.x1) + "\" y1=\"" + Number(line.y1) + "\" x2=\"" +
-           Number(line.x2) + "\" y2=\"" + Number(line.y2) + "\" " + style + "/>\n";
+    svg += "<line x1=\"" + drawing::SvgNumber(line.x1) + "\" y1=\"" + drawing::SvgNumber(line.y1) + "\" x2=\"" +
+           drawing::SvgNumber(line.x2) + "\" y2=\"" + drawing::SvgNumber(line.y2) + "\" " + style + "/>\n";
   }
   for (const ConeDiagram::Label& label : diagram.labels) {
-    svg += "<text x=\"" + Number(label.x) + "\" y=\"" + Number(label.y) + "\"" +
+    svg += "<text x=\"" + drawing::SvgNumber(label.x) + "\" y=\"" + drawing::SvgNumber(label.y) + "\"" +
            (label.current ? " font-weight=\"bold\"" : "") +
            (label.out_of_date ? std::string(" fill=\"") + kOutOfDateGrey + "\"" : "") + ">" +
-           Xml(label.text) + "</text>\n";
+           drawing::XmlText(label.text) + "</text>\n";
   }
   return svg + "</svg>\n";
 }
