@@ -77,6 +77,16 @@ SineCosineOfDegrees SinCosDegrees(const BigInt& numerator, const BigInt& denomin
   return {sine, cosine};
 }
 
+SineCosineOfDegrees SinCosRadians(std::uint64_t mantissa, int exponent, int bits) {
+  const fixed::Fixed x = fixed::Scaled(bits / 32, mantissa, exponent);  // within a unit
+  const fixed::SineCosine sc = fixed::SinCos(x);
+  const BigInt error = BigInt::FromUnsigned(sc.error) + BigInt(1);
+  Approximation sine{FromFixed(sc.sine), error, bits};
+  Approximation cosine{FromFixed(sc.cosine), error, bits};
+  if (sc.cosine_negative) cosine.value = -cosine.value;
+  return {sine, cosine};
+}
+
 std::optional<Extended> RoundedWhenDecided(const Approximation& a, const BigInt& numerator,
                                            const BigInt& denominator) {
   const BigInt scaled_denominator = denominator << a.bits;

@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include <cstdint>
 #include <optional>
 
 #include "numeric/big_int.h"
@@ -36,6 +37,8 @@ struct SineCosineOfDegrees {
   Approximation sine, cosine;
 };
 SineCosineOfDegrees SinCosDegrees(const BigInt& numerator, const BigInt& denominator, int bits);
+// sin and cos of mantissa × 2^exponent radians, an angle in [0, 2).
+SineCosineOfDegrees SinCosRadians(std::uint64_t mantissa, int exponent, int bits);
 
 // The 80-bit value nearest a × numerator / denominator (denominator > 0),
 // when every real of a's interval rounds to it; nothing otherwise.

@@ -12,8 +12,14 @@
 #include <string>
 #include <vector>
 
+#include <cstdint>
+#include <cstring>
+#include <set>
+
+#include "luminaire/beside_cone.h"
 #include "luminaire/figure_texts.h"
 #include "luminaire/readers.h"
+#include "numeric/decimal_text.h"
 
 namespace lampe::luminaire {
 namespace {
@@ -43,8 +49,36 @@ Table OracleTable() {
   return table;
 }
 
+float SingleOfBits(const std::string& hex) {
+  const std::uint32_t bits = static_cast<std::uint32_t>(std::stoul(hex, nullptr, 16));
+  float value;
+  std::memcpy(&value, &bits, sizeof value);
+  return value;
+}
+
+// The file beside the cone of each state the oracle names, "beside θ d² I
+// UNITS": its four figures' texts, keyed as the oracle keys them.
+void AddBesideTexts(const Distribution& distribution, const std::set<std::string>& states,
+                    std::map<std::string, std::vector<std::string>>& texts) {
+  for (const std::string& state : states) {
+    std::stringstream words(state);
+    std::string beside, theta, d2, typed, units;
+    words >> beside >> theta >> d2 >> typed >> units;
+    const BesideCone b = BesideConeOf(distribution, SingleOfBits(theta), SingleOfBits(d2), StrToFloat(typed, '.'),
+                                      units == "fc");
+    const std::pair<const char*, std::optional<Extended>> figures[] = {
+        {"centre", b.centre}, {"centre_ratio", b.centre_ratio}, {"edge", b.edge}, {"edge_ratio", b.edge_ratio}};
+    for (const auto& [figure, value] : figures) {
+      for (const char separator : {',', '.'}) {
+        texts[state + " " + figure].push_back(value ? FloatToStr(*value, separator) : kNotDefined);
+      }
+    }
+  }
+}
+
 // The program's texts of the file, keyed as the oracle keys them.
-std::map<std::string, std::vector<std::string>> ProgramTexts(const std::string& bytes, const std::string& name) {
+std::map<std::string, std::vector<std::string>> ProgramTexts(const std::string& bytes, const std::string& name,
+                                                             const std::set<std::string>& beside_states) {
   const Measured file = ReadPhotometricFile(bytes, name, Untranslated());
   const Distribution distribution = DistributionOf(file);
   const Figures figures = FiguresOf(file, distribution);
@@ -66,6 +100,7 @@ std::map<std::string, std::vector<std::string>> ProgramTexts(const std::string& 
   for (auto& [key, values] : texts) {
     if (key.rfind("row ", 0) == 0) values = {values[0], values[2], values[1], values[3]};
   }
+  AddBesideTexts(distribution, beside_states, texts);
   return texts;
 }
 
@@ -79,7 +114,12 @@ TEST(LuminaireFigures, EveryFigureOfEveryFixtureIsTheOraclesText) {
     if (!std::filesystem::exists(path)) continue;  // a shared file, where the folder is missing
     SCOPED_TRACE(name);
     ++files;
-    const auto texts = ProgramTexts(Bytes(path), name);
+    std::set<std::string> beside_states;
+    for (const auto& entry : expected) {
+      if (entry.first.rfind("beside ", 0) == 0) beside_states.insert(entry.first.substr(0, entry.first.rfind(' ')));
+    }
+    EXPECT_FALSE(beside_states.empty());
+    const auto texts = ProgramTexts(Bytes(path), name, beside_states);
     for (const auto& [key, oracle] : expected) {
       ++figures;
       const auto found = texts.find(key);

@@ -13,10 +13,17 @@ Each row: the file's name, the figure's key, its text with a comma and with
 a point ("—" where it is not defined). Then, for the plane 2,5 below, the
 keys plane_below, width_beam_c0, width_beam_c90, width_field_c0,
 width_field_c90 and a row "row C γ" for each of the file's γ below 90° in
-the planes C0, C90, C180, C270 with the offset and the illuminance.
+the planes C0, C90, C180, C270 with the offset and the illuminance. Then,
+for a few states of the form's cone (its opening angle θ and squared
+distance d² as singles, in hexadecimal bits, its intensity I as typed), the
+file beside the cone: keys "beside θ d² I UNITS FIGURE" for the file's
+illuminance under it and at the cone's edge (the mean over C of I(C, θ/2)
+times cos³(θ/2) / d²), and those two over the cone's own (I and I cos³(θ/2)
+/ d²).
 """
 import os
 import re
+import struct
 import sys
 from fractions import Fraction
 
@@ -250,6 +257,51 @@ def plane(lum, h):
     return out, rows
 
 
+# (θ in degrees, d in metres, I as typed, units) of the form's cone.
+BESIDE_STATES = [(7, "2.5", "1234.5678", "lx"), (30, "1", "800", "lx"), (50, "2.5", "312.25", "lx"),
+                 (50, "2.5", "312.25", "fc"), (120, "3", "97.5", "lx"), (179, "0.5", "10", "lx"),
+                 (180, "2", "10", "lx")]
+
+
+def single(x):
+    """The single nearest a real (through the double nearest it), and its bits."""
+    bits = struct.unpack("<I", struct.pack("<f", float(x)))[0]
+    return Fraction(struct.unpack("<f", struct.pack("<I", bits))[0]), f"{bits:08x}"
+
+
+def beside(lum, degrees, distance, typed, units):
+    theta, theta_bits = single(mpmath.mpf(degrees) * mpmath.pi / 180)
+    d2, d2_bits = single(Fraction(distance) ** 2)
+    intensity = ext(Fraction(typed))
+    per_lux = Fraction(145161, 1562500) if units == "fc" else Fraction(1)
+    key = f"beside {theta_bits} {d2_bits} {typed} {units}"
+    near = profile(lum, Fraction(0))
+    under = near[0] * lum.factor if lum.gammas[0] == 0 else Fraction(0)
+    out = {"centre": under * per_lux / d2, "centre_ratio": under / intensity}
+
+    def edge_intensity():
+        """The mean over the circle of I(C, θ/2): each plane at θ/2, then the
+        trapezoids between them."""
+        g = mp(theta) / 2 * 180 / mpmath.pi
+        if g < mp(lum.gammas[0]) or g > mp(lum.gammas[-1]):
+            return mpmath.mpf(0)
+        j = max(k for k in range(len(lum.gammas)) if mp(lum.gammas[k]) <= g)
+        a, b = lum.gammas[j], lum.gammas[j + 1]
+        at = [mp(p[j]) + (mp(p[j + 1]) - mp(p[j])) * (g - mp(a)) / mp(b - a) for _, p in circle(lum)]
+        cs = [c for c, _ in circle(lum)]
+        if len(cs) == 2 and lum.symmetry == "rotational":
+            return at[0] * mp(lum.factor)
+        total = sum(mp(cb - ca) * (ia + ib) / 2 for ca, cb, ia, ib in zip(cs, cs[1:], at, at[1:]))
+        return total / 360 * mp(lum.factor)
+
+    if mp(theta) > mpmath.pi:  # the whole plane: no edge
+        out["edge"] = out["edge_ratio"] = None
+    else:
+        out["edge"] = lambda: edge_intensity() * mpmath.cos(mp(theta) / 2) ** 3 * mp(per_lux) / mp(d2)
+        out["edge_ratio"] = lambda: edge_intensity() / mp(intensity)
+    return {f"{key} {figure}": value for figure, value in out.items()}
+
+
 def nearest(value):
     """The 80-bit value nearest a Fraction, or an mpmath function, checked at
     two working precisions."""
@@ -284,6 +336,9 @@ def main():
             print(name, key, *texts(value), sep="\t")
         for c, g, offset, illuminance in rows:
             print(name, f"row {c} {float_to_str(ext(g), '.')}", *texts(offset), *texts(illuminance), sep="\t")
+        for state in BESIDE_STATES:
+            for key, value in beside(lum, *state).items():
+                print(name, key, *texts(value), sep="\t")
 
 
 if __name__ == "__main__":
