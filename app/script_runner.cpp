@@ -20,12 +20,13 @@
 #include "calc/cone_diagram.h"
 #include "calc/lit_plane.h"
 #include "calc/luminaire_report.h"
-#include "luminaire/file_reading.h"
-#include "luminaire/readers.h"
+#include "drawing/picture.h"
 #include "calc/report.h"
 #include "numeric/exceptions.h"
 #include "numeric/format_settings.h"
 #include "ui/Unit1.h"
+#include "ui/luminaire_window.h"
+#include "ui/picture_view.h"
 #include "ui/plane_window.h"
 
 namespace app {
@@ -137,7 +138,8 @@ class Applier {
     window.Follow();
     const lampe::PlaneView& view = window.View();
     output_ << (plane.table ? lampe::TabSeparatedRows(lampe::PlaneTableRows(view, form_, window.Units()))
-                            : lampe::PlaneFigureLines(view, form_, window.Units(), window.Wanted()));
+                            : lampe::PlaneFigureLines(view, form_, window.Units(), window.Wanted()) +
+                                  window.BesideLampLines());
     output_.flush();
     return true;
   }
@@ -156,6 +158,16 @@ class Applier {
   // The file's bytes as the window's export buttons write them; a lamp
   // with a result out of date is no file at all.
   bool operator()(const Export& file) {
+    if (!file.picture.empty()) {
+      if (!Opened()) return false;
+      const LuminaireWindow& window = form_.Luminaire();
+      const drawing::Picture picture = file.picture == "polar" ? window.Polar() : window.Isolux();
+      if (file.format == "png") {
+        const QString name = QString::fromStdString(file.file);
+        return Saved(name, forms::SaveWhole(name, PictureImage(picture), "png"));
+      }
+      return Write(file.file, drawing::SvgOf(picture));
+    }
     if (file.format == "ies" || file.format == "ldt") {
       std::string text;
       try {
@@ -183,62 +195,49 @@ class Applier {
     return Write(file.file, file.format == "csv" ? window.CsvFile() : window.SvgText());
   }
 
-  // A measured luminaire, read whole or refused whole; the form is not
-  // touched. What is suspect in the file is said, and the script goes on.
+  // A measured luminaire, read whole or refused whole, into the window's
+  // "Luminaire" (not shown); the form is not touched. What is suspect in
+  // the file is said, and the script goes on.
   bool operator()(const OpenLuminaire& open) {
-    const QString name = QString::fromStdString(open.file);
-    QFile file(name);
-    if (!file.open(QIODevice::ReadOnly)) {
-      failure = lampe::Fill(form_.Translate(LAMPE_TRANSLATABLE("Luminaire", "Impossible de lire %1\u00A0: %2.")),
-                            {open.file, file.errorString().toStdString()});
+    const std::string problem = form_.OpenLuminaireFile(QString::fromStdString(open.file));
+    if (!problem.empty()) {
+      failure = problem;
       return false;
     }
-    // A byte past the readers' limit is enough for them to refuse it.
-    const QByteArray bytes = file.read(static_cast<qint64>(lampe::luminaire::kMaxFileBytes) + 1);
-    try {
-      OpenedLuminaire opened;
-      opened.file = lampe::luminaire::ReadPhotometricFile(bytes.toStdString(),
-                                                          QFileInfo(name).fileName().toStdString(), form_);
-      opened.distribution = lampe::luminaire::DistributionOf(opened.file);
-      opened.figures = lampe::luminaire::FiguresOf(opened.file, opened.distribution);
-      opened.warnings = opened.file.warnings;
-      for (std::string& warning : lampe::luminaire::DeclaredFigureWarnings(opened.file, opened.figures, form_)) {
-        opened.warnings.push_back(std::move(warning));
-      }
-      for (const std::string& warning : opened.warnings) errors_ << "script:" << line << ": " << warning << std::endl;
-      luminaire_ = std::move(opened);
-    } catch (const lampe::luminaire::FileRefused& refusal) {
-      failure = open.file + ": " + refusal.what();
-      return false;
+    for (const std::string& warning : form_.Luminaire().Luminaire().warnings) {
+      errors_ << "script:" << line << ": " << warning << std::endl;
     }
     return true;
   }
   bool operator()(const ShowLuminaire& show) {
-    if (!luminaire_) {
-      failure = "no luminaire is open: 'open FILE' first";
-      return false;
-    }
+    if (!Opened()) return false;
+    LuminaireWindow& window = form_.Luminaire();
     const char separator = lampe::DecimalSeparator();
     if (!show.plane) {
-      output_ << lampe::LuminaireReport(luminaire_->figures, luminaire_->warnings, format_, separator, form_);
+      output_ << lampe::LuminaireReport(window.Luminaire().figures, window.Luminaire().warnings, format_, separator,
+                                        form_);
       output_.flush();
       return true;
     }
-    // The height as the locale writes numbers, taken exactly.
-    std::string height = show.height;
-    lampe::luminaire::Decimal decimal;
-    const bool other_separator = height.find(separator == ',' ? '.' : ',') != std::string::npos;
-    std::replace(height.begin(), height.end(), separator, '.');
-    if (other_separator || !lampe::luminaire::ReadDecimal(height, decimal) || decimal.IsNegative() ||
-        decimal.IsZero()) {
+    // The height as the locale writes numbers, taken exactly, and kept for
+    // the isolux picture.
+    if (!lampe::HeightOf(show.height, separator)) {
       failure = "expected 'luminaire plane H' with a height H greater than 0, written with '" +
                 std::string(1, separator) + "': '" + show.height + "'";
       return false;
     }
-    const lampe::luminaire::PlaneBelow plane = lampe::luminaire::PlaneBelowOf(
-        luminaire_->distribution, luminaire_->figures, lampe::luminaire::RationalOf(decimal));
-    output_ << lampe::LuminairePlaneReport(plane, form_.Plane().Units(), format_, separator, form_);
+    window.SetHeight(show.height);
+    output_ << lampe::LuminairePlaneReport(window.PlaneBelow(), form_.Plane().Units(), format_, separator, form_);
     output_.flush();
+    return true;
+  }
+  bool operator()(const UseLuminaire&) {
+    if (!Opened()) return false;
+    failure = form_.ApplyLuminaire();
+    if (!failure.empty()) return false;
+    if (!form_.Note->text().isEmpty()) {
+      errors_ << "script:" << line << ": " << form_.Note->text().toStdString() << std::endl;
+    }
     return true;
   }
 
@@ -253,6 +252,12 @@ class Applier {
   int line = 0;
 
  private:
+  bool Opened() {
+    if (form_.Luminaire().HasLuminaire()) return true;
+    failure = "no luminaire is open: 'open FILE' first";
+    return false;
+  }
+
   QWidget* Control(const std::string& name) {
     return form_.findChild<QWidget*>(QString::fromStdString(name));
   }
@@ -284,14 +289,6 @@ class Applier {
   std::ostream& errors_;
   lampe::OutputFormat format_;
   lampe::ResultsWriter results_;
-  // The luminaire last opened, with its figures and warnings.
-  struct OpenedLuminaire {
-    lampe::luminaire::Measured file;
-    lampe::luminaire::Distribution distribution;
-    lampe::luminaire::Figures figures;
-    std::vector<std::string> warnings;
-  };
-  std::optional<OpenedLuminaire> luminaire_;
 };
 
 }  // namespace

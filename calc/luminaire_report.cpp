@@ -2,8 +2,11 @@
 // SPDX-License-Identifier: MIT
 #include "calc/luminaire_report.h"
 
+#include <algorithm>
+
 #include "calc/delimited_text.h"
 #include "luminaire/figure_texts.h"
+#include "luminaire/file_reading.h"
 
 namespace lampe {
 namespace {
@@ -67,6 +70,15 @@ std::string LuminairePlaneReport(const luminaire::PlaneBelow& plane, Units units
   out += row(header);
   for (const auto& fields : rows) out += row(fields);
   return out;
+}
+
+std::optional<luminaire::Rational> HeightOf(const std::string& text, char separator) {
+  std::string number = text;
+  if (number.find(separator == ',' ? '.' : ',') != std::string::npos) return std::nullopt;
+  std::replace(number.begin(), number.end(), separator, '.');
+  luminaire::Decimal decimal;
+  if (!luminaire::ReadDecimal(number, decimal) || decimal.IsNegative() || decimal.IsZero()) return std::nullopt;
+  return luminaire::RationalOf(decimal);
 }
 
 }  // namespace lampe

@@ -7,6 +7,9 @@
 
 #include "calc/lit_plane.h"
 #include "calc/results_formats.h"
+#include <optional>
+
+#include "luminaire/distribution.h"
 #include "luminaire/figures.h"
 #include "numeric/translatable.h"
 
@@ -23,5 +26,9 @@ std::string LuminaireReport(const luminaire::Figures& figures, const std::vector
 // in the lit plane's units (the height given in them).
 std::string LuminairePlaneReport(const luminaire::PlaneBelow& plane, Units units, OutputFormat format,
                                  char separator, const Translator& translator);
+
+// A height as the locale writes numbers, taken exactly; nothing where it is
+// not a number above 0 written with `separator`.
+std::optional<luminaire::Rational> HeightOf(const std::string& text, char separator);
 
 }  // namespace lampe

@@ -240,6 +240,7 @@ Picture IsoluxOf(const OpenedLuminaire& luminaire, const Rational& exact_height,
     }
   }
   std::string list;
+  std::array<double, 3> last_label_x{-1e9, -1e9, -1e9};  // of each of three label rows
   for (std::size_t k = 0; k < levels.size(); ++k) {
     const Ink ink = k % 2 == 0 ? Ink::kFirst : Ink::kSecond;
     p.paths.push_back({Contour(e, kSamples, levels[k], origin, cell), ink, 1.5, false});
@@ -248,8 +249,16 @@ Picture IsoluxOf(const OpenedLuminaire& luminaire, const Rational& exact_height,
     for (int i = row; i + 1 < kSamples; ++i) {
       if (e[static_cast<std::size_t>(row * kSamples + i)] >= levels[k] &&
           e[static_cast<std::size_t>(row * kSamples + i + 1)] < levels[k]) {
-        p.labels.push_back({{origin.x + (i + 0.5) * cell + 2, centre.y - 4 - 12.0 * static_cast<double>(k % 2)},
-                            NumberText(levels[k], separator), ink, Anchor::kStart});
+        // On the first of three rows above the axis where it clears the
+        // label before it; the legend lists every level all the same.
+        const double x = origin.x + (i + 0.5) * cell + 2;
+        for (std::size_t slot = 0; slot < last_label_x.size(); ++slot) {
+          if (x - last_label_x[slot] < 30) continue;
+          p.labels.push_back({{x, centre.y - 4 - 13.0 * static_cast<double>(slot)}, NumberText(levels[k], separator),
+                              ink, Anchor::kStart});
+          last_label_x[slot] = x;
+          break;
+        }
         break;
       }
     }

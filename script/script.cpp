@@ -155,16 +155,23 @@ ParsedLine ParseScriptLine(std::string_view line) {
     if (words.size() != 2) return Fail("expected 'target E' with the wanted illuminance E");
     return {SetTarget{std::string(words[1])}, {}};
   }
+  if (verb == "export" && words.size() >= 2 && (words[1] == "polar" || words[1] == "isolux")) {
+    if (line.substr(0, 7) != "export " || words.size() < 4 || (words[2] != "svg" && words[2] != "png")) {
+      return Fail("expected 'export " + std::string(words[1]) + " svg|png FILE'");
+    }
+    const auto file_start = static_cast<std::size_t>(words[2].data() - line.data()) + words[2].size() + 1;
+    return {Export{std::string(words[2]), std::string(line.substr(file_start)), std::string(words[1])}, {}};
+  }
   if (verb == "export") {
     if (line.substr(0, 7) != "export " || words.size() < 3 ||
         (words[1] != "csv" && words[1] != "svg" && words[1] != "png" && words[1] != "ies" &&
          words[1] != "ldt")) {
-      return Fail("expected 'export csv|svg|png|ies|ldt FILE'");
+      return Fail("expected 'export csv|svg|png|ies|ldt FILE' or 'export polar|isolux svg|png FILE'");
     }
     // FILE is everything after the single space that follows the format,
     // wherever the format stands.
     const auto file_start = static_cast<std::size_t>(words[1].data() - line.data()) + words[1].size() + 1;
-    return {Export{std::string(words[1]), std::string(line.substr(file_start))}, {}};
+    return {Export{std::string(words[1]), std::string(line.substr(file_start)), {}}, {}};
   }
   if (verb == "open") {
     if (line.substr(0, 5) != "open " || words.size() < 2) return Fail("expected 'open FILE'");
@@ -176,6 +183,10 @@ ParsedLine ParseScriptLine(std::string_view line) {
       return Fail("expected 'luminaire' or 'luminaire plane H' with the height H");
     }
     return {ShowLuminaire{true, std::string(words[2])}, {}};
+  }
+  if (verb == "use") {
+    if (words.size() != 1) return Fail("expected 'use' alone");
+    return {UseLuminaire{}, {}};
   }
   return Fail("unknown command " + Echo(verb));
 }

@@ -29,18 +29,20 @@ struct ShowPlane { bool table; };  // "plane": the lit plane's figures; "plane t
 struct SetUnits { bool imperial; };
 struct SetTarget { std::string text; };  // the wanted illuminance, as typed
 // csv, svg or png: the cone table or diagram; ies or ldt: the lamp as a
-// photometric file
-struct Export { std::string format; std::string file; };
+// photometric file; with `picture` "polar" or "isolux", svg or png: the
+// luminaire's polar curve or its isolux lines
+struct Export { std::string format; std::string file; std::string picture; };
 struct Skip {};  // a blank line or a comment
 // A measured luminaire's photometric file (IES or EULUMDAT), then its figures,
 // or those of the plane `height` below it (a number as the locale writes it).
 struct OpenLuminaire { std::string file; };
 struct ShowLuminaire { bool plane; std::string height; };
+struct UseLuminaire {};  // the luminaire's lamp into the form, beside the cone
 
 using ScriptCommand =
     std::variant<Skip, MoveAngle, MoveDistance, Click, SetCone, TypeText, PressKey, PressEnter,
                  Resize, Screenshot, Print, Copy, ShowPlane, SetUnits, SetTarget, Export,
-                 OpenLuminaire, ShowLuminaire>;
+                 OpenLuminaire, ShowLuminaire, UseLuminaire>;
 
 inline constexpr int kMaxClientSide = 10000;
 

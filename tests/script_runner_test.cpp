@@ -241,8 +241,73 @@ TEST_F(Script, OpensALuminaireAndPrintsItsFigures) {
                           ": ligne 5\u00A0: «\u00A0x\u00A0» n'est pas un nombre.\n");
   EXPECT_EQ(output.str(), "");
   EXPECT_EQ(form().Edit5->Text(), before);
+  // The file before the refused one stays open.
   EXPECT_EQ(Run("luminaire plane 2.5\n"), app::kScriptFailed);
-  EXPECT_EQ(errors.str(), "script:1: no luminaire is open: 'open FILE' first\n");
+  EXPECT_EQ(errors.str(), "script:1: expected 'luminaire plane H' with a height H greater than 0, written with ',': "
+                          "'2.5'\n");
+  CreateForm();
+  for (const char* command : {"luminaire\n", "use\n", "export polar svg x.svg\n"}) {
+    EXPECT_EQ(Run(command), app::kScriptFailed) << command;
+    EXPECT_EQ(errors.str(), "script:1: no luminaire is open: 'open FILE' first\n") << command;
+  }
+}
+
+// "Use in the form": the file's watts and efficacy in the form, the angle
+// nearest its beam, the distance nearest the height; the lit plane then
+// sets the lamp beside the cone.
+TEST_F(Script, PutsTheLuminaireIntoTheFormAndBesideTheCone) {
+  const std::string folder = std::string(LAMPE_TEST_DATA) + "/luminaires/";
+  // The 1986 spot: 20 W, 388,144275537536 lm, a beam of 35°; 1000 cd below.
+  ASSERT_EQ(Run("open " + folder + "lm63-1986.ies\nluminaire plane 0,3\nuse\nplane\n"), app::kScriptOk)
+      << errors.str();
+  EXPECT_EQ(errors.str(), "");
+  EXPECT_EQ(form().Edit5->Text(), "20");
+  EXPECT_EQ(form().Edit6->Text(), "19,407213");  // the shortest single of 19,4072137768768
+  EXPECT_EQ(form().TrackBar1->Position(), 35);
+  EXPECT_EQ(form().Edit4->Text(), "30");
+  const std::string out = output.str();
+  // 1000 cd over the stored d², the single nearest 0,3 m squared
+  // (0,0900000035762787 m²): 11111,1106695952 lx under it (mpmath).
+  EXPECT_NE(out.find("Luminaire, éclairement au centre (lx)\t11111,1106695952\n"), std::string::npos) << out;
+  EXPECT_NE(out.find("Luminaire, éclairement au bord (lx)\t48"), std::string::npos) << out;
+  EXPECT_NE(out.find("Luminaire / cône, au centre\t"), std::string::npos) << out;
+  EXPECT_NE(out.find("Luminaire / cône, au bord\t"), std::string::npos) << out;
+
+  // A height beyond the fine scale takes the other; the form says where it stopped.
+  ASSERT_EQ(Run("luminaire plane 2,5\nuse\n"), app::kScriptOk) << errors.str();
+  EXPECT_EQ(form().Edit4->Text(), "300");
+
+  // A file without the input watts cannot go into the form: nothing changes.
+  CreateForm();
+  QTemporaryDir dir;
+  QFile file(dir.filePath("no-watts.ies"));
+  ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+  file.write("IESNA:LM-63-2002\nTILT=NONE\n1 1000 1 3 1 1 2 0 0 0\n1 1 0\n0 10 20\n0\n100 50 0\n");
+  file.close();
+  const std::string before = form().Edit5->Text();
+  EXPECT_EQ(Run("open " + file.fileName().toStdString() + "\nuse\n"), app::kScriptFailed);
+  EXPECT_EQ(errors.str(), "script:2: Le fichier ne donne pas la puissance du luminaire\u00A0: il ne peut pas aller "
+                          "dans le formulaire.\n");
+  EXPECT_EQ(form().Edit5->Text(), before);
+  EXPECT_EQ(form().LuminaireInUse(), nullptr);
+}
+
+TEST_F(Script, ExportsTheLuminairesPictures) {
+  QTemporaryDir dir;
+  const std::string folder = std::string(LAMPE_TEST_DATA) + "/luminaires/";
+  const QString polar = dir.filePath("polar.svg"), isolux = dir.filePath("isolux.png");
+  ASSERT_EQ(Run("open " + folder + "lm63-1986.ies\nluminaire plane 3\nexport polar svg " + polar.toStdString() +
+                "\nexport isolux png " + isolux.toStdString() + "\n"),
+            app::kScriptOk)
+      << errors.str();
+  QFile svg(polar);
+  ASSERT_TRUE(svg.open(QIODevice::ReadOnly));
+  const QByteArray text = svg.readAll();
+  EXPECT_TRUE(text.startsWith("<?xml")) << text.left(100).toStdString();
+  EXPECT_TRUE(text.contains("<title>Courbe polaire de lm63-1986.ies</title>"));
+  const QImage image(isolux);
+  EXPECT_EQ(image.size(), QSize(560, 640));
+  EXPECT_EQ(Run("export polar pdf x.pdf\n"), app::kScriptMalformed);
 }
 
 }  // namespace

@@ -26,6 +26,7 @@ struct WindowTexts {
   const char* about;
   const char* plane;  // "Plan éclairé"
   const char* export_lamp;  // "Exporter…"
+  const char* open_luminaire, *recent_luminaires;  // "Ouvrir un luminaire…", "Luminaires récents"
   // Typed into the power (the efficacy for the too large one), then a move.
   const char* not_a_number;   // "abc"
   const char* separator;      // the other separator's "0.3"
@@ -47,6 +48,8 @@ const std::vector<WindowTexts>& TextsOfEachLanguage() {
        "À propos de lampe",
        "Plan éclairé",
        "Exporter…",
+       "Ouvrir un luminaire…",
+       "Luminaires récents",
        "Puissance(w)\u00a0: «\u00a0abc\u00a0» n'est pas un nombre valide.",
        "Puissance(w)\u00a0: «\u00a00.3\u00a0» n'est pas un nombre valide\u00a0; le séparateur décimal "
        "est «\u00a0,\u00a0».",
@@ -66,6 +69,8 @@ const std::vector<WindowTexts>& TextsOfEachLanguage() {
        "About lampe",
        "Lit plane",
        "Export…",
+       "Open a luminaire…",
+       "Recent luminaires",
        "Power (W): “abc” is not a valid number.",
        "Power (W): “0.3” is not a valid number; the decimal separator is “,”.",
        "Power (W): “1E5000” is outside the range of numbers.",
@@ -82,6 +87,8 @@ const std::vector<WindowTexts>& TextsOfEachLanguage() {
        "Über lampe",
        "Beleuchtete Ebene",
        "Exportieren…",
+       "Leuchte öffnen…",
+       "Zuletzt geöffnete Leuchten",
        "Leistung (W): „abc“ ist keine gültige Zahl.",
        "Leistung (W): „0.3“ ist keine gültige Zahl; das Dezimaltrennzeichen ist „,“.",
        "Leistung (W): „1E5000“ liegt außerhalb des Zahlenbereichs.",
@@ -132,7 +139,8 @@ TEST_P(Languages, TheWindowShowsItsTextsInTheLanguage) {
   EXPECT_EQ(form().TrackBar2->accessibleName().toStdString(), texts.captions[7]);
   std::vector<std::string> menu;
   for (const QAction* action : form().actions()) menu.push_back(action->text().toStdString());
-  EXPECT_EQ(menu, (std::vector<std::string>{texts.copy, texts.about, texts.plane, texts.export_lamp}));
+  EXPECT_EQ(menu, (std::vector<std::string>{texts.copy, texts.about, texts.plane, texts.export_lamp,
+                                            texts.open_luminaire, texts.recent_luminaires}));
 }
 
 TEST_P(Languages, EveryKindOfMessageIsInTheLanguageAndNamesTheTranslatedField) {

@@ -559,6 +559,93 @@ Befehlszeile, 3 mit --strict, wenn das Skript eine Meldung gezeigt hat.
         <source>Éclairement (fc)</source>
         <translation>Beleuchtungsstärke (fc)</translation>
     </message>
+    <message>
+        <source>Courbe polaire de %1</source>
+        <translation>Polarkurve von %1</translation>
+    </message>
+    <message>
+        <source>C0–C180 (%1) · faisceau %2 · champ %3</source>
+        <translation>C0–C180 (%1) · Halbwertswinkel %2 · Zehntelwertswinkel %3</translation>
+    </message>
+    <message>
+        <source>C90–C270 (%1) · faisceau %2 · champ %3</source>
+        <translation>C90–C270 (%1) · Halbwertswinkel %2 · Zehntelwertswinkel %3</translation>
+    </message>
+    <message>
+        <source>Faisceau&#xa0;: 50&#xa0;% du maximum</source>
+        <translation>Halbwertswinkel: 50&#xa0;% des Maximums</translation>
+    </message>
+    <message>
+        <source>Champ&#xa0;: 10&#xa0;% du maximum</source>
+        <translation>Zehntelwertswinkel: 10&#xa0;% des Maximums</translation>
+    </message>
+    <message>
+        <source>Isolux de %1 à %2 %3 au-dessus du plan</source>
+        <translation>Isoluxlinien von %1 in %2 %3 Höhe über der Ebene</translation>
+    </message>
+    <message>
+        <source>Lignes isolux (%1)&#xa0;: %2</source>
+        <translation>Isoluxlinien (%1): %2</translation>
+    </message>
+    <message>
+        <source>Aucun luminaire n&apos;est ouvert.</source>
+        <translation>Keine Leuchte ist geöffnet.</translation>
+    </message>
+    <message>
+        <source>Le fichier ne donne pas la puissance du luminaire&#xa0;: il ne peut pas aller dans le formulaire.</source>
+        <translation>Die Datei nennt keine Leistung der Leuchte: Sie kann nicht ins Formular übernommen werden.</translation>
+    </message>
+    <message>
+        <source>Hauteur&#xa0;: «&#xa0;%1&#xa0;» n&apos;est pas un nombre plus grand que 0.</source>
+        <translation>Höhe: „%1“ ist keine Zahl größer als 0.</translation>
+    </message>
+</context>
+<context>
+    <name>LuminaireWindow</name>
+    <message>
+        <source>Utiliser dans le formulaire</source>
+        <translation>Ins Formular übernehmen</translation>
+    </message>
+    <message>
+        <source>Exporter la courbe polaire…</source>
+        <translation>Polarkurve exportieren…</translation>
+    </message>
+    <message>
+        <source>Exporter l&apos;isolux…</source>
+        <translation>Isoluxlinien exportieren…</translation>
+    </message>
+    <message>
+        <source>Fermer</source>
+        <translation>Schließen</translation>
+    </message>
+    <message>
+        <source>Luminaire</source>
+        <translation>Leuchte</translation>
+    </message>
+    <message>
+        <source>Fabricant</source>
+        <translation>Hersteller</translation>
+    </message>
+    <message>
+        <source>Référence</source>
+        <translation>Artikelnummer</translation>
+    </message>
+    <message>
+        <source>Lampe</source>
+        <translation>Lampe</translation>
+    </message>
+    <message>
+        <source>Fichier</source>
+        <translation>Datei</translation>
+    </message>
+    <message>
+        <source>Hauteur du plan (ft)</source>
+        <translation>Höhe über der Ebene (ft)</translation>
+    </message>
+    <message>
+        <source>Hauteur du plan (m)</source>
+        <translation>Höhe über der Ebene (m)</translation>
+    </message>
 </context>
 <context>
     <name>Manifest</name>
@@ -651,6 +738,22 @@ Befehlszeile, 3 mit --strict, wenn das Skript eine Meldung gezeigt hat.
         <source>Éclairement voulu&#xa0;: %1</source>
         <translation>Gewünschte Beleuchtungsstärke: %1</translation>
     </message>
+    <message>
+        <source>Luminaire, éclairement au centre (%1)</source>
+        <translation>Leuchte, Beleuchtungsstärke in der Mitte (%1)</translation>
+    </message>
+    <message>
+        <source>Luminaire, éclairement au bord (%1)</source>
+        <translation>Leuchte, Beleuchtungsstärke am Rand (%1)</translation>
+    </message>
+    <message>
+        <source>Luminaire / cône, au centre</source>
+        <translation>Leuchte / Kegel, in der Mitte</translation>
+    </message>
+    <message>
+        <source>Luminaire / cône, au bord</source>
+        <translation>Leuchte / Kegel, am Rand</translation>
+    </message>
 </context>
 <context>
     <name>PlaneWindow</name>
@@ -697,6 +800,10 @@ Befehlszeile, 3 mit --strict, wenn das Skript eine Meldung gezeigt hat.
     <message>
         <source>Fermer le plan éclairé (F3)</source>
         <translation>Beleuchtete Ebene schließen (F3)</translation>
+    </message>
+    <message>
+        <source>Le luminaire %1 à la même distance</source>
+        <translation>Die Leuchte %1 im gleichen Abstand</translation>
     </message>
 </context>
 <context>
@@ -904,6 +1011,34 @@ Befehlszeile, 3 mit --strict, wenn das Skript eine Meldung gezeigt hat.
     <message>
         <source>Exporter…</source>
         <translation>Exportieren…</translation>
+    </message>
+    <message>
+        <source>Ouvrir un luminaire…</source>
+        <translation>Leuchte öffnen…</translation>
+    </message>
+    <message>
+        <source>Luminaires récents</source>
+        <translation>Zuletzt geöffnete Leuchten</translation>
+    </message>
+    <message>
+        <source>(aucun)</source>
+        <translation>(keine)</translation>
+    </message>
+    <message>
+        <source>Luminaire</source>
+        <translation>Leuchte</translation>
+    </message>
+    <message>
+        <source>Ouvrir un luminaire</source>
+        <translation>Leuchte öffnen</translation>
+    </message>
+    <message>
+        <source>Fichiers photométriques (*.ies *.ldt *.IES *.LDT)</source>
+        <translation>Photometrische Dateien (*.ies *.ldt *.IES *.LDT)</translation>
+    </message>
+    <message>
+        <source>Tous les fichiers (*)</source>
+        <translation>Alle Dateien (*)</translation>
     </message>
 </context>
 <context>

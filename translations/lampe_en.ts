@@ -549,6 +549,93 @@ line or command line, 3 with --strict when the script showed a message.
         <source>Éclairement (fc)</source>
         <translation>Illuminance (fc)</translation>
     </message>
+    <message>
+        <source>Courbe polaire de %1</source>
+        <translation>Polar curve of %1</translation>
+    </message>
+    <message>
+        <source>C0–C180 (%1) · faisceau %2 · champ %3</source>
+        <translation>C0–C180 (%1) · beam %2 · field %3</translation>
+    </message>
+    <message>
+        <source>C90–C270 (%1) · faisceau %2 · champ %3</source>
+        <translation>C90–C270 (%1) · beam %2 · field %3</translation>
+    </message>
+    <message>
+        <source>Faisceau&#xa0;: 50&#xa0;% du maximum</source>
+        <translation>Beam: 50% of the maximum</translation>
+    </message>
+    <message>
+        <source>Champ&#xa0;: 10&#xa0;% du maximum</source>
+        <translation>Field: 10% of the maximum</translation>
+    </message>
+    <message>
+        <source>Isolux de %1 à %2 %3 au-dessus du plan</source>
+        <translation>Isolux lines of %1 at %2 %3 above the plane</translation>
+    </message>
+    <message>
+        <source>Lignes isolux (%1)&#xa0;: %2</source>
+        <translation>Isolux lines (%1): %2</translation>
+    </message>
+    <message>
+        <source>Aucun luminaire n&apos;est ouvert.</source>
+        <translation>No luminaire is open.</translation>
+    </message>
+    <message>
+        <source>Le fichier ne donne pas la puissance du luminaire&#xa0;: il ne peut pas aller dans le formulaire.</source>
+        <translation>The file does not give the luminaire&apos;s input power: it cannot go into the form.</translation>
+    </message>
+    <message>
+        <source>Hauteur&#xa0;: «&#xa0;%1&#xa0;» n&apos;est pas un nombre plus grand que 0.</source>
+        <translation>Height: “%1” is not a number greater than 0.</translation>
+    </message>
+</context>
+<context>
+    <name>LuminaireWindow</name>
+    <message>
+        <source>Utiliser dans le formulaire</source>
+        <translation>Use in the form</translation>
+    </message>
+    <message>
+        <source>Exporter la courbe polaire…</source>
+        <translation>Export the polar curve…</translation>
+    </message>
+    <message>
+        <source>Exporter l&apos;isolux…</source>
+        <translation>Export the isolux lines…</translation>
+    </message>
+    <message>
+        <source>Fermer</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>Luminaire</source>
+        <translation>Luminaire</translation>
+    </message>
+    <message>
+        <source>Fabricant</source>
+        <translation>Manufacturer</translation>
+    </message>
+    <message>
+        <source>Référence</source>
+        <translation>Catalogue number</translation>
+    </message>
+    <message>
+        <source>Lampe</source>
+        <translation>Lamp</translation>
+    </message>
+    <message>
+        <source>Fichier</source>
+        <translation>File</translation>
+    </message>
+    <message>
+        <source>Hauteur du plan (ft)</source>
+        <translation>Height above the plane (ft)</translation>
+    </message>
+    <message>
+        <source>Hauteur du plan (m)</source>
+        <translation>Height above the plane (m)</translation>
+    </message>
 </context>
 <context>
     <name>Manifest</name>
@@ -641,6 +728,22 @@ line or command line, 3 with --strict when the script showed a message.
         <source>Éclairement voulu&#xa0;: %1</source>
         <translation>Wanted illuminance: %1</translation>
     </message>
+    <message>
+        <source>Luminaire, éclairement au centre (%1)</source>
+        <translation>Luminaire, centre illuminance (%1)</translation>
+    </message>
+    <message>
+        <source>Luminaire, éclairement au bord (%1)</source>
+        <translation>Luminaire, edge illuminance (%1)</translation>
+    </message>
+    <message>
+        <source>Luminaire / cône, au centre</source>
+        <translation>Luminaire / cone, at the centre</translation>
+    </message>
+    <message>
+        <source>Luminaire / cône, au bord</source>
+        <translation>Luminaire / cone, at the edge</translation>
+    </message>
 </context>
 <context>
     <name>PlaneWindow</name>
@@ -687,6 +790,10 @@ line or command line, 3 with --strict when the script showed a message.
     <message>
         <source>Fermer le plan éclairé (F3)</source>
         <translation>Close the lit plane (F3)</translation>
+    </message>
+    <message>
+        <source>Le luminaire %1 à la même distance</source>
+        <translation>The luminaire %1 at the same distance</translation>
     </message>
 </context>
 <context>
@@ -894,6 +1001,34 @@ line or command line, 3 with --strict when the script showed a message.
     <message>
         <source>Exporter…</source>
         <translation>Export…</translation>
+    </message>
+    <message>
+        <source>Ouvrir un luminaire…</source>
+        <translation>Open a luminaire…</translation>
+    </message>
+    <message>
+        <source>Luminaires récents</source>
+        <translation>Recent luminaires</translation>
+    </message>
+    <message>
+        <source>(aucun)</source>
+        <translation>(none)</translation>
+    </message>
+    <message>
+        <source>Luminaire</source>
+        <translation>Luminaire</translation>
+    </message>
+    <message>
+        <source>Ouvrir un luminaire</source>
+        <translation>Open a luminaire</translation>
+    </message>
+    <message>
+        <source>Fichiers photométriques (*.ies *.ldt *.IES *.LDT)</source>
+        <translation>Photometric files (*.ies *.ldt *.IES *.LDT)</translation>
+    </message>
+    <message>
+        <source>Tous les fichiers (*)</source>
+        <translation>All files (*)</translation>
     </message>
 </context>
 <context>

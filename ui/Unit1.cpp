@@ -10,6 +10,7 @@
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QLabel>
+#include <QMenu>
 #include <QMessageBox>
 #include <algorithm>
 #include <utility>
@@ -100,7 +101,24 @@ TForm1::TForm1(QWidget* Owner) : TForm(Owner) {
   connect(plane, &QAction::triggered, this, &TForm1::TogglePlane);
   auto* export_lamp = new QAction(tr("Exporter…"), this);
   connect(export_lamp, &QAction::triggered, this, &TForm1::ExportLamp);
-  addActions({copy, about, plane, export_lamp});
+  auto* open = new QAction(tr("Ouvrir un luminaire…"), this);
+  open->setShortcut(QKeySequence::Open);
+  connect(open, &QAction::triggered, this, &TForm1::OpenLuminaire);
+  // The five last luminaires, as they are when the menu opens.
+  auto* recent = new QMenu(tr("Luminaires récents"), this);
+  connect(recent, &QMenu::aboutToShow, this, [this, recent] {
+    recent->clear();
+    for (const QString& path : RecentLuminaires()) {
+      recent->addAction(QFileInfo(path).fileName(), this, [this, path] { ShowLuminaireFile(path); })
+          ->setToolTip(path);
+    }
+    recent->setToolTipsVisible(true);
+    if (recent->isEmpty()) recent->addAction(tr("(aucun)"))->setEnabled(false);
+  });
+  addActions({copy, about, plane, export_lamp, open, recent->menuAction()});
+  // A photometric file dropped anywhere on the window opens, a field included.
+  setAcceptDrops(true);
+  for (TEdit* edit : {Edit1, Edit2, Edit3, Edit4, Edit5, Edit6, Edit7, Edit8, Edit9}) edit->installEventFilter(this);
   announcement_ = new forms::Announcement(this);
   announce_timer_.setSingleShot(true);
   connect(&announce_timer_, &QTimer::timeout, this, &TForm1::Announce);

@@ -21,9 +21,11 @@
 #pragma once
 
 #include <QPointer>
+#include <QStringList>
 #include <QTimer>
 #include <array>
 #include <bitset>
+#include <memory>
 #include <string>
 
 #include "calc/calculator.h"
@@ -34,6 +36,10 @@
 #include "ui_Unit1.h"
 
 class PlaneWindow;
+class LuminaireWindow;
+namespace lampe::luminaire {
+struct OpenedLuminaire;
+}
 namespace forms {
 class Announcement;
 }
@@ -69,8 +75,31 @@ class TForm1 : public TForm, public Ui::TForm1, public lampe::WindowOperations {
   // refused with a message while a result is out of date.
   void ExportLamp();
 
+  // Ctrl+O and the context menu: a measured luminaire's photometric file
+  // (IES or EULUMDAT), chosen in a dialog, dropped on the window or taken
+  // from the five last opened, shown in the "Luminaire" tool window. A file
+  // that cannot be read is refused whole with its message; nothing changes.
+  void OpenLuminaire();
+  void ShowLuminaireFile(const QString& path);
+  // The file read and kept as the luminaire shown: "" where it was, else
+  // the message of why not (ShowLuminaireFile, the user's: in a message,
+  // and the file goes first in the recent list).
+  std::string OpenLuminaireFile(const QString& path);
+  LuminaireWindow& Luminaire();
+  QStringList RecentLuminaires() const;
+  // "Utiliser dans le formulaire": the luminaire's lamp into the form and
+  // the lit plane, which shows it beside the cone (ApplyLuminaire: "" where
+  // done, else why not, nothing changed).
+  void UseLuminaire();
+  std::string ApplyLuminaire();
+  // The luminaire set beside the cone, or none.
+  const lampe::luminaire::OpenedLuminaire* LuminaireInUse() const;
+
  protected:
   void closeEvent(QCloseEvent* event) override;
+  void dragEnterEvent(QDragEnterEvent* event) override;
+  void dropEvent(QDropEvent* event) override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
 
  public:
   std::string ResultsText() const;
@@ -129,6 +158,8 @@ class TForm1 : public TForm, public Ui::TForm1, public lampe::WindowOperations {
   std::array<std::string, 9> applied_;  // the inputs' texts the results come from
   int handlers_running_ = 0;
   PlaneWindow* plane_ = nullptr;
+  LuminaireWindow* luminaire_ = nullptr;
+  std::shared_ptr<const lampe::luminaire::OpenedLuminaire> in_use_;
   QPointer<QWidget> focus_before_plane_;
   forms::Announcement* announcement_ = nullptr;
   QTimer announce_timer_;

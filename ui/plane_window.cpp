@@ -20,6 +20,7 @@
 #include <algorithm>
 #include <initializer_list>
 
+#include "calc/beside_lamp.h"
 #include "calc/delimited_text.h"
 #include "calc/report.h"
 #include "forms/TApplication.h"
@@ -108,6 +109,26 @@ PlaneWindow::PlaneWindow(TForm1& form)
   wanted_caption_->setBuddy(wanted_field_);
   ArrangeFigures(true);
   layout->addWidget(figures_);
+  // The luminaire in use beside the cone, when there is one.
+  beside_ = new QWidget(content);
+  beside_->setObjectName("BesideLamp");
+  auto* beside = new QGridLayout(beside_);
+  beside->setContentsMargins(0, 0, 0, 0);
+  beside_title_ = new QLabel(beside_);
+  beside_title_->setWordWrap(true);
+  beside->addWidget(beside_title_, 0, 0, 1, 4);
+  for (int i = 0; i < lampe::kBesideFigures; ++i) {
+    beside_captions_[i] = new QLabel(beside_);
+    beside_fields_[i] = new TEdit(beside_);
+    beside_fields_[i]->setReadOnly(true);
+    beside_fields_[i]->setObjectName(QStringLiteral("Beside%1").arg(i + 1));
+    beside_fields_[i]->setMinimumWidth(fields_[0]->minimumWidth());
+    beside_captions_[i]->setBuddy(beside_fields_[i]);
+    beside->addWidget(beside_captions_[i], 1 + i / 2, (i % 2) * 2);
+    beside->addWidget(beside_fields_[i], 1 + i / 2, (i % 2) * 2 + 1);
+  }
+  beside_->hide();
+  layout->addWidget(beside_);
 
   table_ = new QTableWidget(0, lampe::kPlaneFigures, content);
   table_->setObjectName("ConeTable");
@@ -305,10 +326,29 @@ void PlaneWindow::Follow() {
     }
   }
   FitTable();
+  FollowBesideLamp(stale);
   // Drawn when seen, once for its width.
   diagram_->setVisible(!view_.rows.empty());
   diagram_->FiguresChanged();
   diagram_->setAccessibleDescription(stale ? QCoreApplication::translate("TEdit", "périmé") : QString());
+}
+
+void PlaneWindow::FollowBesideLamp(bool stale) {
+  beside_lines_.clear();
+  const lampe::luminaire::OpenedLuminaire* luminaire = form_.LuminaireInUse();
+  const std::optional<lampe::BesideLamp> beside =
+      luminaire != nullptr ? lampe::BesideLampOf(*luminaire, Unit1State().State(), form_, units_) : std::nullopt;
+  beside_->setVisible(beside.has_value());
+  if (!beside) return;
+  const std::string& name = luminaire->file.name.empty() ? luminaire->file_name : luminaire->file.name;
+  beside_title_->setText(tr("Le luminaire %1 à la même distance").arg(forms::ToQString(name)));
+  for (int i = 0; i < lampe::kBesideFigures; ++i) {
+    beside_captions_[i]->setText(forms::ToQString(beside->captions[i]));
+    beside_fields_[i]->setAccessibleName(forms::ToQString(beside->captions[i]));
+    beside_fields_[i]->SetText(beside->texts[i]);
+    beside_fields_[i]->SetOutOfDate(stale);
+  }
+  beside_lines_ = lampe::BesideLampLines(*beside, stale, form_);
 }
 
 std::string PlaneWindow::CsvFile() const {

@@ -4,6 +4,7 @@
 
 #include <array>
 
+#include "calc/beside_lamp.h"
 #include "calc/cone_diagram.h"
 #include "calc/lit_plane.h"
 #include "forms/docked_panel.h"
@@ -43,6 +44,10 @@ class PlaneWindow : public forms::DockedPanel {
   void Follow();
   const lampe::PlaneView& View() const { return view_; }
 
+  // The luminaire in use beside the cone, as the scripts' `plane` prints
+  // it after the cone's figures; empty where there is none.
+  const std::string& BesideLampLines() const { return beside_lines_; }
+
   // The cone table as its CSV file holds it, the UTF-8 mark first.
   std::string CsvFile() const;
   std::string SvgText() const;
@@ -70,6 +75,7 @@ class PlaneWindow : public forms::DockedPanel {
   void Export(const char* format);
   void Retranslate();
   void FitTable();
+  void FollowBesideLamp(bool stale);
 
   TForm1& form_;
   lampe::Units units_;
@@ -86,6 +92,11 @@ class PlaneWindow : public forms::DockedPanel {
   QTableWidget* table_ = nullptr;
   ConeDiagramView* diagram_ = nullptr;
   QLabel* title_ = nullptr;
+  QWidget* beside_ = nullptr;
+  QLabel* beside_title_ = nullptr;
+  std::array<QLabel*, lampe::kBesideFigures> beside_captions_{};
+  std::array<TEdit*, lampe::kBesideFigures> beside_fields_{};
+  std::string beside_lines_;
   QWidget* header_ = nullptr;   // the title and the close button
   QWidget* figures_ = nullptr;  // the units and the figures
   QScrollArea* scroll_ = nullptr;

@@ -212,8 +212,9 @@ EMSCRIPTEN_KEEPALIVE const char* lampe_parse_script_line(const char* line) {
     }
     std::string operator()(const script::SetTarget& t) const { return "target\t" + t.text; }
     std::string operator()(const script::Export& e) const {
-      return "export\t" + e.format + "\t" + e.file;
+      return "export\t" + (e.picture.empty() ? "" : e.picture + "\t") + e.format + "\t" + e.file;
     }
+    std::string operator()(const script::UseLuminaire&) const { return "use"; }
     std::string operator()(const script::OpenLuminaire& o) const { return "open\t" + o.file; }
     std::string operator()(const script::ShowLuminaire& l) const {
       return l.plane ? "luminaire\tplane\t" + l.height : "luminaire";

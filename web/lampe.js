@@ -738,7 +738,7 @@
         } else if (verb === 'target') {
           plane.setWanted(words.slice(1).join('\t'));
         } else if (verb === 'resize' || verb === 'screenshot' || verb === 'export' || verb === 'open' ||
-                   verb === 'luminaire') {
+                   verb === 'luminaire' || verb === 'use') {
           stderr += 'script:' + number + ': ' + verb + ' is not available in the page\n';
           return { stdout, stderr, status: 1 };
         }
