@@ -133,7 +133,14 @@ std::string HelpText() {
              "                       non définie ; avec --format=json un objet)\n"
              "  luminaire plane H    écrire l'éclairement du plan H en dessous et les\n"
              "                       largeurs des taches, puis une ligne C, γ, écart et\n"
-             "                       éclairement par angle γ du fichier sous 90°\n")) +
+             "                       éclairement par angle γ du fichier sous 90° (H sert\n"
+             "                       ensuite à l'isolux et à use ; 2,5 au départ)\n"
+             "  use                  mettre la lampe du luminaire dans le formulaire :\n"
+             "                       sa puissance, son efficacité, l'angle le plus proche\n"
+             "                       de son faisceau et la distance la plus proche de H ;\n"
+             "                       plane écrit ensuite aussi le luminaire à côté du cône\n"
+             "  export polar|isolux svg|png FICHIER  écrire la courbe polaire ou les\n"
+             "                       lignes isolux du plan H en dessous\n")) +
          block(QT_TRANSLATE_NOOP(
              "Help",
              "Un message que la fenêtre afficherait va sur la sortie d'erreur en\n"

@@ -8,6 +8,14 @@
 
 namespace lampe::luminaire {
 
+std::string DisplayName(const OpenedLuminaire& luminaire) {
+  std::string name = luminaire.file.name.empty() ? luminaire.file_name : luminaire.file.name;
+  for (char& c : name) {
+    if (c == '\n' || c == '\r' || c == '\t') c = ' ';
+  }
+  return name;
+}
+
 OpenedLuminaire OpenLuminaire(std::string_view bytes, std::string_view file_name, const Translator& translator) {
   OpenedLuminaire opened;
   opened.file_name = file_name;

@@ -25,6 +25,10 @@ struct OpenedLuminaire {
   std::vector<std::string> warnings;
 };
 
+// Its name on one line (a name continued over [MORE] lines joined by
+// spaces), or the file's name where it gives none.
+std::string DisplayName(const OpenedLuminaire& luminaire);
+
 // Throws FileRefused, naming the line, where the file cannot be read.
 OpenedLuminaire OpenLuminaire(std::string_view bytes, std::string_view file_name, const Translator& translator);
 

@@ -23,7 +23,7 @@ using drawing::Picture;
 using drawing::Point;
 
 constexpr double kPi = 3.14159265358979323846;
-constexpr double kWidth = 560, kHeight = 640;
+constexpr double kWidth = 560, kHeight = 640, kPolarHeight = 700;
 
 // A round number as a label writes it: at most six digits, the locale's
 // separator.
@@ -61,9 +61,9 @@ Picture PolarCurveOf(const OpenedLuminaire& luminaire, char separator, const Tra
 
   Picture p;
   p.width = kWidth;
-  p.height = kHeight;
+  p.height = kPolarHeight;
   p.title = Fill(translator.Translate(LAMPE_TRANSLATABLE("Luminaire", "Courbe polaire de %1")),
-                 {luminaire.file.name.empty() ? luminaire.file_name : luminaire.file.name});
+                 {DisplayName(luminaire)});
   const Point centre{kWidth / 2, 300};
   const double radius = 230;
   p.labels.push_back({{kWidth / 2, 24}, p.title, Ink::kText, Anchor::kMiddle});
@@ -123,18 +123,24 @@ Picture PolarCurveOf(const OpenedLuminaire& luminaire, char separator, const Tra
 
   // The legend.
   const std::string unit = per_klm > 0 ? "cd/klm" : "cd";
-  double y = centre.y + radius + 46;
+  double y = centre.y + radius + 40;
   const auto line = [&](Ink ink, bool dashed, const std::string& text) {
     p.paths.push_back({{{{30, y - 4}, {70, y - 4}}}, ink, 2, dashed});
     p.labels.push_back({{80, y}, text, Ink::kText, Anchor::kStart});
     y += 20;
   };
-  line(Ink::kFirst, false,
-       Fill(translator.Translate(LAMPE_TRANSLATABLE("Luminaire", "C0–C180 (%1) · faisceau %2 · champ %3")),
-            {unit, DegreesText(f.beam_c0, separator), DegreesText(f.field_c0, separator)}));
-  line(Ink::kSecond, true,
-       Fill(translator.Translate(LAMPE_TRANSLATABLE("Luminaire", "C90–C270 (%1) · faisceau %2 · champ %3")),
-            {unit, DegreesText(f.beam_c90, separator), DegreesText(f.field_c90, separator)}));
+  // Each plane's angles on a line of their own: fifteen digits each.
+  const auto angles = [&](const std::optional<Extended>& beam, const std::optional<Extended>& field) {
+    p.labels.push_back({{80, y},
+                        Fill(translator.Translate(LAMPE_TRANSLATABLE("Luminaire", "faisceau %1 · champ %2")),
+                             {DegreesText(beam, separator), DegreesText(field, separator)}),
+                        Ink::kQuiet, Anchor::kStart});
+    y += 20;
+  };
+  line(Ink::kFirst, false, "C0–C180 (" + unit + ")");
+  angles(f.beam_c0, f.field_c0);
+  line(Ink::kSecond, true, "C90–C270 (" + unit + ")");
+  angles(f.beam_c90, f.field_c90);
   line(Ink::kBeam, false, translator.Translate(LAMPE_TRANSLATABLE("Luminaire", "Faisceau\u00A0: 50\u00A0% du maximum")));
   line(Ink::kField, false, translator.Translate(LAMPE_TRANSLATABLE("Luminaire", "Champ\u00A0: 10\u00A0% du maximum")));
   return p;
@@ -189,7 +195,7 @@ Picture IsoluxOf(const OpenedLuminaire& luminaire, const Rational& exact_height,
   p.width = kWidth;
   p.height = kHeight;
   p.title = Fill(translator.Translate(LAMPE_TRANSLATABLE("Luminaire", "Isolux de %1 à %2 %3 au-dessus du plan")),
-                 {luminaire.file.name.empty() ? luminaire.file_name : luminaire.file.name, multiple(1), length_unit});
+                 {DisplayName(luminaire), multiple(1), length_unit});
   p.labels.push_back({{kWidth / 2, 24}, p.title, Ink::kText, Anchor::kMiddle});
 
   // E = I(C, γ)·cos³γ / h² on a grid over ±2h.

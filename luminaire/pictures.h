@@ -15,7 +15,7 @@ namespace lampe::luminaire {
 // The C0–C180 plane (solid, blue) and the C90–C270 plane (dashed, red) in
 // one polar drawing, γ = 0 pointing down, in cd/klm where the file gives a
 // lamp flux and in cd otherwise, with the IES beam (green) and field
-// (orange) angles marked on each side. 560 × 640 px.
+// (orange) angles marked on each side. 560 × 700 px.
 drawing::Picture PolarCurveOf(const OpenedLuminaire& luminaire, char separator, const Translator& translator);
 
 // The plane below the luminaire pointing down at `height` (metres, or feet

@@ -60,7 +60,8 @@ TEST(PolarCurve, TheCurveAndTheBeamMarksLieWhereTheFiguresAre) {
     const double gamma = std::atan2(std::abs(spoke[1].x - centre.x), spoke[1].y - centre.y) * 180 / kPi;
     EXPECT_NEAR(gamma, 17.5, 1e-9);
   }
-  EXPECT_TRUE(HasLabel(p, "C0–C180 (cd/klm) · faisceau 35° · champ 60°"));
+  EXPECT_TRUE(HasLabel(p, "C0–C180 (cd/klm)"));
+  EXPECT_TRUE(HasLabel(p, "faisceau 35° · champ 60°"));
   EXPECT_TRUE(HasLabel(p, "1000"));
 }
 

@@ -288,7 +288,14 @@ Befehlszeile, 3 mit --strict, wenn das Skript eine Meldung gezeigt hat.
                        non définie ; avec --format=json un objet)
   luminaire plane H    écrire l&apos;éclairement du plan H en dessous et les
                        largeurs des taches, puis une ligne C, γ, écart et
-                       éclairement par angle γ du fichier sous 90°
+                       éclairement par angle γ du fichier sous 90° (H sert
+                       ensuite à l&apos;isolux et à use ; 2,5 au départ)
+  use                  mettre la lampe du luminaire dans le formulaire :
+                       sa puissance, son efficacité, l&apos;angle le plus proche
+                       de son faisceau et la distance la plus proche de H ;
+                       plane écrit ensuite aussi le luminaire à côté du cône
+  export polar|isolux svg|png FICHIER  écrire la courbe polaire ou les
+                       lignes isolux du plan H en dessous
 </source>
         <translation>  open DATEI           eine gemessene Leuchte lesen, eine IES- oder
                        EULUMDAT-Datei (als Ganzes abgewiesen, mit ihrer
@@ -301,7 +308,15 @@ Befehlszeile, 3 mit --strict, wenn das Skript eine Meldung gezeigt hat.
   luminaire plane H    die Beleuchtungsstärke der Ebene H darunter und die
                        Breiten der Lichtflecke schreiben, dann eine Zeile C, γ,
                        Abstand und Beleuchtungsstärke je γ-Winkel der Datei
-                       unter 90°
+                       unter 90° (H gilt danach für die Isoluxlinien und use;
+                       anfangs 2,5)
+  use                  die Lampe der Leuchte ins Formular übernehmen: ihre
+                       Leistung, ihre Lichtausbeute, den Winkel, der ihrem
+                       Halbwertswinkel am nächsten ist, und den Abstand, der H
+                       am nächsten ist; plane schreibt danach auch die Leuchte
+                       neben dem Kegel
+  export polar|isolux svg|png DATEI  die Polarkurve oder die Isoluxlinien der
+                       Ebene H darunter schreiben
 </translation>
     </message>
 </context>
@@ -564,14 +579,6 @@ Befehlszeile, 3 mit --strict, wenn das Skript eine Meldung gezeigt hat.
         <translation>Polarkurve von %1</translation>
     </message>
     <message>
-        <source>C0–C180 (%1) · faisceau %2 · champ %3</source>
-        <translation>C0–C180 (%1) · Halbwertswinkel %2 · Zehntelwertswinkel %3</translation>
-    </message>
-    <message>
-        <source>C90–C270 (%1) · faisceau %2 · champ %3</source>
-        <translation>C90–C270 (%1) · Halbwertswinkel %2 · Zehntelwertswinkel %3</translation>
-    </message>
-    <message>
         <source>Faisceau&#xa0;: 50&#xa0;% du maximum</source>
         <translation>Halbwertswinkel: 50&#xa0;% des Maximums</translation>
     </message>
@@ -598,6 +605,10 @@ Befehlszeile, 3 mit --strict, wenn das Skript eine Meldung gezeigt hat.
     <message>
         <source>Hauteur&#xa0;: «&#xa0;%1&#xa0;» n&apos;est pas un nombre plus grand que 0.</source>
         <translation>Höhe: „%1“ ist keine Zahl größer als 0.</translation>
+    </message>
+    <message>
+        <source>faisceau %1 · champ %2</source>
+        <translation>Halbwertswinkel %1 · Zehntelwertswinkel %2</translation>
     </message>
 </context>
 <context>
@@ -1023,10 +1034,6 @@ Befehlszeile, 3 mit --strict, wenn das Skript eine Meldung gezeigt hat.
     <message>
         <source>(aucun)</source>
         <translation>(keine)</translation>
-    </message>
-    <message>
-        <source>Luminaire</source>
-        <translation>Leuchte</translation>
     </message>
     <message>
         <source>Ouvrir un luminaire</source>

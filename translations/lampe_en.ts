@@ -280,7 +280,14 @@ line or command line, 3 with --strict when the script showed a message.
                        non définie ; avec --format=json un objet)
   luminaire plane H    écrire l&apos;éclairement du plan H en dessous et les
                        largeurs des taches, puis une ligne C, γ, écart et
-                       éclairement par angle γ du fichier sous 90°
+                       éclairement par angle γ du fichier sous 90° (H sert
+                       ensuite à l&apos;isolux et à use ; 2,5 au départ)
+  use                  mettre la lampe du luminaire dans le formulaire :
+                       sa puissance, son efficacité, l&apos;angle le plus proche
+                       de son faisceau et la distance la plus proche de H ;
+                       plane écrit ensuite aussi le luminaire à côté du cône
+  export polar|isolux svg|png FICHIER  écrire la courbe polaire ou les
+                       lignes isolux du plan H en dessous
 </source>
         <translation>  open FILE            read a measured luminaire, an IES or EULUMDAT file
                        (refused whole, with the line that is wrong; the form
@@ -291,7 +298,14 @@ line or command line, 3 with --strict when the script showed a message.
                        --format=json one object)
   luminaire plane H    write the illuminance of the plane H below and the
                        spots&apos; widths, then a line of C, γ, offset and
-                       illuminance for each of the file&apos;s γ below 90°
+                       illuminance for each of the file&apos;s γ below 90° (H
+                       then serves the isolux lines and use; 2.5 at first)
+  use                  put the luminaire&apos;s lamp into the form: its power,
+                       its efficacy, the angle nearest its beam and the
+                       distance nearest H; plane then also writes the
+                       luminaire beside the cone
+  export polar|isolux svg|png FILE  write the polar curve or the isolux lines
+                       of the plane H below
 </translation>
     </message>
 </context>
@@ -554,14 +568,6 @@ line or command line, 3 with --strict when the script showed a message.
         <translation>Polar curve of %1</translation>
     </message>
     <message>
-        <source>C0–C180 (%1) · faisceau %2 · champ %3</source>
-        <translation>C0–C180 (%1) · beam %2 · field %3</translation>
-    </message>
-    <message>
-        <source>C90–C270 (%1) · faisceau %2 · champ %3</source>
-        <translation>C90–C270 (%1) · beam %2 · field %3</translation>
-    </message>
-    <message>
         <source>Faisceau&#xa0;: 50&#xa0;% du maximum</source>
         <translation>Beam: 50% of the maximum</translation>
     </message>
@@ -588,6 +594,10 @@ line or command line, 3 with --strict when the script showed a message.
     <message>
         <source>Hauteur&#xa0;: «&#xa0;%1&#xa0;» n&apos;est pas un nombre plus grand que 0.</source>
         <translation>Height: “%1” is not a number greater than 0.</translation>
+    </message>
+    <message>
+        <source>faisceau %1 · champ %2</source>
+        <translation>beam %1 · field %2</translation>
     </message>
 </context>
 <context>
@@ -1013,10 +1023,6 @@ line or command line, 3 with --strict when the script showed a message.
     <message>
         <source>(aucun)</source>
         <translation>(none)</translation>
-    </message>
-    <message>
-        <source>Luminaire</source>
-        <translation>Luminaire</translation>
     </message>
     <message>
         <source>Ouvrir un luminaire</source>

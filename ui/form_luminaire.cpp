@@ -7,7 +7,6 @@
 #include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
-#include <QMessageBox>
 #include <QMimeData>
 #include <QUrl>
 #include <algorithm>
@@ -76,7 +75,7 @@ QStringList TForm1::RecentLuminaires() const { return UserSettings().value(kRece
 void TForm1::ShowLuminaireFile(const QString& path) {
   const std::string problem = OpenLuminaireFile(path);
   if (!problem.empty()) {
-    QMessageBox::warning(this, tr("Luminaire"), forms::ToQString(problem));
+    Application->ShowException(lampe::Exception(problem));
     return;
   }
   // The user's own opening, not a script's, goes first in the recent list.
@@ -85,11 +84,7 @@ void TForm1::ShowLuminaireFile(const QString& path) {
   recent.removeAll(absolute);
   recent.prepend(absolute);
   UserSettings().setValue(kRecent, recent.mid(0, kRecentCount));
-  LuminaireWindow& window = Luminaire();
-  window.resize(window.sizeHint());
-  window.show();
-  window.raise();
-  window.activateWindow();
+  Luminaire().ShowOnScreen();
 }
 
 void TForm1::OpenLuminaire() {
@@ -147,12 +142,14 @@ std::string TForm1::ApplyLuminaire() {
 void TForm1::UseLuminaire() {
   const std::string problem = ApplyLuminaire();
   if (!problem.empty()) {
-    QMessageBox::warning(luminaire_ != nullptr ? static_cast<QWidget*>(luminaire_) : this, tr("Luminaire"),
-                         forms::ToQString(problem));
+    Application->ShowException(lampe::Exception(problem));
     return;
   }
   if (!PlaneShown()) TogglePlane();
   Plane().Follow();
+  // The form, where the lamp now is, in front of the tool window.
+  raise();
+  activateWindow();
 }
 
 void TForm1::dragEnterEvent(QDragEnterEvent* event) {

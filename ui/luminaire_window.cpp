@@ -13,15 +13,18 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QTableWidget>
 #include <QVBoxLayout>
 #include <algorithm>
 
 #include "calc/luminaire_report.h"
+#include "forms/TApplication.h"
 #include "forms/text.h"
 #include "forms/whole_file.h"
 #include "luminaire/figure_texts.h"
 #include "luminaire/pictures.h"
+#include "numeric/exceptions.h"
 #include "numeric/format_settings.h"
 #include "ui/Unit1.h"
 #include "ui/picture_view.h"
@@ -32,7 +35,7 @@ namespace lu = lampe::luminaire;
 
 namespace {
 
-// Caption and read-only field pairs in a grid, two to a row.
+// Caption and read-only field pairs in a grid, one to a row.
 void FillFigures(QGridLayout* grid, std::vector<QLineEdit*>& fields, const std::vector<lu::FigureText>& figures,
                  const TForm1& form) {
   while (QLayoutItem* item = grid->takeAt(0)) {
@@ -49,9 +52,8 @@ void FillFigures(QGridLayout* grid, std::vector<QLineEdit*>& fields, const std::
     field->setAccessibleName(caption);
     field->setMinimumWidth(field->fontMetrics().horizontalAdvance(QStringLiteral("0,00000000000000E-00")) + 12);
     label->setBuddy(field);
-    const int row = static_cast<int>(i / 2), column = static_cast<int>(i % 2) * 2;
-    grid->addWidget(label, row, column);
-    grid->addWidget(field, row, column + 1);
+    grid->addWidget(label, static_cast<int>(i), 0);
+    grid->addWidget(field, static_cast<int>(i), 1);
     fields.push_back(field);
   }
 }
@@ -75,7 +77,14 @@ void LuminaireWindow::Build() {
   scroll_->setWidgetResizable(true);
   scroll_->setFrameShape(QFrame::NoFrame);
   auto* content = new QWidget(scroll_);
-  auto* layout = new QVBoxLayout(content);
+  // The file, its figures and its polar curve on the left; the plane below
+  // on the right, its height at the top, where the eye goes next.
+  auto* columns = new QHBoxLayout(content);
+  auto* layout = new QVBoxLayout;
+  auto* right = new QVBoxLayout;
+  columns->addLayout(layout);
+  columns->addSpacing(12);
+  columns->addLayout(right);
 
   name_ = new QLabel(content);
   name_->setObjectName("LuminaireName");
@@ -113,36 +122,49 @@ void LuminaireWindow::Build() {
   height_row->addWidget(height_caption_);
   height_row->addWidget(height_field_);
   height_row->addStretch();
-  layout->addLayout(height_row);
+  right->addLayout(height_row);
   auto* plane_figures = new QWidget(content);
   plane_figures_ = new QGridLayout(plane_figures);
-  layout->addWidget(plane_figures);
+  right->addWidget(plane_figures);
   plane_table_ = new QTableWidget(content);
   plane_table_->setObjectName("LuminairePlaneTable");
   plane_table_->setColumnCount(4);
   plane_table_->setEditTriggers(QAbstractItemView::NoEditTriggers);
   plane_table_->verticalHeader()->hide();
   plane_table_->setMinimumHeight(160);
-  layout->addWidget(plane_table_);
+  right->addWidget(plane_table_);
   isolux_ = new PictureView(content);
   isolux_->setObjectName("Isolux");
-  layout->addWidget(isolux_);
+  right->addWidget(isolux_);
 
   auto* buttons = new QHBoxLayout;
   auto* use = new QPushButton(tr("Utiliser dans le formulaire"), content);
   use->setObjectName("UseLuminaire");
   connect(use, &QPushButton::clicked, &form_, &TForm1::UseLuminaire);
-  auto* polar = new QPushButton(tr("Exporter la courbe polaire…"), content);
-  polar->setObjectName("ExportPolar");
-  connect(polar, &QPushButton::clicked, this, [this] { ExportPicture(true); });
-  auto* isolux = new QPushButton(tr("Exporter l'isolux…"), content);
-  isolux->setObjectName("ExportIsolux");
-  connect(isolux, &QPushButton::clicked, this, [this] { ExportPicture(false); });
   auto* close = new QPushButton(tr("Fermer"), content);
   connect(close, &QPushButton::clicked, this, &QWidget::close);
-  for (QPushButton* button : {use, polar, isolux, close}) buttons->addWidget(button);
+  buttons->addWidget(use);
+  buttons->addWidget(close);
   buttons->addStretch();
-  layout->addLayout(buttons);
+  layout->insertLayout(3, buttons);  // under the file's texts: what to do with it, first
+  // Each picture's export under it.
+  const auto export_button = [&](QVBoxLayout* column, const QString& text, const char* name, bool of_polar) {
+    auto* button = new QPushButton(text, content);
+    button->setObjectName(name);
+    connect(button, &QPushButton::clicked, this, [this, of_polar] { ExportPicture(of_polar); });
+    auto* row = new QHBoxLayout;
+    row->addWidget(button);
+    row->addStretch();
+    column->addLayout(row);
+    return button;
+  };
+  QPushButton* polar = export_button(layout, tr("Exporter la courbe polaire…"), "ExportPolar", true);
+  QPushButton* isolux = export_button(right, tr("Exporter l'isolux…"), "ExportIsolux", false);
+  layout->addStretch();
+  right->addStretch();
+  // Through the left column, then the right; closing last.
+  setTabOrder(polar, height_field_);
+  setTabOrder(isolux, close);
 
   scroll_->setWidget(content);
   outer->addWidget(scroll_);
@@ -169,8 +191,8 @@ std::string LuminaireWindow::SetHeight(const std::string& text) {
 void LuminaireWindow::HeightTyped() {
   const std::string problem = SetHeight(height_field_->text().toStdString());
   if (problem.empty()) return;
-  QMessageBox::warning(this, windowTitle(), forms::ToQString(problem));
   height_field_->setText(forms::ToQString(height_text_));
+  Application->ShowException(lampe::Exception(problem));
 }
 
 lu::PlaneBelow LuminaireWindow::PlaneBelow() const {
@@ -190,7 +212,7 @@ void LuminaireWindow::Refresh() {
   const lu::Measured& file = luminaire_->file;
   const char separator = lampe::DecimalSeparator();
   const bool imperial = Imperial(form_);
-  const QString name = forms::ToQString(file.name.empty() ? luminaire_->file_name : file.name);
+  const QString name = forms::ToQString(lu::DisplayName(*luminaire_));
   setWindowTitle(tr("Luminaire") + QStringLiteral(" — ") + name);
   name_->setText(name);
   QStringList about;
@@ -244,9 +266,26 @@ void LuminaireWindow::ExportPicture(bool polar) {
   if (!failure.isEmpty()) QMessageBox::warning(this, windowTitle(), forms::CannotWrite(file, failure));
 }
 
+void LuminaireWindow::ShowOnScreen() {
+  // All of it where the screen allows, in the middle of the form's screen.
+  const QRect room = (form_.screen() != nullptr ? form_.screen() : QGuiApplication::primaryScreen())->availableGeometry();
+  const QSize size = sizeHint().boundedTo(room.size());
+  if (!isVisible()) {
+    resize(size);
+    move(room.x() + (room.width() - size.width()) / 2, room.y() + (room.height() - size.height()) / 2);
+  }
+  show();
+  raise();
+  activateWindow();
+}
+
 QSize LuminaireWindow::sizeHint() const {
   // All of it where the screen allows, else as much as it holds.
-  const QSize content = scroll_->widget()->sizeHint() + QSize(24, 8);
+  QWidget* content_widget = scroll_->widget();
+  content_widget->ensurePolished();
+  content_widget->layout()->activate();  // before it is first shown, its hint is the layout's
+  const QSize content = content_widget->sizeHint().expandedTo(content_widget->minimumSizeHint()) +
+                        QSize(scroll_->verticalScrollBar()->sizeHint().width() + 4, 4);
   const QRect room = (screen() != nullptr ? screen() : QGuiApplication::primaryScreen())->availableGeometry();
   return content.boundedTo(room.size() * 0.9);
 }

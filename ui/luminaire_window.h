@@ -48,6 +48,8 @@ class LuminaireWindow : public QWidget {
   // The figures again: after a change of the lit plane's units or language.
   void Refresh();
 
+  // Shown whole where the screen allows, in its middle, and brought up.
+  void ShowOnScreen();
   QSize sizeHint() const override;
 
  private:

@@ -69,8 +69,10 @@ int PictureView::heightForWidth(int width) const {
   return static_cast<int>(std::ceil(picture_.height * scale));
 }
 
+// Beside the figures: at most 440 px across unless given more.
 QSize PictureView::sizeHint() const {
-  return {static_cast<int>(picture_.width), static_cast<int>(picture_.height)};
+  const int width = static_cast<int>(std::min(picture_.width, 440.0));
+  return {width, heightForWidth(width)};
 }
 
 QSize PictureView::minimumSizeHint() const { return {160, heightForWidth(160)}; }

@@ -340,8 +340,8 @@ void PlaneWindow::FollowBesideLamp(bool stale) {
       luminaire != nullptr ? lampe::BesideLampOf(*luminaire, Unit1State().State(), form_, units_) : std::nullopt;
   beside_->setVisible(beside.has_value());
   if (!beside) return;
-  const std::string& name = luminaire->file.name.empty() ? luminaire->file_name : luminaire->file.name;
-  beside_title_->setText(tr("Le luminaire %1 à la même distance").arg(forms::ToQString(name)));
+  beside_title_->setText(
+      tr("Le luminaire %1 à la même distance").arg(forms::ToQString(lampe::luminaire::DisplayName(*luminaire))));
   for (int i = 0; i < lampe::kBesideFigures; ++i) {
     beside_captions_[i]->setText(forms::ToQString(beside->captions[i]));
     beside_fields_[i]->setAccessibleName(forms::ToQString(beside->captions[i]));

@@ -125,7 +125,8 @@ class Session:
     def xdotool(self, *args):
         subprocess.run(["xdotool", *args], env=self.env, check=True)
 
-    def click(self, accessible, window, window_name):
+    def mouse_at(self, accessible, window, window_name):
+        """The X window and the point in it of the control's middle."""
         # Qt gives the extents in its own pixels, scale times smaller than the
         # screen's: from the window's client corner, which X places.
         x_window = subprocess.run(["xdotool", "search", "--name", window_name], env=self.env, check=True,
@@ -134,6 +135,15 @@ class Session:
         corner = window.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
         x = round((box.x - corner.x + box.width / 2) * self.scale)
         y = round((box.y - corner.y + box.height / 2) * self.scale)
+        return x_window, x, y
+
+    def click_once(self, accessible, window, window_name):
+        """One click, for a control whose click sends the focus elsewhere."""
+        x_window, x, y = self.mouse_at(accessible, window, window_name)
+        self.xdotool("mousemove", "--window", x_window, str(x), str(y), "click", "1")
+
+    def click(self, accessible, window, window_name):
+        x_window, x, y = self.mouse_at(accessible, window, window_name)
         # A window just mapped may miss the first click, as a user sees it
         # do: click again until the control has the focus.
         for _ in range(5):
