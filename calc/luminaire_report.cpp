@@ -81,4 +81,10 @@ std::optional<luminaire::Rational> HeightOf(const std::string& text, char separa
   return luminaire::RationalOf(decimal);
 }
 
+std::string HeightProblem(const std::string& text, const Translator& translator) {
+  return Fill(translator.Translate(LAMPE_TRANSLATABLE(
+                  "Luminaire", "Hauteur\u00A0: «\u00A0%1\u00A0» n'est pas un nombre plus grand que 0.")),
+              {text});
+}
+
 }  // namespace lampe

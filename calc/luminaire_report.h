@@ -30,5 +30,7 @@ std::string LuminairePlaneReport(const luminaire::PlaneBelow& plane, Units units
 // A height as the locale writes numbers, taken exactly; nothing where it is
 // not a number above 0 written with `separator`.
 std::optional<luminaire::Rational> HeightOf(const std::string& text, char separator);
+// The message of a height that is not, in the translator's language.
+std::string HeightProblem(const std::string& text, const Translator& translator);
 
 }  // namespace lampe

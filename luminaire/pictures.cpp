@@ -4,7 +4,6 @@
 
 #include <algorithm>
 #include <array>
-#include <charconv>
 #include <cmath>
 #include <vector>
 
@@ -25,25 +24,37 @@ using drawing::Point;
 constexpr double kPi = 3.14159265358979323846;
 constexpr double kWidth = 560, kHeight = 640, kPolarHeight = 700;
 
-// A round number as a label writes it: at most six digits, the locale's
-// separator.
-std::string NumberText(double value, char separator) {
-  char buffer[32];
-  const auto end = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::general, 6).ptr;
-  std::string text(buffer, end);
-  std::replace(text.begin(), text.end(), '.', separator);
-  return text;
-}
+// A round number of a label, exactly: units × 10^exponent.
+struct Round {
+  long long units;
+  int exponent;
+
+  double Value() const { return static_cast<double>(units) * std::pow(10.0, exponent); }
+  // Its digits, with the locale's separator and no trailing zero.
+  std::string Text(char separator) const {
+    std::string digits = std::to_string(units < 0 ? -units : units);
+    if (exponent >= 0) {
+      digits.append(static_cast<std::size_t>(exponent), '0');
+    } else {
+      const std::size_t decimals = static_cast<std::size_t>(-exponent);
+      if (digits.size() <= decimals) digits.insert(0, decimals - digits.size() + 1, '0');
+      digits.insert(digits.size() - decimals, 1, separator);
+      while (digits.back() == '0') digits.pop_back();
+      if (digits.back() == separator) digits.pop_back();
+    }
+    return (units < 0 ? "-" : "") + digits;
+  }
+};
 
 // The smallest of 1, 2, 2,5 and 5 times a power of ten that splits `top`
 // into at most `parts` steps.
-double NiceStep(double top, int parts) {
-  const double rough = top / parts;
-  const double power = std::pow(10.0, std::floor(std::log10(rough)));
-  for (const double m : {1.0, 2.0, 2.5, 5.0, 10.0}) {
-    if (m * power >= rough) return m * power;
+Round NiceStep(double top, int parts) {
+  const int power = static_cast<int>(std::floor(std::log10(top / parts)));
+  for (const long long tenths : {10, 20, 25, 50}) {
+    const Round step{tenths, power - 1};
+    if (step.Value() >= top / parts) return step;
   }
-  return 10 * power;
+  return {10, power};
 }
 
 std::string DegreesText(const std::optional<Extended>& angle, char separator) {
@@ -69,7 +80,8 @@ Picture PolarCurveOf(const OpenedLuminaire& luminaire, char separator, const Tra
   p.labels.push_back({{kWidth / 2, 24}, p.title, Ink::kText, Anchor::kMiddle});
 
   const double top = std::max(sampler.Maximum() * factor, 1e-12);
-  const double step = NiceStep(top, 5);
+  const Round step_round = NiceStep(top, 5);
+  const double step = step_round.Value();
   const double rings = std::ceil(top / step - 1e-9);
   const double scale = radius / (rings * step);
   const auto at = [&](int side, double gamma, double value) {
@@ -84,7 +96,8 @@ Picture PolarCurveOf(const OpenedLuminaire& luminaire, char separator, const Tra
     for (int a = 0; a <= 360; a += 5) ring.push_back(at(1, a, k * step));
     grid.runs.push_back(std::move(ring));
     const Point label = at(1, 180, k * step);
-    p.labels.push_back({{label.x + 4, label.y + 12}, NumberText(k * step, separator), Ink::kQuiet, Anchor::kStart});
+    p.labels.push_back({{label.x + 4, label.y + 12}, Round{k * step_round.units, step_round.exponent}.Text(separator),
+                        Ink::kQuiet, Anchor::kStart});
   }
   for (int a = 0; a <= 180; a += 30) {
     for (const int side : {1, -1}) {
@@ -235,16 +248,16 @@ Picture IsoluxOf(const OpenedLuminaire& luminaire, const Rational& exact_height,
   p.labels.push_back({{origin.x, origin.y - side_px - 8}, "C90 ↑ (" + length_unit + ")", Ink::kQuiet, Anchor::kStart});
 
   // The lines: up to six 1-2-5 steps below the greatest illuminance.
-  std::vector<double> levels;
+  std::vector<Round> level_rounds;
   if (top > 0) {
-    double power = std::pow(10.0, std::floor(std::log10(top)));
-    while (levels.size() < 6) {
-      for (const double m : {5.0, 2.0, 1.0}) {
-        if (m * power < top && levels.size() < 6) levels.push_back(m * power);
+    for (int power = static_cast<int>(std::floor(std::log10(top))); level_rounds.size() < 6; --power) {
+      for (const long long m : {5, 2, 1}) {
+        if (Round{m, power}.Value() < top && level_rounds.size() < 6) level_rounds.push_back({m, power});
       }
-      power /= 10;
     }
   }
+  std::vector<double> levels;
+  for (const Round& level : level_rounds) levels.push_back(level.Value());
   std::string list;
   std::array<double, 3> last_label_x{-1e9, -1e9, -1e9};  // of each of three label rows
   for (std::size_t k = 0; k < levels.size(); ++k) {
@@ -260,7 +273,7 @@ Picture IsoluxOf(const OpenedLuminaire& luminaire, const Rational& exact_height,
         const double x = origin.x + (i + 0.5) * cell + 2;
         for (std::size_t slot = 0; slot < last_label_x.size(); ++slot) {
           if (x - last_label_x[slot] < 30) continue;
-          p.labels.push_back({{x, centre.y - 4 - 13.0 * static_cast<double>(slot)}, NumberText(levels[k], separator),
+          p.labels.push_back({{x, centre.y - 4 - 13.0 * static_cast<double>(slot)}, level_rounds[k].Text(separator),
                               ink, Anchor::kStart});
           last_label_x[slot] = x;
           break;
@@ -268,7 +281,7 @@ Picture IsoluxOf(const OpenedLuminaire& luminaire, const Rational& exact_height,
         break;
       }
     }
-    list += (k == 0 ? "" : " · ") + NumberText(levels[k], separator);
+    list += (k == 0 ? "" : " · ") + level_rounds[k].Text(separator);
   }
   p.labels.push_back({{origin.x, origin.y + 60},
                       Fill(translator.Translate(LAMPE_TRANSLATABLE("Luminaire", "Lignes isolux (%1)\u00A0: %2")),

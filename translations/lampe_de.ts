@@ -699,6 +699,10 @@ Befehlszeile, 3 mit --strict, wenn das Skript eine Meldung gezeigt hat.
         <source>Ce navigateur n&apos;exécute pas WebAssembly&#xa0;: lampe ne peut pas calculer ici. Activez-le, ou ouvrez la page dans un navigateur récent.</source>
         <translation>Dieser Browser führt kein WebAssembly aus: lampe kann hier nicht rechnen. Schalten Sie es ein, oder öffnen Sie die Seite in einem aktuellen Browser.</translation>
     </message>
+    <message>
+        <source>Le module des luminaires n&apos;a pas pu être chargé.</source>
+        <translation>Das Modul der Leuchten konnte nicht geladen werden.</translation>
+    </message>
 </context>
 <context>
     <name>Photometric</name>

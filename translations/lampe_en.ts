@@ -688,6 +688,10 @@ line or command line, 3 with --strict when the script showed a message.
         <source>Ce navigateur n&apos;exécute pas WebAssembly&#xa0;: lampe ne peut pas calculer ici. Activez-le, ou ouvrez la page dans un navigateur récent.</source>
         <translation>This browser does not run WebAssembly: lampe cannot compute here. Turn it on, or open the page in a recent browser.</translation>
     </message>
+    <message>
+        <source>Le module des luminaires n&apos;a pas pu être chargé.</source>
+        <translation>The luminaires&apos; module could not be loaded.</translation>
+    </message>
 </context>
 <context>
     <name>Photometric</name>

@@ -10,16 +10,14 @@
 #include <QMimeData>
 #include <QUrl>
 #include <algorithm>
-#include <cmath>
 
+#include "calc/beside_lamp.h"
 #include "forms/TApplication.h"
 #include "forms/text.h"
 #include "luminaire/file_reading.h"
 #include "luminaire/opened.h"
-#include "numeric/decimal_text.h"
 #include "numeric/exceptions.h"
 #include "numeric/format_settings.h"
-#include "numeric/shortest_text.h"
 #include "ui/Unit1.h"
 #include "ui/luminaire_window.h"
 #include "ui/plane_window.h"
@@ -101,36 +99,26 @@ std::string TForm1::ApplyLuminaire() {
     return Translate(LAMPE_TRANSLATABLE("Luminaire", "Aucun luminaire n'est ouvert."));
   }
   const lu::OpenedLuminaire& opened = luminaire_->Luminaire();
-  const lu::Figures& f = opened.figures;
-  if (!f.efficacy) {
-    return Translate(LAMPE_TRANSLATABLE(
-        "Luminaire", "Le fichier ne donne pas la puissance du luminaire\u00A0: il ne peut pas aller dans le formulaire."));
-  }
-  const char separator = lampe::DecimalSeparator();
-  const lu::Rational watts = lu::RationalOf(opened.file.input_watts);
-  Edit5->SetText(lampe::FloatToStr(lampe::NearestExtended(watts.numerator, watts.denominator), separator));
+  const std::optional<lampe::LampForForm> lamp = lampe::LampForFormOf(
+      opened, luminaire_->Height(), Plane().Units() == lampe::Units::kImperial, lampe::DecimalSeparator());
+  if (!lamp) return lampe::NoLampForForm(*this);
+  Edit5->SetText(lamp->power);
   UserEdited(lampe::Field::Edit5);
-  Edit6->SetText(lampe::ShortestSingleText(static_cast<float>(*f.efficacy), separator));
+  Edit6->SetText(lamp->efficacy);
   UserEdited(lampe::Field::Edit6);
   in_use_ = std::make_shared<const lu::OpenedLuminaire>(opened);
   try {
     // The angle nearest the beam's, then the distance nearest the height,
     // which recalculates with the new power and efficacy.
-    if (const std::optional<lampe::Extended> beam = f.beam_c0 ? f.beam_c0 : f.beam_c90) {
-      const long nearest = std::lround(static_cast<double>(*beam));
-      TrackBar1->SetPosition(static_cast<int>(std::clamp<long>(nearest, TrackBar1->minimum(), TrackBar1->maximum())));
+    if (lamp->angle) {
+      TrackBar1->SetPosition(static_cast<int>(std::clamp<long>(*lamp->angle, TrackBar1->minimum(), TrackBar1->maximum())));
     }
-    const lu::Rational& h = luminaire_->Height();
-    // The form's distance is in centimetres; a foot is 30,48 cm.
-    const bool feet = Plane().Units() == lampe::Units::kImperial;
-    const std::string centimetres = lampe::FloatToStr(
-        lampe::NearestExtended(h.numerator * (feet ? 762 : 100), h.denominator * (feet ? 25 : 1)), separator);
-    Edit4->SetText(centimetres);
+    Edit4->SetText(lamp->centimetres);
     SliderFieldReturnPressed(Edit4);
     // Beyond this scale's reach: the other scale, where it reaches further.
     if (!Note->text().isEmpty()) {
       Button1->click();
-      Edit4->SetText(centimetres);
+      Edit4->SetText(lamp->centimetres);
       SliderFieldReturnPressed(Edit4);
     }
   } catch (const std::exception& error) {

@@ -177,11 +177,7 @@ void LuminaireWindow::SetLuminaire(lu::OpenedLuminaire luminaire) {
 
 std::string LuminaireWindow::SetHeight(const std::string& text) {
   const std::optional<lu::Rational> height = lampe::HeightOf(text, lampe::DecimalSeparator());
-  if (!height) {
-    return lampe::Fill(form_.Translate(LAMPE_TRANSLATABLE(
-                           "Luminaire", "Hauteur\u00A0: «\u00A0%1\u00A0» n'est pas un nombre plus grand que 0.")),
-                       {text});
-  }
+  if (!height) return lampe::HeightProblem(text, form_);
   height_ = *height;
   height_text_ = text;
   Refresh();

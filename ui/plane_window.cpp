@@ -337,7 +337,10 @@ void PlaneWindow::FollowBesideLamp(bool stale) {
   beside_lines_.clear();
   const lampe::luminaire::OpenedLuminaire* luminaire = form_.LuminaireInUse();
   const std::optional<lampe::BesideLamp> beside =
-      luminaire != nullptr ? lampe::BesideLampOf(*luminaire, Unit1State().State(), form_, units_) : std::nullopt;
+      luminaire != nullptr ? lampe::BesideLampOf(*luminaire, Unit1State().State().OpeningAngle,
+                                                 Unit1State().State().DistanceSq, form_.Text(lampe::Field::Edit8),
+                                                 units_, form_)
+                           : std::nullopt;
   beside_->setVisible(beside.has_value());
   if (!beside) return;
   beside_title_->setText(

@@ -17,15 +17,18 @@ command -v emcmake >/dev/null || scripts/install-deps.sh --web
 export NODE_PATH=/usr/share/nodejs${NODE_PATH:+:$NODE_PATH}
 emcmake cmake -S . -B "$out/wasm" -G Ninja -DCMAKE_BUILD_TYPE=Release -DLAMPE_CORE_ONLY=ON \
   -DLAMPE_SOFT_EXTENDED=ON -DLAMPE_BUILD_TESTS=OFF -DLAMPE_BUILD_BENCH=OFF >/dev/null
-cmake --build "$out/wasm" --target lampe_core
+cmake --build "$out/wasm" --target lampe_core lampe_luminaire_core
 
 rm -rf "$site"
 mkdir -p "$site"
-cp web/index.html web/style.css web/arrangement.js web/slider.js web/sketch.js web/layouts.js web/menu.js web/dom.js web/plane.js web/share.js \
+cp web/index.html web/style.css web/arrangement.js web/slider.js web/sketch.js web/layouts.js web/menu.js web/dom.js web/plane.js web/luminaire.js web/share.js \
   web/lampe.js web/sw.js web/manifest.webmanifest "$site/"
 cp "$out/wasm/web/core.js" "$out/wasm/web/core.wasm" "$site/"
-# The module for a page opened from file://, where it cannot be fetched.
+cp "$out/wasm/web/luminaire-core.js" "$out/wasm/web/luminaire-core.wasm" "$site/"
+# The modules for a page opened from file://, where they cannot be fetched.
 { printf 'window.LAMPE_CORE_WASM = "'; base64 -w0 "$site/core.wasm"; printf '";\n'; } >"$site/core-file.js"
+{ printf 'window.LAMPE_LUMINAIRE_WASM = "'; base64 -w0 "$site/luminaire-core.wasm"; printf '";\n'; } \
+  >"$site/luminaire-file.js"
 python3 web/generate_layout.py ui/Unit1.ui >"$site/layout.js"
 python3 web/generate_translations.py "$site" translations/lampe_*.ts
 cat web/i18n.js >>"$site/translations.js"  # the tables and the code that reads them

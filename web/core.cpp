@@ -7,7 +7,9 @@
 // Every figure the page shows is computed here.
 #include <emscripten.h>
 
+#include <cstdint>
 #include <cstdlib>
+#include <cstring>
 #include <string>
 
 #include "script/script.h"
@@ -272,6 +274,22 @@ EMSCRIPTEN_KEEPALIVE const char* lampe_plane_diagram(int imperial, int last_posi
       view, window, units, width, font_px,
       [font_px](const std::string& text) { return js_text_width(text.c_str(), font_px); });
   result = diagram.Empty() ? std::string() : lampe::SvgOf(diagram);
+  return result.c_str();
+}
+
+// The stored opening angle θ and squared distance d², as the bits of their
+// singles in hexadecimal: what the luminaire's module needs to set a
+// measured lamp beside this cone.
+EMSCRIPTEN_KEEPALIVE const char* lampe_cone_state() {
+  const auto hex = [](float value) {
+    std::uint32_t bits;
+    std::memcpy(&bits, &value, sizeof bits);
+    static const char digits[] = "0123456789abcdef";
+    std::string text(8, '0');
+    for (int i = 7; i >= 0; --i, bits >>= 4) text[static_cast<std::size_t>(i)] = digits[bits & 15];
+    return text;
+  };
+  result = hex(calculator.State().OpeningAngle) + " " + hex(calculator.State().DistanceSq);
   return result.c_str();
 }
 

@@ -305,6 +305,7 @@
 
   let plane = null;  // the lit plane, once built
   let share = null;  // the address and the visible actions, once built
+  let luminaire = null;  // the measured luminaire's section, once built
 
   // Runs one handler of the core; at most one message for the action. The
   // lit plane follows, failed or not.
@@ -576,6 +577,12 @@
       stale: () => ['Edit7', 'Edit8'].some((name) => controls[name].element.classList.contains('out-of-date')),
       showMessage,
     });
+    plane.beside = () => luminaire.besideLines();
+    // The plane below in the lit plane's units, as the desktop's window follows them.
+    plane.setUnits = ((setUnits) => (imperial) => {
+      setUnits(imperial);
+      luminaire.refreshPlane();
+    })(plane.setUnits.bind(plane));
     share = new window.LampeShare({
       separator,
       after: formElement,
@@ -596,6 +603,32 @@
       sliders().forEach((slider, i) => slider.store(inputsAsBuilt.positions[i]));
     }
     for (const action of waiting.splice(0)) action();
+  }
+
+  // "Utiliser dans le formulaire": the luminaire's lamp typed into the form
+  // as a user would type it, the angle slider moved, then Return in the
+  // distance field, which recalculates; on the other scale where this one
+  // does not reach the height.
+  function useLamp({ power, efficacy, angle, centimetres }) {
+    for (const [name, text] of [['Edit5', power], ['Edit6', efficacy]]) {
+      edits[FIELDS.indexOf(name)].value = text;
+      userEdited(FIELDS.indexOf(name));
+    }
+    const slider = controls.TrackBar1;
+    if (angle >= 0) slider.move(Math.min(slider.max, Math.max(slider.min, angle)));
+    const enterDistance = () => {
+      const edit = edits[FIELDS.indexOf('Edit4')];
+      edit.value = centimetres;
+      userEdited(FIELDS.indexOf('Edit4'));
+      showNote('');
+      edit.dispatchEvent(new KeyboardEvent('keydown', { key: 'Enter', bubbles: true, cancelable: true }));
+      edit.dispatchEvent(new KeyboardEvent('keyup', { key: 'Enter', bubbles: true, cancelable: true }));
+    };
+    enterDistance();
+    if (note.textContent !== '') {
+      controls.Button1.element.click();
+      enterDistance();
+    }
   }
 
   // ------------------------------------------------------------------------
@@ -651,7 +684,9 @@
     });
     const copy = { label: qsTranslate('TForm1', 'Copier les résultats'), act: copyResults };
     const aboutEntry = { label: qsTranslate('TForm1', 'À propos de lampe'), act: showAbout };
-    new window.LampeMenu('menu', [copy, aboutEntry]).openOnContextMenu(formElement);
+    // The picker opens at once, within the click: a browser opens none later.
+    const openEntry = { label: qsTranslate('TForm1', 'Ouvrir un luminaire…'), act: () => luminaire.choose() };
+    new window.LampeMenu('menu', [copy, openEntry, aboutEntry]).openOnContextMenu(formElement);
     // The header's menu: every action of the page, in sight.
     const shareAction = (act) => whenReady(() => act(share));
     const languages = window.LampeLanguage.languages.map((code) => ({
@@ -663,6 +698,7 @@
       { label: qsTranslate('Share', 'Partager le lien'), act: shareAction((s) => s.share()) },
       { label: qsTranslate('Share', 'Exporter (IES)'), act: shareAction((s) => s.export(0, 'ies')) },
       { label: qsTranslate('Share', 'Exporter (EULUMDAT)'), act: shareAction((s) => s.export(1, 'ldt')) },
+      openEntry,
       ...languages,
       aboutEntry,
     ]).openFrom(menuButton);
@@ -765,10 +801,25 @@
   // Start: the core, then the controls; offline once loaded over HTTP(S).
 
   build();
+  // A file may be opened before the core is there; its lamp goes into the
+  // form once it is.
+  luminaire = new window.LampeLuminaire({
+    separator,
+    imperial: () => (plane ? plane.imperial : false),
+    showMessage,
+    use: whenReady(useLamp),
+    cone: () => (core ? {
+      state: core.UTF8ToString(core._lampe_cone_state()),
+      intensity: edits[FIELDS.indexOf('Edit8')].value,
+      stale: ['Edit7', 'Edit8'].some((name) => controls[name].element.classList.contains('out-of-date')),
+    } : null),
+    planeChanged: () => plane && plane.follow(),
+  });
   window.lampe = {
     separator,
     knownSeparators: KNOWN_SEPARATORS,
     run,
+    luminaire,
     ready: afterFirstPaint().then(startCore).then((module) => {
       core = module;
       core.lampeWindow = pageWindow;

@@ -82,6 +82,11 @@
         this.values.push(output);
       }
       section.append(this.list);
+      // A measured luminaire in use, beside the cone: what beside() gives.
+      this.beside = () => '';
+      this.besideList = element('dl', { id: 'plane-beside' });
+      this.besideList.hidden = true;
+      section.append(this.besideList);
 
       this.table = element('table', { id: 'plane-table' });
       this.table.append(element('caption', {}, qsTranslate('Plane', 'Tableau du cône')));
@@ -192,7 +197,21 @@
         return line;
       }));
       this.hasFigures = view.rows.length > 0 && view.current[0] !== '';
+      this.followBeside();
       this.drawDiagram();
+    }
+
+    followBeside() {
+      const lines = this.beside().split('\n').filter((line) => line !== '').map((line) => line.split('\t'));
+      this.besideList.hidden = lines.length === 0;
+      this.besideList.replaceChildren(...lines.flatMap(([caption, text, stale], i) => {
+        const value = element('dd');
+        const output = element('output', { id: 'plane-beside-' + i, 'aria-labelledby': 'plane-beside-caption-' + i,
+                                           'aria-live': 'off' }, text);
+        this.markStale(output, stale !== undefined);
+        value.append(output);
+        return [element('dt', { id: 'plane-beside-caption-' + i }, caption), value];
+      }));
     }
 
     // The diagram for the section's width, its labels at the section's text size.
@@ -231,7 +250,8 @@
     lines(table) {
       return this.core.UTF8ToString(this.core.ccall('lampe_plane_lines', 'number',
         ['number', 'number', 'number', 'string', 'number'],
-        [table ? 1 : 0, this.imperial ? 1 : 0, this.lastPosition(), this.wanted, this.stale() ? 1 : 0]));
+        [table ? 1 : 0, this.imperial ? 1 : 0, this.lastPosition(), this.wanted, this.stale() ? 1 : 0])) +
+        (table ? '' : this.beside());
     }
 
     export(format) {

@@ -8,11 +8,11 @@ const { test, expect, desktop, openOn, runDesktop } = require('./support');
 
 const ENTRIES = {
   fr: { button: 'Menu', items: ['Copier les résultats', 'Partager le lien', 'Exporter (IES)', 'Exporter (EULUMDAT)',
-    'Français', 'Deutsch', 'English', 'À propos de lampe'] },
+    'Ouvrir un luminaire…', 'Français', 'Deutsch', 'English', 'À propos de lampe'] },
   en: { button: 'Menu', items: ['Copy results', 'Share the link', 'Export (IES)', 'Export (EULUMDAT)',
-    'Français', 'Deutsch', 'English', 'About lampe'] },
+    'Open a luminaire…', 'Français', 'Deutsch', 'English', 'About lampe'] },
   de: { button: 'Menü', items: ['Ergebnisse kopieren', 'Link teilen', 'Exportieren (IES)', 'Exportieren (EULUMDAT)',
-    'Français', 'Deutsch', 'English', 'Über lampe'] },
+    'Leuchte öffnen…', 'Français', 'Deutsch', 'English', 'Über lampe'] },
 };
 
 for (const [language, entries] of Object.entries(ENTRIES)) {
