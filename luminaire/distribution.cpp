@@ -10,6 +10,7 @@ namespace {
 
 // The number in units of 10^-scale, for a scale at least its decimals.
 BigInt ScaledTo(const Decimal& number, int scale) {
+  if (number.exponent + scale == 0) return number.digits;
   return number.digits * BigInt::PowerOf10(number.exponent + scale);
 }
 

@@ -2,6 +2,8 @@
 // SPDX-License-Identifier: MIT
 #include "luminaire/figures.h"
 
+#include <algorithm>
+#include <bit>
 #include <functional>
 #include <map>
 #include <utility>
@@ -41,7 +43,23 @@ class ZoneWeights {
  public:
   ZoneWeights(const Distribution& d, int bits) : d_(d), bits_(bits), pi_(PiApproximation(bits)) {
     inverse_pi_ = {FloorDivide(BigInt(1) << (2 * bits), pi_.value), 3, bits};
-    for (const BigInt& g : d.gamma) sin_cos_.push_back(SinCosDegrees(g, d.angle_unit, bits));
+    // Each angle's sine and cosine from the one before, turned by the step
+    // (a grid has few steps, each worked out once), from scratch every
+    // kFromScratch angles so that the error stays a few units.
+    constexpr std::size_t kFromScratch = 16;
+    std::vector<std::pair<BigInt, SineCosineOfDegrees>> turns;
+    for (std::size_t j = 0; j < d.gamma.size(); ++j) {
+      if (j % kFromScratch == 0) {
+        sin_cos_.push_back(SinCosDegrees(d.gamma[j], d.angle_unit, bits));
+        continue;
+      }
+      const BigInt step = d.gamma[j] - d.gamma[j - 1];
+      auto turn = std::find_if(turns.begin(), turns.end(), [&](const auto& t) { return t.first == step; });
+      if (turn == turns.end()) turn = turns.insert(turns.end(), {step, SinCosDegrees(step, d.angle_unit, bits)});
+      const SineCosineOfDegrees& last = sin_cos_.back();
+      const SineCosineOfDegrees& by = turn->second;
+      sin_cos_.push_back({last.sine * by.cosine + last.cosine * by.sine, last.cosine * by.cosine - last.sine * by.sine});
+    }
     // Each whole step's two weights, once for every zone.
     for (std::size_t j = 0; j + 1 < d.gamma.size(); ++j) steps_.push_back(Step(j, d.gamma[j + 1], sin_cos_[j + 1]));
   }
@@ -91,6 +109,27 @@ std::vector<BigInt> PlaneSums(const Distribution& d) {
     }
   }
   std::vector<BigInt> sums(d.gamma.size(), 0);
+#if defined(__SIZEOF_INT128__)
+  // Within 126 bits, as every table met so far: in 128-bit integers.
+  int widest_value = 0, widest_omega = 0;
+  for (const auto& plane : d.values) {
+    for (const BigInt& v : plane) widest_value = std::max(widest_value, v.BitLength());
+  }
+  for (const BigInt& w : omega) widest_omega = std::max(widest_omega, w.BitLength());
+  const int planes_bits = static_cast<int>(std::bit_width(d.values.size()));
+  if (widest_value <= 63 && widest_omega <= 63 && widest_value + widest_omega + planes_bits <= 125) {
+    std::vector<Int128> wide(d.gamma.size(), 0);
+    for (std::size_t k = 0; k < d.values.size(); ++k) {
+      if (omega[k].IsZero()) continue;
+      const std::int64_t w = omega[k].ToInt64();
+      for (std::size_t j = 0; j < d.gamma.size(); ++j) {
+        wide[j] += static_cast<Int128>(w) * d.values[k][j].ToInt64();
+      }
+    }
+    for (std::size_t j = 0; j < d.gamma.size(); ++j) sums[j] = BigInt::FromInt128(wide[j]);
+    return sums;
+  }
+#endif
   for (std::size_t k = 0; k < d.values.size(); ++k) {
     if (omega[k].IsZero()) continue;
     for (std::size_t j = 0; j < d.gamma.size(); ++j) sums[j] += omega[k] * d.values[k][j];

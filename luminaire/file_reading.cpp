@@ -76,7 +76,40 @@ std::string TextOf(std::string_view bytes) {
   return text;
 }
 
+namespace {
+
+// The common case in a single pass: at most 18 digits, a point perhaps, no
+// exponent. False, with nothing set, for anything else.
+bool ReadPlainDecimal(std::string_view text, Decimal& number) {
+  std::size_t i = 0;
+  const bool negative = !text.empty() && text[0] == '-';
+  if (!text.empty() && (text[0] == '-' || text[0] == '+')) ++i;
+  std::uint64_t digits = 0;
+  int count = 0, decimals = -1;
+  for (; i < text.size(); ++i) {
+    const char c = text[i];
+    if (c >= '0' && c <= '9') {
+      digits = digits * 10 + static_cast<std::uint64_t>(c - '0');
+      if (++count > 18) return false;
+      if (decimals >= 0) ++decimals;
+    } else if (c == '.' && decimals < 0) {
+      decimals = 0;
+    } else {
+      return false;
+    }
+  }
+  if (count == 0) return false;
+  const BigInt magnitude = BigInt::FromUnsigned(digits);
+  number.digits = negative ? -magnitude : magnitude;
+  number.exponent = decimals > 0 ? -decimals : 0;
+  number.text.assign(text);
+  return true;
+}
+
+}  // namespace
+
 bool ReadDecimal(std::string_view text, Decimal& number) {
+  if (ReadPlainDecimal(text, number)) return true;
   std::size_t i = 0;
   bool negative = false;
   if (i < text.size() && (text[i] == '+' || text[i] == '-')) negative = text[i++] == '-';
@@ -86,7 +119,8 @@ bool ReadDecimal(std::string_view text, Decimal& number) {
   int chunk_digits = 0;
   const auto flush = [&] {
     if (chunk_digits == 0) return;
-    digits = digits * BigInt::PowerOf10(chunk_digits) + BigInt::FromUnsigned(chunk);
+    digits = digits.IsZero() ? BigInt::FromUnsigned(chunk)
+                             : digits * BigInt::PowerOf10(chunk_digits) + BigInt::FromUnsigned(chunk);
     chunk = 0;
     chunk_digits = 0;
   };

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <bit>
 #include <stdexcept>
+#include <vector>
 
 namespace lampe {
 
@@ -34,8 +35,16 @@ BigInt BigInt::FromLimbs(const std::uint32_t* limbs, int count) {
 }
 
 BigInt BigInt::PowerOf10(int exponent) {
-  BigInt result = 1;
-  for (; exponent >= 9; exponent -= 9) result = result * BigInt(1000000000);
+  // The common ones once: every number of a photometric file is scaled by one.
+  static constexpr int kKept = 64;
+  static const std::vector<BigInt> kept = [] {
+    std::vector<BigInt> powers{BigInt(1)};
+    for (int i = 1; i < kKept; ++i) powers.push_back(powers.back() * BigInt(10));
+    return powers;
+  }();
+  if (exponent < kKept) return kept[static_cast<std::size_t>(exponent)];
+  BigInt result = kept[kKept - 1];
+  for (exponent -= kKept - 1; exponent >= 9; exponent -= 9) result = result * BigInt(1000000000);
   std::int64_t rest = 1;
   while (exponent-- > 0) rest *= 10;
   return result * BigInt(rest);
@@ -57,7 +66,7 @@ BigInt BigInt::Abs() const {
   return result;
 }
 
-int BigInt::CompareMagnitudes(const std::vector<std::uint32_t>& a, const std::vector<std::uint32_t>& b) {
+int BigInt::CompareMagnitudes(const Limbs& a, const Limbs& b) {
   if (a.size() != b.size()) return a.size() < b.size() ? -1 : 1;
   for (std::size_t i = a.size(); i-- > 0;) {
     if (a[i] != b[i]) return a[i] < b[i] ? -1 : 1;
@@ -65,11 +74,10 @@ int BigInt::CompareMagnitudes(const std::vector<std::uint32_t>& a, const std::ve
   return 0;
 }
 
-std::vector<std::uint32_t> BigInt::AddMagnitudes(const std::vector<std::uint32_t>& a,
-                                                 const std::vector<std::uint32_t>& b) {
-  const std::vector<std::uint32_t>& longer = a.size() >= b.size() ? a : b;
-  const std::vector<std::uint32_t>& shorter = a.size() >= b.size() ? b : a;
-  std::vector<std::uint32_t> sum(longer.size() + 1);
+Limbs BigInt::AddMagnitudes(const Limbs& a, const Limbs& b) {
+  const Limbs& longer = a.size() >= b.size() ? a : b;
+  const Limbs& shorter = a.size() >= b.size() ? b : a;
+  Limbs sum(longer.size() + 1, 0);
   std::uint64_t carry = 0;
   for (std::size_t i = 0; i < longer.size(); ++i) {
     const std::uint64_t t = std::uint64_t{longer[i]} + (i < shorter.size() ? shorter[i] : 0) + carry;
@@ -80,9 +88,8 @@ std::vector<std::uint32_t> BigInt::AddMagnitudes(const std::vector<std::uint32_t
   return sum;
 }
 
-std::vector<std::uint32_t> BigInt::SubtractMagnitudes(const std::vector<std::uint32_t>& a,
-                                                      const std::vector<std::uint32_t>& b) {
-  std::vector<std::uint32_t> difference(a.size());
+Limbs BigInt::SubtractMagnitudes(const Limbs& a, const Limbs& b) {
+  Limbs difference(a.size(), 0);
   std::int64_t borrow = 0;
   for (std::size_t i = 0; i < a.size(); ++i) {
     std::int64_t t = std::int64_t{a[i]} - (i < b.size() ? b[i] : 0) - borrow;
@@ -93,8 +100,56 @@ std::vector<std::uint32_t> BigInt::SubtractMagnitudes(const std::vector<std::uin
   return difference;
 }
 
+#if defined(__SIZEOF_INT128__)
+// Most of a luminaire's integers are below 2^64: worked out in 128 bits, at
+// the cost of a machine operation or two.
+using Unsigned128 = UnsignedInt128;
+
+namespace {
+
+bool Small(const Limbs& magnitude) { return magnitude.size() <= 2; }
+
+std::uint64_t Low(const Limbs& magnitude) {
+  return magnitude.size() == 0 ? 0
+         : magnitude.size() == 1 ? magnitude[0]
+                                 : (std::uint64_t{magnitude[1]} << 32) | magnitude[0];
+}
+
+}  // namespace
+
+// The magnitude's limbs, no leading zero.
+void BigInt::SetMagnitude(Unsigned128 magnitude) {
+  magnitude_.assign(std::size_t{0}, 0u);
+  while (magnitude != 0) {
+    magnitude_.push_back(static_cast<std::uint32_t>(magnitude));
+    magnitude >>= 32;
+  }
+  if (magnitude_.empty()) negative_ = false;
+}
+
+BigInt BigInt::FromInt128(Int128 value) {
+  BigInt result;
+  result.negative_ = value < 0;
+  result.SetMagnitude(value < 0 ? Unsigned128{0} - static_cast<Unsigned128>(value) : static_cast<Unsigned128>(value));
+  return result;
+}
+#endif
+
 BigInt operator+(const BigInt& a, const BigInt& b) {
   BigInt result;
+#if defined(__SIZEOF_INT128__)
+  if (Small(a.magnitude_) && Small(b.magnitude_)) {
+    const Unsigned128 x = Low(a.magnitude_), y = Low(b.magnitude_);
+    if (a.negative_ == b.negative_) {
+      result.negative_ = a.negative_;
+      result.SetMagnitude(x + y);
+    } else {
+      result.negative_ = x >= y ? a.negative_ : b.negative_;
+      result.SetMagnitude(x >= y ? x - y : y - x);
+    }
+    return result;
+  }
+#endif
   if (a.negative_ == b.negative_) {
     result.magnitude_ = BigInt::AddMagnitudes(a.magnitude_, b.magnitude_);
     result.negative_ = a.negative_;
@@ -120,6 +175,13 @@ BigInt operator-(const BigInt& a, const BigInt& b) { return a + (-b); }
 BigInt operator*(const BigInt& a, const BigInt& b) {
   BigInt result;
   if (a.IsZero() || b.IsZero()) return result;
+#if defined(__SIZEOF_INT128__)
+  if (Small(a.magnitude_) && Small(b.magnitude_)) {
+    result.negative_ = a.negative_ != b.negative_;
+    result.SetMagnitude(static_cast<Unsigned128>(Low(a.magnitude_)) * Low(b.magnitude_));
+    return result;
+  }
+#endif
   result.magnitude_.assign(a.magnitude_.size() + b.magnitude_.size(), 0);
   for (std::size_t i = 0; i < a.magnitude_.size(); ++i) {
     std::uint64_t carry = 0;
@@ -181,6 +243,13 @@ BigInt BigInt::operator>>(int bits) const {
 
 int Compare(const BigInt& a, const BigInt& b) {
   if (a.negative_ != b.negative_) return a.negative_ ? -1 : 1;
+#if defined(__SIZEOF_INT128__)
+  if (Small(a.magnitude_) && Small(b.magnitude_)) {
+    const std::uint64_t x = Low(a.magnitude_), y = Low(b.magnitude_);
+    const int magnitudes = x == y ? 0 : (x < y ? -1 : 1);
+    return a.negative_ ? -magnitudes : magnitudes;
+  }
+#endif
   const int magnitudes = BigInt::CompareMagnitudes(a.magnitude_, b.magnitude_);
   return a.negative_ ? -magnitudes : magnitudes;
 }
@@ -188,7 +257,7 @@ int Compare(const BigInt& a, const BigInt& b) {
 BigInt FloorDivide(const BigInt& a, const BigInt& b) {
   if (b.IsZero() || b.IsNegative()) throw std::domain_error("FloorDivide takes a positive divisor");
   BigInt quotient;
-  const std::vector<std::uint32_t>& divisor = b.magnitude_;
+  const Limbs& divisor = b.magnitude_;
   // One limb: a limb at a time, the remainder below 2^32.
   if (divisor.size() == 1) {
     quotient.magnitude_.assign(a.magnitude_.size(), 0);

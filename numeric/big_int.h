@@ -3,11 +3,17 @@
 #pragma once
 
 #include <cstdint>
-#include <vector>
 
 #include "numeric/extended.h"
+#include "numeric/limbs.h"
 
 namespace lampe {
+
+#if defined(__SIZEOF_INT128__)
+// The compiler's 128-bit integers, for the fast paths of small values.
+__extension__ typedef __int128 Int128;
+__extension__ typedef unsigned __int128 UnsignedInt128;
+#endif
 
 // A signed integer of any size, for figures worked out exactly or to a known
 // error in fixed point: sums, differences and products are exact; shifts
@@ -25,6 +31,15 @@ class BigInt {
   int BitLength() const;  // of the magnitude
   BigInt Abs() const;
   std::uint64_t Low64() const;  // the magnitude's low 64 bits
+  // The value, where it lies within 63 bits and a sign.
+  bool FitsInt64() const { return BitLength() <= 63; }
+  std::int64_t ToInt64() const {
+    const auto magnitude = static_cast<std::int64_t>(Low64());
+    return negative_ ? -magnitude : magnitude;
+  }
+#if defined(__SIZEOF_INT128__)
+  static BigInt FromInt128(Int128 value);
+#endif
   std::uint32_t Limb(std::size_t i) const { return i < magnitude_.size() ? magnitude_[i] : 0; }  // of the magnitude
 
   friend BigInt operator+(const BigInt& a, const BigInt& b);
@@ -44,15 +59,16 @@ class BigInt {
   friend bool operator<=(const BigInt& a, const BigInt& b) { return Compare(a, b) <= 0; }
 
  private:
-  static int CompareMagnitudes(const std::vector<std::uint32_t>& a, const std::vector<std::uint32_t>& b);
-  static std::vector<std::uint32_t> AddMagnitudes(const std::vector<std::uint32_t>& a,
-                                                  const std::vector<std::uint32_t>& b);
+  static int CompareMagnitudes(const Limbs& a, const Limbs& b);
+  static Limbs AddMagnitudes(const Limbs& a, const Limbs& b);
   // a - b for |a| >= |b|.
-  static std::vector<std::uint32_t> SubtractMagnitudes(const std::vector<std::uint32_t>& a,
-                                                       const std::vector<std::uint32_t>& b);
+  static Limbs SubtractMagnitudes(const Limbs& a, const Limbs& b);
   void Trim();
+#if defined(__SIZEOF_INT128__)
+  void SetMagnitude(UnsignedInt128 magnitude);
+#endif
 
-  std::vector<std::uint32_t> magnitude_;  // least significant first, no leading zero limb
+  Limbs magnitude_;  // least significant first, no leading zero limb
   bool negative_ = false;                 // never for zero
 };
 
