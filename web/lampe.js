@@ -686,7 +686,7 @@
     const aboutEntry = { label: qsTranslate('TForm1', 'À propos de lampe'), act: showAbout };
     // The picker opens at once, within the click: a browser opens none later.
     const openEntry = { label: qsTranslate('TForm1', 'Ouvrir un luminaire…'), act: () => luminaire.choose() };
-    new window.LampeMenu('menu', [copy, openEntry, aboutEntry]).openOnContextMenu(formElement);
+    new window.LampeMenu('menu', [copy, aboutEntry, openEntry]).openOnContextMenu(formElement);
     // The header's menu: every action of the page, in sight.
     const shareAction = (act) => whenReady(() => act(share));
     const languages = window.LampeLanguage.languages.map((code) => ({

@@ -366,7 +366,7 @@ test('Ctrl+Shift+C and the context menu copy the results; F1 and the menu say wh
   await page.mouse.click(600, 300, { button: 'right' });
   const menu = page.getByRole('menu');
   await expect(menu).toBeVisible();
-  await expect(page.getByRole('menuitem')).toHaveText(['Copier les résultats', 'À propos de lampe']);
+  await expect(page.getByRole('menuitem')).toHaveText(['Copier les résultats', 'À propos de lampe', 'Ouvrir un luminaire…']);
   await page.getByRole('menuitem', { name: 'Copier les résultats' }).click();
   await expect(menu).toBeHidden();
   await expect.poll(clipboard).toBe(want);
