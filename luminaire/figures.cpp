@@ -65,16 +65,26 @@ class ZoneWeights {
   }
   const Approximation& Pi() const { return pi_; }
 
-  std::vector<Approximation> Of(const BigInt& zone_end) const {
-    std::vector<Approximation> w(d_.gamma.size(), Exactly(0, bits_));
-    for (std::size_t j = 0; j + 1 < d_.gamma.size() && d_.gamma[j] < zone_end; ++j) {
-      const bool whole = d_.gamma[j + 1] <= zone_end;
-      const std::pair<Approximation, Approximation> step =
-          whole ? steps_[j] : Step(j, zone_end, SinCosDegrees(zone_end, d_.angle_unit, bits_));
-      w[j] = w[j] + step.first;
-      w[j + 1] = w[j + 1] + step.second;
+  // Σ_j W_j·m_j of each zone [0°, end], for rising ends: the whole steps
+  // once, in γ order, each zone taking the running total at its end and the
+  // part of the step its end cuts.
+  std::vector<Approximation> ZoneSums(const std::vector<BigInt>& m, const std::vector<BigInt>& ends) const {
+    std::vector<Approximation> zones;
+    Approximation total = Exactly(0, bits_);
+    std::size_t j = 0;
+    const std::size_t n = d_.gamma.size();
+    for (const BigInt& end : ends) {
+      for (; j + 1 < n && d_.gamma[j + 1] <= end; ++j) {
+        total = total + steps_[j].first * m[j] + steps_[j].second * m[j + 1];
+      }
+      Approximation zone = total;
+      if (j + 1 < n && d_.gamma[j] < end) {
+        const std::pair<Approximation, Approximation> part = Step(j, end, SinCosDegrees(end, d_.angle_unit, bits_));
+        zone = zone + part.first * m[j] + part.second * m[j + 1];
+      }
+      zones.push_back(zone);
     }
-    return w;
+    return zones;
   }
 
  private:
@@ -137,12 +147,6 @@ std::vector<BigInt> PlaneSums(const Distribution& d) {
   return sums;
 }
 
-Approximation WeightedSum(const std::vector<Approximation>& weights, const std::vector<BigInt>& sums, int bits) {
-  Approximation total = Exactly(0, bits);
-  for (std::size_t j = 0; j < weights.size(); ++j) total = total + weights[j] * sums[j];
-  return total;
-}
-
 // The side's γ, in degrees as a fraction, where the intensities x (from
 // index `from` on) first fall to `limit`/q: none where they never do.
 std::optional<Rational> FallsTo(const Distribution& d, const std::vector<BigInt>& x, std::size_t from,
@@ -202,11 +206,11 @@ Figures FiguresOf(const Measured& file, const Distribution& d) {
     auto found = zones_at.find(bits);
     if (found == zones_at.end()) {
       const ZoneWeights weights(d, bits);
+      std::vector<BigInt> ends;
+      for (const int end : zone_ends) ends.push_back(BigInt(end) * d.angle_unit);
+      const std::vector<Approximation> zones = weights.ZoneSums(sums, ends);
       std::array<Approximation, 5> sums_of_zones;
-      for (int z = 0; z < 5; ++z) {
-        sums_of_zones[static_cast<std::size_t>(z)] =
-            WeightedSum(weights.Of(BigInt(zone_ends[z]) * d.angle_unit), sums, bits) * weights.Pi();
-      }
+      for (std::size_t z = 0; z < 5; ++z) sums_of_zones[z] = zones[z] * weights.Pi();
       found = zones_at.emplace(bits, sums_of_zones).first;
     }
     return found->second[static_cast<std::size_t>(zone)];
@@ -237,14 +241,22 @@ Figures FiguresOf(const Measured& file, const Distribution& d) {
                          flux_denominator * watts.numerator);
   }
 
-  // The greatest intensity, at the smallest C and then the smallest γ.
+  // The greatest intensity, at the smallest C and then the smallest γ: in
+  // 64-bit integers where the table's values all fit them.
   std::size_t best_plane = 0, best_gamma = 0;
+  const bool small = std::all_of(d.values.begin(), d.values.end(), [](const std::vector<BigInt>& plane) {
+    return std::all_of(plane.begin(), plane.end(), [](const BigInt& v) { return v.FitsInt64(); });
+  });
   for (std::size_t i = 0; i < d.circle.size(); ++i) {
     const std::vector<BigInt>& plane = d.values[d.circle[i].data];
+    const BigInt* best = &d.values[d.circle[best_plane].data][best_gamma];
+    std::int64_t best_small = small ? best->ToInt64() : 0;
     for (std::size_t j = 0; j < plane.size(); ++j) {
-      if (d.values[d.circle[best_plane].data][best_gamma] < plane[j]) {
+      if (small ? best_small < plane[j].ToInt64() : *best < plane[j]) {
         best_plane = i;
         best_gamma = j;
+        best = &plane[j];
+        best_small = small ? best->ToInt64() : 0;
       }
     }
   }

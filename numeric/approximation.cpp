@@ -2,6 +2,9 @@
 // SPDX-License-Identifier: MIT
 #include "numeric/approximation.h"
 
+#include <algorithm>
+#include <cstdint>
+#include <optional>
 #include <stdexcept>
 
 #include "numeric/fixed_point.h"
@@ -23,9 +26,28 @@ Approximation operator-(const Approximation& a, const Approximation& b) {
   return {a.value - b.value, a.error + b.error, a.bits};
 }
 
+namespace {
+
+// An upper bound of (|a|·eb + |b|·ea + ea·eb) / 2^bits, rounded up, in 64
+// bits where the errors are small and the values near 1 (|x| < 2^(bits+20)),
+// as they are in every sum of weighted intensities: |x| < 2^length.
+std::optional<std::uint64_t> SmallSpread(const Approximation& a, const Approximation& b) {
+  const int over_a = std::max(0, a.value.BitLength() - a.bits), over_b = std::max(0, b.value.BitLength() - b.bits);
+  if (over_a > 20 || over_b > 20 || a.error.BitLength() > 20 || b.error.BitLength() > 20) return std::nullopt;
+  const std::uint64_t ea = a.error.Low64(), eb = b.error.Low64();
+  // ea·eb < 2^40: nothing past the point at the precisions in use.
+  const std::uint64_t both = a.bits >= 64 ? 0 : (ea * eb) >> a.bits;
+  return (eb << over_a) + (ea << over_b) + both + 1;
+}
+
+}  // namespace
+
 Approximation operator*(const Approximation& a, const Approximation& b) {
   // (a + ea)(b + eb) − ab = a·eb + b·ea + ea·eb; the shift floors the value
   // (a unit) and the error (a unit more).
+  if (const std::optional<std::uint64_t> spread = SmallSpread(a, b)) {
+    return {(a.value * b.value) >> a.bits, BigInt::FromUnsigned(*spread + 2), a.bits};
+  }
   const BigInt spread = a.value.Abs() * b.error + b.value.Abs() * a.error + a.error * b.error;
   return {(a.value * b.value) >> a.bits, (spread >> a.bits) + BigInt(2), a.bits};
 }

@@ -325,13 +325,6 @@ BigInt FloorDivide(const BigInt& a, const BigInt& b) {
   return quotient;
 }
 
-std::uint64_t BigInt::Low64() const {
-  std::uint64_t low = 0;
-  for (std::size_t i = 0; i < std::min<std::size_t>(2, magnitude_.size()); ++i) {
-    low |= std::uint64_t{magnitude_[i]} << (32 * i);
-  }
-  return low;
-}
 
 Extended NearestExtended(const BigInt& numerator, const BigInt& denominator) {
   if (numerator.IsZero()) return 0;

@@ -30,7 +30,11 @@ class BigInt {
   bool IsZero() const { return magnitude_.empty(); }
   int BitLength() const;  // of the magnitude
   BigInt Abs() const;
-  std::uint64_t Low64() const;  // the magnitude's low 64 bits
+  std::uint64_t Low64() const {  // the magnitude's low 64 bits
+    return magnitude_.size() == 0 ? 0
+           : magnitude_.size() == 1 ? magnitude_[0]
+                                    : (std::uint64_t{magnitude_[1]} << 32) | magnitude_[0];
+  }
   // The value, where it lies within 63 bits and a sign.
   bool FitsInt64() const { return BitLength() <= 63; }
   std::int64_t ToInt64() const {
