@@ -48,6 +48,7 @@ class ZoneWeights {
     // kFromScratch angles so that the error stays a few units.
     constexpr std::size_t kFromScratch = 16;
     std::vector<std::pair<BigInt, SineCosineOfDegrees>> turns;
+    sin_cos_.reserve(d.gamma.size());
     for (std::size_t j = 0; j < d.gamma.size(); ++j) {
       if (j % kFromScratch == 0) {
         sin_cos_.push_back(SinCosDegrees(d.gamma[j], d.angle_unit, bits));
@@ -61,6 +62,7 @@ class ZoneWeights {
       sin_cos_.push_back({last.sine * by.cosine + last.cosine * by.sine, last.cosine * by.cosine - last.sine * by.sine});
     }
     // Each whole step's two weights, once for every zone.
+    steps_.reserve(d.gamma.size());
     for (std::size_t j = 0; j + 1 < d.gamma.size(); ++j) steps_.push_back(Step(j, d.gamma[j + 1], sin_cos_[j + 1]));
   }
   const Approximation& Pi() const { return pi_; }
@@ -93,8 +95,9 @@ class ZoneWeights {
     const BigInt& a = d_.gamma[j];
     const SineCosineOfDegrees& sa = sin_cos_[j];
     const BigInt step = d_.gamma[j + 1] - a;
-    const Approximation by_delta = Divided((se.sine - sa.sine) * inverse_pi_ * (BigInt(180) * d_.angle_unit), step);
-    const Approximation right = by_delta - Divided(se.cosine * (e - a), step);
+    // R over the step's length, divided once.
+    const Approximation right =
+        Divided((se.sine - sa.sine) * inverse_pi_ * (BigInt(180) * d_.angle_unit) - se.cosine * (e - a), step);
     return {(sa.cosine - se.cosine) - right, right};
   }
 

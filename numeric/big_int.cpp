@@ -55,11 +55,6 @@ void BigInt::Trim() {
   if (magnitude_.empty()) negative_ = false;
 }
 
-int BigInt::BitLength() const {
-  if (magnitude_.empty()) return 0;
-  return static_cast<int>(magnitude_.size() - 1) * 32 + (32 - std::countl_zero(magnitude_.back()));
-}
-
 BigInt BigInt::Abs() const {
   BigInt result = *this;
   result.negative_ = false;

@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include <bit>
 #include <cstdint>
 
 #include "numeric/extended.h"
@@ -28,7 +29,10 @@ class BigInt {
 
   bool IsNegative() const { return negative_; }
   bool IsZero() const { return magnitude_.empty(); }
-  int BitLength() const;  // of the magnitude
+  int BitLength() const {  // of the magnitude
+    return magnitude_.empty() ? 0
+                              : static_cast<int>(magnitude_.size() - 1) * 32 + (32 - std::countl_zero(magnitude_.back()));
+  }
   BigInt Abs() const;
   std::uint64_t Low64() const {  // the magnitude's low 64 bits
     return magnitude_.size() == 0 ? 0
