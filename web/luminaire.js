@@ -9,7 +9,7 @@
 (function () {
   'use strict';
 
-  const { element, download } = window.LampeDom;
+  const { element, numberField, download } = window.LampeDom;
 
   // The module, loaded once: fetched over HTTP(S), held by a script from file://.
   let loading = null;
@@ -140,16 +140,10 @@
       actions.append(use, close);
       this.figureList = element('dl', { id: 'luminaire-figures', class: 'luminaire-figures' });
       this.polar = element('img', { id: 'luminaire-polar', class: 'luminaire-picture' });
-      const heightRow = element('div', { class: 'plane-wanted' });
-      this.heightLabel = element('label', { for: 'luminaire-height' });
-      this.heightInput = element('input', { id: 'luminaire-height', type: 'text', inputmode: 'decimal',
-                                            enterkeyhint: 'go', autocomplete: 'off', spellcheck: 'false' });
-      this.heightInput.addEventListener('keydown', (event) => {
-        if (event.key !== 'Enter' || event.repeat) return;
-        event.preventDefault();
-        this.setHeight(this.heightInput.value);
-      });
-      heightRow.append(this.heightLabel, this.heightInput);
+      const height = numberField('luminaire-height', (text) => this.setHeight(text));
+      const heightRow = height.row;
+      this.heightLabel = height.label;
+      this.heightInput = height.input;
       this.planeList = element('dl', { id: 'luminaire-plane', class: 'luminaire-figures' });
       this.table = element('table', { id: 'luminaire-table' });
       const scroller = element('div', { class: 'plane-table', tabindex: '0', role: 'region',

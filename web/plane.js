@@ -20,7 +20,7 @@
     }
   }
 
-  const { element, download } = window.LampeDom;
+  const { element, numberField, download } = window.LampeDom;
 
   class LampePlane {
     // core: the WebAssembly module; lastPosition(): the distance slider's
@@ -54,17 +54,10 @@
       }
       section.append(units);
 
-      const wantedRow = element('div', { class: 'plane-wanted' });
-      this.wantedLabel = element('label', { for: 'plane-wanted' });
-      this.wantedInput = element('input', { id: 'plane-wanted', type: 'text', inputmode: 'decimal',
-                                            enterkeyhint: 'go', autocomplete: 'off', spellcheck: 'false' });
-      this.wantedInput.addEventListener('keydown', (event) => {
-        if (event.key !== 'Enter' || event.repeat) return;
-        event.preventDefault();
-        this.setWanted(this.wantedInput.value);
-      });
-      wantedRow.append(this.wantedLabel, this.wantedInput);
-      section.append(wantedRow);
+      const wanted = numberField('plane-wanted', (text) => this.setWanted(text));
+      this.wantedLabel = wanted.label;
+      this.wantedInput = wanted.input;
+      section.append(wanted.row);
 
       this.list = element('dl', { id: 'plane-figures' });
       this.terms = [];
