@@ -5,6 +5,8 @@
 // and "Use in the form" with the lamp beside the cone in the lit plane.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <QAction>
 #include <QApplication>
 #include <QDropEvent>
@@ -162,6 +164,18 @@ TEST_F(LuminaireWindowTest, TheTypedHeightAndUseInTheFormSetTheLampBesideTheCone
   form().UserEdited(Field::Edit5);
   EXPECT_THROW(form().InputFieldReturnPressed(form().Edit5), Exception);
   EXPECT_TRUE(centre->OutOfDate());
+
+  // In feet, the plane below follows the lit plane's units.
+  plane.SetUnits(Units::kImperial);
+  EXPECT_EQ(height->text(), "0,4");
+  const QList<QLabel*> labels = window.findChildren<QLabel*>();
+  EXPECT_TRUE(std::any_of(labels.begin(), labels.end(),
+                          [](const QLabel* label) { return label->text() == "Hauteur du plan (ft)"; }));
+  EXPECT_EQ(FieldTexts(window, QStringLiteral("Éclairement sous le luminaire (fc)")), std::vector<QString>{"6250"});
+  // Another file: nothing of the last one beside the cone.
+  ASSERT_TRUE(Drop(&form(), kFolder + "isym1.ldt"));
+  EXPECT_EQ(form().LuminaireInUse(), nullptr);
+  EXPECT_FALSE(centre->isVisible());
 }
 
 }  // namespace

@@ -92,8 +92,11 @@ class TForm1 : public TForm, public Ui::TForm1, public lampe::WindowOperations {
   // done, else why not, nothing changed).
   void UseLuminaire();
   std::string ApplyLuminaire();
-  // The luminaire set beside the cone, or none.
+  // The luminaire set beside the cone, or none: the one last put into the
+  // form, until another file is opened.
   const lampe::luminaire::OpenedLuminaire* LuminaireInUse() const;
+  // The lit plane's units changed: the luminaire's plane below follows.
+  void LuminaireUnitsChanged();
 
  protected:
   void closeEvent(QCloseEvent* event) override;

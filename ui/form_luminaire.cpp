@@ -65,7 +65,16 @@ std::string TForm1::OpenLuminaireFile(const QString& path) {
   } catch (const lu::FileRefused& refusal) {
     return path.toStdString() + ": " + refusal.what();
   }
+  // Another file: the lamp in use is no longer the one shown.
+  if (in_use_ != nullptr) {
+    in_use_.reset();
+    if (PlaneShown()) Plane().Follow();
+  }
   return {};
+}
+
+void TForm1::LuminaireUnitsChanged() {
+  if (luminaire_ != nullptr) luminaire_->Refresh();
 }
 
 QStringList TForm1::RecentLuminaires() const { return UserSettings().value(kRecent).toStringList(); }

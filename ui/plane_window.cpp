@@ -284,6 +284,7 @@ void PlaneWindow::SetUnits(lampe::Units units) {
   (units == lampe::Units::kMetric ? metric_ : imperial_)->setChecked(true);
   Retranslate();
   Follow();
+  form_.LuminaireUnitsChanged();  // its plane below is in these units too
 }
 
 void PlaneWindow::SetWanted(const std::string& text) {
