@@ -25,13 +25,14 @@ WORDS = {
            "illuminance": "Eclairement (lux)", "intensity": "Intensité lumineux(cd)", "power": "Puissance(w)",
            "entry": "zone de saisie", "selected": "sélectionné.", "stale": "périmé",
            "plane": "Plan éclairé", "menu": ["Copier les résultats", "Partager le lien", "Exporter (IES)",
-                                             "Exporter (EULUMDAT)", "Français", "Deutsch", "English"],
+                                             "Exporter (EULUMDAT)", "Ouvrir un luminaire…", "Français", "Deutsch",
+                                             "English"],
            "other": "en", "other loaded": "Lamp model QLV204", "menu button": "Menu"},
     "en": {"loaded": "Finished loading Lamp model QLV204.", "about": "{}: {}", "and": "; ",
            "illuminance": "Illuminance (lx)", "intensity": "Luminous intensity (cd)", "power": "Power (W)",
            "entry": "entry", "selected": "selected.", "stale": "out of date",
            "plane": "Lit plane", "menu": ["Copy results", "Share the link", "Export (IES)", "Export (EULUMDAT)",
-                                          "Français", "Deutsch", "English"],
+                                          "Open a luminaire…", "Français", "Deutsch", "English"],
            "other": "de", "other loaded": "Lampenmodell QLV204", "menu button": "Menu"},
 }
 
@@ -94,8 +95,8 @@ def run(language):
             heard = session.heard_after(lambda: session.keys("shift+Tab"), "")
             if any(line.startswith(words["menu button"]) for line in heard):
                 break
-        heard = session.heard_after(lambda: (session.keys("Return"), session.keys(*["Down"] * 6)),
-                                    words["menu"][-1])
+        heard = session.heard_after(
+            lambda: (session.keys("Return"), session.keys(*["Down"] * (len(words["menu"]) - 1))), words["menu"][-1])
         for entry in words["menu"]:
             expect(any(entry in line for line in heard), f"{language}, the menu's {entry!r}: {heard}")
         heard = session.heard_after(lambda: (session.keys("Home"), session.keys(*["Down"] * (
