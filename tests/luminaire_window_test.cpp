@@ -11,6 +11,7 @@
 #include <QApplication>
 #include <QDropEvent>
 #include <QFile>
+#include <QFileInfo>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMimeData>
@@ -105,7 +106,7 @@ TEST_F(LuminaireWindowTest, ARefusedFileSaysWhyAndChangesNothing) {
   ASSERT_EQ(messages.size(), 1u);
   EXPECT_EQ(messages[0].rfind(broken.toStdString() + ": ligne 2", 0), 0u) << messages[0];
   EXPECT_EQ(form().Luminaire().Luminaire().file_name, "lm63-1986.ies");
-  EXPECT_EQ(form().RecentLuminaires(), QStringList{kFolder + "lm63-1986.ies"});
+  EXPECT_EQ(form().RecentLuminaires(), QStringList{QFileInfo(kFolder + "lm63-1986.ies").absoluteFilePath()});
 }
 
 TEST_F(LuminaireWindowTest, TheRecentListKeepsTheFiveLastFirstAndOpensThem) {
