@@ -95,6 +95,11 @@ Measured ReadEulumdat(std::string_view bytes, const Translator& translator) {
     const long long lamps = items.Count(line, -100000, 100000);
     const Decimal flux = items.Number(line + 2);
     const Decimal watts = items.Number(line + 5);
+    if (s == 0 && (flux.IsNegative() || flux.IsZero())) {
+      // The intensities are per 1000 lm of it: none, or all negative.
+      items.Refuse(line + 2, LAMPE_TRANSLATABLE("Luminaire", "ligne %1\u00A0: le flux des lampes %2 n'est pas positif."),
+                   {flux.text});
+    }
     if (s == 0) {
       file.lamp = set.type;
       file.input_watts = watts;

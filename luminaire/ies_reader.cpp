@@ -173,6 +173,12 @@ Measured ReadIes(std::string_view bytes, const Translator& translator) {
   numbers.NextCount(1, 2);  // feet or metres: the luminous opening's, not the figures'
   for (int i = 0; i < 3; ++i) numbers.Next();  // width, length, height
   const Decimal ballast = numbers.Next();
+  // A factor below 0 would make every intensity negative.
+  if (ballast.IsNegative() || ballast.IsZero()) {
+    numbers.Refuse(numbers.Line(),
+                   LAMPE_TRANSLATABLE("Luminaire", "ligne %1\u00A0: le facteur de ballast %2 n'est pas positif."),
+                   {ballast.text});
+  }
   const Decimal second_factor = numbers.Next();
   file.input_watts = numbers.Next();
   if (vertical_count * horizontal_count > static_cast<long long>(kMaxValues)) {

@@ -610,6 +610,14 @@ Befehlszeile, 3 mit --strict, wenn das Skript eine Meldung gezeigt hat.
         <source>faisceau %1 · champ %2</source>
         <translation>Halbwertswinkel %1 · Zehntelwertswinkel %2</translation>
     </message>
+    <message>
+        <source>ligne %1&#xa0;: le flux des lampes %2 n&apos;est pas positif.</source>
+        <translation>Zeile %1: Der Lampenlichtstrom %2 ist nicht positiv.</translation>
+    </message>
+    <message>
+        <source>ligne %1&#xa0;: le facteur de ballast %2 n&apos;est pas positif.</source>
+        <translation>Zeile %1: Der Vorschaltgerätefaktor %2 ist nicht positiv.</translation>
+    </message>
 </context>
 <context>
     <name>LuminaireWindow</name>

@@ -599,6 +599,14 @@ line or command line, 3 with --strict when the script showed a message.
         <source>faisceau %1 · champ %2</source>
         <translation>beam %1 · field %2</translation>
     </message>
+    <message>
+        <source>ligne %1&#xa0;: le flux des lampes %2 n&apos;est pas positif.</source>
+        <translation>line %1: the lamps&apos; flux %2 is not positive.</translation>
+    </message>
+    <message>
+        <source>ligne %1&#xa0;: le facteur de ballast %2 n&apos;est pas positif.</source>
+        <translation>line %1: the ballast factor %2 is not positive.</translation>
+    </message>
 </context>
 <context>
     <name>LuminaireWindow</name>
