@@ -39,7 +39,13 @@ Distribution DistributionOf(const Measured& file) {
   for (const auto& plane : file.values) {
     std::vector<BigInt> scaled;
     scaled.reserve(plane.size());
-    for (const Decimal& v : plane) scaled.push_back(ScaledTo(v, value_scale));
+    for (const Decimal& v : plane) {
+      if (v.exponent + value_scale == 0) {
+        scaled.push_back(v.digits);  // at the scale already: one copy
+      } else {
+        scaled.push_back(ScaledTo(v, value_scale));
+      }
+    }
     d.values.push_back(std::move(scaled));
   }
   d.scale = {1, BigInt::PowerOf10(value_scale)};

@@ -192,6 +192,12 @@ void NumberStream::Refuse(int line, SourceText pattern, std::initializer_list<st
 }
 
 Decimal NumberStream::Next() {
+  Decimal number;
+  NextInto(number);
+  return number;
+}
+
+void NumberStream::NextInto(Decimal& number) {
   if (!SkipToWord()) {
     Refuse(static_cast<int>(lines_.size()),
            LAMPE_TRANSLATABLE("Luminaire", "ligne %1\u00A0: le fichier s'arrête avant la fin de ses nombres."));
@@ -201,7 +207,6 @@ Decimal NumberStream::Next() {
   while (end < line.size() && !IsSeparator(line[end])) ++end;
   const std::string_view word = line.substr(column_, end - column_);
   column_ = end;
-  Decimal number;
   if (!ReadDecimal(word, number)) {
     Refuse(Line(), LAMPE_TRANSLATABLE("Luminaire", "ligne %1\u00A0: «\u00A0%2\u00A0» n'est pas un nombre."),
            {TextOf(word.substr(0, 40))});
@@ -209,7 +214,6 @@ Decimal NumberStream::Next() {
   if (++read_ > kMaxValues) {
     Refuse(Line(), LAMPE_TRANSLATABLE("Luminaire", "ligne %1\u00A0: plus de 400\u00A0" "000 nombres."));
   }
-  return number;
 }
 
 Decimal NumberStream::NextAngle(int low, int high) {
@@ -255,12 +259,12 @@ void ReadTable(NumberStream& numbers, std::size_t planes, std::size_t gammas, Me
   for (auto& plane : file.values) {
     plane.reserve(gammas);
     for (std::size_t j = 0; j < gammas; ++j) {
-      Decimal value = numbers.Next();
+      Decimal& value = plane.emplace_back();
+      numbers.NextInto(value);
       if (value.IsNegative()) {
         if (negatives++ == 0) first_negative = numbers.Line();
         value = Decimal{0, 0, "0"};
       }
-      plane.push_back(std::move(value));
     }
   }
   if (negatives > 0) {

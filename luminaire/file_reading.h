@@ -49,6 +49,8 @@ class NumberStream {
   // The next number, or a refusal naming its line (a word that is not a
   // number, a file that ends first, more than kMaxValues).
   Decimal Next();
+  // The same, read into `number` where it is to stay (a table's place).
+  void NextInto(Decimal& number);
   // The next number as a whole count within [low, high].
   long long NextCount(long long low, long long high);
   // The next number as an angle in [low, high], of at most kMaxAngleDecimals decimals.
