@@ -74,7 +74,7 @@ std::optional<Expected> Grammar(std::string_view line, const std::vector<std::st
   for (const char* format : {"csv", "svg", "png", "ies", "ldt"}) {
     if (words[1] == format) {
       const auto file = static_cast<std::size_t>(words[1].data() - line.data()) + words[1].size() + 1;
-      return script::Export{format, std::string(line.substr(file))};
+      return script::Export{format, std::string(line.substr(file)), {}};
     }
   }
   return std::nullopt;
