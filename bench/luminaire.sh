@@ -7,16 +7,11 @@
 #   bench/luminaire.sh [BUILD_DIR]
 set -euo pipefail
 cd "$(dirname "$0")/.."
-build=${1:-build}
-cmake --build "$build" --target lampe_bench >/dev/null
-result=$(mktemp)
-trap 'rm -f "$result"' EXIT
-"$build/bench/lampe_bench" --benchmark_filter='BM_Luminaire' --benchmark_repetitions=5 \
-  --benchmark_report_aggregates_only=true --benchmark_format=json >"$result"
-python3 - "$result" <<'PY'
+source bench/medians.sh
+medians "${1:-build}" 'BM_Luminaire'
+python3 - "$medians" <<'PY'
 import json, sys
-m = {b["run_name"]: b["real_time"] * {"ns": 1e-9, "us": 1e-6, "ms": 1e-3}[b["time_unit"]]
-     for b in json.load(open(sys.argv[1]))["benchmarks"] if b.get("aggregate_name") == "median"}
+m = json.load(open(sys.argv[1]))  # seconds
 read, opened = m["BM_LuminaireNumbersWithFromChars"], m["BM_LuminaireOpenedWithEveryFigure"]
 ratio, limit = opened / read, 5.0
 print(f"a full table opened with every figure: {opened * 1e3:.2f} ms against {read * 1e3:.3f} ms to read its "

@@ -8,16 +8,11 @@
 #   bench/plane.sh [BUILD_DIR]
 set -euo pipefail
 cd "$(dirname "$0")/.."
-build=${1:-build}
-cmake --build "$build" --target lampe_bench >/dev/null
-result=$(mktemp)
-trap 'rm -f "$result"' EXIT
-"$build/bench/lampe_bench" --benchmark_filter='BM_Plane' --benchmark_repetitions=5 \
-  --benchmark_report_aggregates_only=true --benchmark_format=json >"$result"
-python3 - "$result" <<'PY'
+source bench/medians.sh
+medians "${1:-build}" 'BM_Plane'
+python3 - "$medians" <<'PY'
 import json, sys
-m = {b["run_name"]: b["real_time"] for b in json.load(open(sys.argv[1]))["benchmarks"]
-     if b.get("aggregate_name") == "median"}
+m = {name: seconds * 1e9 for name, seconds in json.load(open(sys.argv[1])).items()}  # ns
 failed = 0
 for slider, limit in (("Angle", 4.0), ("Distance", 2.0)):
     move, both = m[f"BM_Plane{slider}Sweep/view:0"], m[f"BM_Plane{slider}Sweep/view:1"]
