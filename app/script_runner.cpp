@@ -221,12 +221,11 @@ class Applier {
     }
     // The height as the locale writes numbers, taken exactly, and kept for
     // the isolux picture.
-    if (!lampe::HeightOf(show.height, separator)) {
+    if (!window.SetHeight(show.height).empty()) {
       failure = "expected 'luminaire plane H' with a height H greater than 0, written with '" +
                 std::string(1, separator) + "': '" + show.height + "'";
       return false;
     }
-    window.SetHeight(show.height);
     output_ << lampe::LuminairePlaneReport(window.PlaneBelow(), form_.Plane().Units(), format_, separator, form_);
     output_.flush();
     return true;

@@ -30,8 +30,6 @@ Rational OfExtended(Extended value) {
   return OfBinary(bits.significand, static_cast<int>(bits.sign_exponent & 0x7fff) - 16383 - 63);
 }
 
-constexpr int kAttemptBits[] = {128, 256, 512, 768};
-
 }  // namespace
 
 BesideCone BesideConeOf(const Distribution& d, float opening_angle, float distance_sq, Extended intensity,

@@ -16,10 +16,9 @@
 namespace lampe::luminaire {
 namespace {
 
-// Each figure is tried at these precisions in turn, until its interval
-// rounds to one value; one that never does (no such figure is known: each is
-// transcendental) takes the nearest value to its last estimate.
-constexpr int kAttemptBits[] = {128, 256, 512, 768};
+// Each figure is tried at the kAttemptBits precisions in turn, until its
+// interval rounds to one value; one that never does (no such figure is known:
+// each is transcendental) takes the nearest value to its last estimate.
 
 // The correctly rounded value of a figure given at any precision as an
 // approximation times numerator / denominator.

@@ -15,6 +15,10 @@
 // worked out again with more bits.
 namespace lampe {
 
+// The precisions a figure is worked out at in turn, until its interval
+// rounds to one 80-bit value.
+inline constexpr int kAttemptBits[] = {128, 256, 512, 768};
+
 struct Approximation {
   BigInt value;  // in units of 2^-bits
   BigInt error;  // >= 0, in the same units
