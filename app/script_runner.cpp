@@ -161,7 +161,7 @@ class Applier {
     if (!file.picture.empty()) {
       if (!Opened()) return false;
       const LuminaireWindow& window = form_.Luminaire();
-      const drawing::Picture picture = file.picture == "polar" ? window.Polar() : window.Isolux();
+      const drawing::Picture& picture = file.picture == "polar" ? window.Polar() : window.Isolux();
       if (file.format == "png") {
         const QString name = QString::fromStdString(file.file);
         return Saved(name, forms::SaveWhole(name, PictureImage(picture), "png"));

@@ -74,7 +74,7 @@ std::string TForm1::OpenLuminaireFile(const QString& path) {
 }
 
 void TForm1::LuminaireUnitsChanged() {
-  if (luminaire_ != nullptr) luminaire_->Refresh();
+  if (luminaire_ != nullptr) luminaire_->RefreshPlane();
 }
 
 QStringList TForm1::RecentLuminaires() const { return UserSettings().value(kRecent).toStringList(); }

@@ -172,7 +172,8 @@ void LuminaireWindow::Build() {
 
 void LuminaireWindow::SetLuminaire(lu::OpenedLuminaire luminaire) {
   luminaire_ = std::move(luminaire);
-  Refresh();
+  ShowFile();
+  RefreshPlane();
 }
 
 std::string LuminaireWindow::SetHeight(const std::string& text) {
@@ -180,7 +181,7 @@ std::string LuminaireWindow::SetHeight(const std::string& text) {
   if (!height) return lampe::HeightProblem(text, form_);
   height_ = *height;
   height_text_ = text;
-  Refresh();
+  RefreshPlane();
   return {};
 }
 
@@ -195,19 +196,11 @@ lu::PlaneBelow LuminaireWindow::PlaneBelow() const {
   return lu::PlaneBelowOf(luminaire_->distribution, luminaire_->figures, height_);
 }
 
-drawing::Picture LuminaireWindow::Polar() const {
-  return lu::PolarCurveOf(*luminaire_, lampe::DecimalSeparator(), form_);
-}
+const drawing::Picture& LuminaireWindow::Polar() const { return polar_->Picture(); }
+const drawing::Picture& LuminaireWindow::Isolux() const { return isolux_->Picture(); }
 
-drawing::Picture LuminaireWindow::Isolux() const {
-  return lu::IsoluxOf(*luminaire_, height_, Imperial(form_), lampe::DecimalSeparator(), form_);
-}
-
-void LuminaireWindow::Refresh() {
-  if (!luminaire_) return;
+void LuminaireWindow::ShowFile() {
   const lu::Measured& file = luminaire_->file;
-  const char separator = lampe::DecimalSeparator();
-  const bool imperial = Imperial(form_);
   const QString name = forms::ToQString(lu::DisplayName(*luminaire_));
   setWindowTitle(tr("Luminaire") + QStringLiteral(" — ") + name);
   name_->setText(name);
@@ -225,9 +218,15 @@ void LuminaireWindow::Refresh() {
   warnings_->setText(warnings.join(QLatin1Char('\n')));
   warnings_->setVisible(!warnings.isEmpty());
 
+  const char separator = lampe::DecimalSeparator();
   FillFigures(figures_, figure_fields_, lu::FigureTexts(luminaire_->figures, separator), form_);
-  polar_->SetPicture(Polar());
+  polar_->SetPicture(lu::PolarCurveOf(*luminaire_, separator, form_));
+}
 
+void LuminaireWindow::RefreshPlane() {
+  if (!luminaire_) return;
+  const char separator = lampe::DecimalSeparator();
+  const bool imperial = Imperial(form_);
   height_caption_->setText(imperial ? tr("Hauteur du plan (ft)") : tr("Hauteur du plan (m)"));
   height_field_->setText(forms::ToQString(height_text_));
   const lu::PlaneBelow plane = PlaneBelow();
@@ -245,7 +244,7 @@ void LuminaireWindow::Refresh() {
     }
   }
   plane_table_->resizeColumnsToContents();
-  isolux_->SetPicture(Isolux());
+  isolux_->SetPicture(lu::IsoluxOf(*luminaire_, height_, imperial, separator, form_));
 }
 
 void LuminaireWindow::ExportPicture(bool polar) {
@@ -255,7 +254,7 @@ void LuminaireWindow::ExportPicture(bool polar) {
   const QString file = AskFileToSave(this, windowTitle(), polar ? QStringLiteral("polaire.svg") : QStringLiteral("isolux.svg"),
                                      svg + QStringLiteral(";;") + png, &filter);
   if (file.isEmpty()) return;
-  const drawing::Picture picture = polar ? Polar() : Isolux();
+  const drawing::Picture& picture = polar ? Polar() : Isolux();
   const QString failure = file.endsWith(QStringLiteral(".png"), Qt::CaseInsensitive) || filter == png
                               ? forms::SaveWhole(file, PictureImage(picture), "png")
                               : forms::SaveWhole(file, QByteArray::fromStdString(drawing::SvgOf(picture)));

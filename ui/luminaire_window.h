@@ -42,11 +42,12 @@ class LuminaireWindow : public QWidget {
   const std::string& HeightText() const { return height_text_; }
 
   lampe::luminaire::PlaneBelow PlaneBelow() const;
-  drawing::Picture Polar() const;
-  drawing::Picture Isolux() const;
+  // The pictures shown (empty before a luminaire).
+  const drawing::Picture& Polar() const;
+  const drawing::Picture& Isolux() const;
 
-  // The figures again: after a change of the lit plane's units or language.
-  void Refresh();
+  // The plane below again, after a change of the lit plane's units.
+  void RefreshPlane();
 
   // Shown whole where the screen allows, in its middle, and brought up.
   void ShowOnScreen();
@@ -54,6 +55,8 @@ class LuminaireWindow : public QWidget {
 
  private:
   void Build();
+  // The file's texts, figures and polar curve, which no height or unit changes.
+  void ShowFile();
   void ExportPicture(bool polar);
   void HeightTyped();
 
