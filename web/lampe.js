@@ -576,13 +576,10 @@
       lastPosition: () => controls.TrackBar2.max,
       stale: () => ['Edit7', 'Edit8'].some((name) => controls[name].element.classList.contains('out-of-date')),
       showMessage,
+      // The luminaire's plane below in these units, as the desktop's window follows them.
+      unitsChanged: () => luminaire.refreshPlane(),
+      beside: () => luminaire.besideLines(),
     });
-    plane.beside = () => luminaire.besideLines();
-    // The plane below in the lit plane's units, as the desktop's window follows them.
-    plane.setUnits = ((setUnits) => (imperial) => {
-      setUnits(imperial);
-      luminaire.refreshPlane();
-    })(plane.setUnits.bind(plane));
     share = new window.LampeShare({
       separator,
       after: formElement,

@@ -183,6 +183,7 @@
       this.warnings.replaceChildren(...about.warnings.map((text) => element('li', {}, '⚠ ' + text)));
       this.warnings.hidden = about.warnings.length === 0;
       this.fill(this.figureList, pairs(this.figures()), 'luminaire-figure-');
+      this.pictureInto(this.polar, false);
       this.refreshPlane();
       this.title.scrollIntoView({ block: 'start' });
       this.title.tabIndex = -1;
@@ -225,7 +226,6 @@
         line.append(...row.map((text) => element('td', {}, text)));
         return line;
       }));
-      this.pictureInto(this.polar, false);
       this.pictureInto(this.isolux, true);
     }
 

@@ -25,12 +25,16 @@
   class LampePlane {
     // core: the WebAssembly module; lastPosition(): the distance slider's
     // maximum; stale(): whether the flux or the intensity is out of date;
-    // showMessage(text): the page's message box.
-    constructor(core, { locale, lastPosition, stale, showMessage }) {
+    // showMessage(text): the page's message box; unitsChanged(): after a
+    // switch of units; beside(): the lines of a measured luminaire set
+    // beside the cone, or ''.
+    constructor(core, { locale, lastPosition, stale, showMessage, unitsChanged = () => {}, beside = () => '' }) {
       this.core = core;
       this.lastPosition = lastPosition;
       this.stale = stale;
       this.showMessage = showMessage;
+      this.unitsChanged = unitsChanged;
+      this.beside = beside;
       this.imperial = imperialByDefault(locale);
       this.wanted = '';
       this.build();
@@ -76,7 +80,6 @@
       }
       section.append(this.list);
       // A measured luminaire in use, beside the cone: what beside() gives.
-      this.beside = () => '';
       this.besideList = element('dl', { id: 'plane-beside' });
       this.besideList.hidden = true;
       section.append(this.besideList);
@@ -125,6 +128,7 @@
       this.imperial = imperial;
       this.radios[imperial ? 'imperial' : 'metric'].checked = true;
       this.follow();
+      this.unitsChanged();
     }
 
     // A wanted illuminance that is no positive number is refused, and
