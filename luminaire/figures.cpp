@@ -107,10 +107,20 @@ class ZoneWeights {
   std::vector<std::pair<Approximation, Approximation>> steps_;
 };
 
+// The bits of the table's widest value: within 63, its values are worked
+// with in machine integers.
+int WidestValue(const Distribution& d) {
+  int widest = 0;
+  for (const auto& plane : d.values) {
+    for (const BigInt& v : plane) widest = std::max(widest, v.BitLength());
+  }
+  return widest;
+}
+
 // M_j: the intensities at γ_j of every plane of the circle, each weighed by
 // the C it stands for (the trapezoid between planes, in units of half the
 // angle unit): ∫∫ I dΩ = scale·π/(360·unit)·Σ_j W_j·M_j.
-std::vector<BigInt> PlaneSums(const Distribution& d) {
+std::vector<BigInt> PlaneSums(const Distribution& d, int widest_value) {
   std::vector<BigInt> omega(d.values.size(), 0);
   if (d.circle.size() == 1) {
     omega[d.circle.front().data] = BigInt(720) * d.angle_unit;
@@ -123,10 +133,7 @@ std::vector<BigInt> PlaneSums(const Distribution& d) {
   std::vector<BigInt> sums(d.gamma.size(), 0);
 #if defined(__SIZEOF_INT128__)
   // Within 126 bits, as every table met so far: in 128-bit integers.
-  int widest_value = 0, widest_omega = 0;
-  for (const auto& plane : d.values) {
-    for (const BigInt& v : plane) widest_value = std::max(widest_value, v.BitLength());
-  }
+  int widest_omega = 0;
   for (const BigInt& w : omega) widest_omega = std::max(widest_omega, w.BitLength());
   const int planes_bits = static_cast<int>(std::bit_width(d.values.size()));
   if (widest_value <= 63 && widest_omega <= 63 && widest_value + widest_omega + planes_bits <= 125) {
@@ -198,7 +205,8 @@ PlanePair PairAt(const Distribution& d, int c_degrees) {
 
 Figures FiguresOf(const Measured& file, const Distribution& d) {
   Figures f;
-  const std::vector<BigInt> sums = PlaneSums(d);
+  const int widest_value = WidestValue(d);
+  const std::vector<BigInt> sums = PlaneSums(d, widest_value);
   const BigInt flux_denominator = d.scale.denominator * BigInt(360) * d.angle_unit;
   // The zones' fluxes at a precision: 0–30, 0–40, 0–60, 0–90, 0–180,
   // worked out once for each precision that some figure needs.
@@ -246,9 +254,7 @@ Figures FiguresOf(const Measured& file, const Distribution& d) {
   // The greatest intensity, at the smallest C and then the smallest γ: in
   // 64-bit integers where the table's values all fit them.
   std::size_t best_plane = 0, best_gamma = 0;
-  const bool small = std::all_of(d.values.begin(), d.values.end(), [](const std::vector<BigInt>& plane) {
-    return std::all_of(plane.begin(), plane.end(), [](const BigInt& v) { return v.FitsInt64(); });
-  });
+  const bool small = widest_value <= 63;
   for (std::size_t i = 0; i < d.circle.size(); ++i) {
     const std::vector<BigInt>& plane = d.values[d.circle[i].data];
     const BigInt* best = &d.values[d.circle[best_plane].data][best_gamma];

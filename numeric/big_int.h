@@ -39,8 +39,7 @@ class BigInt {
            : magnitude_.size() == 1 ? magnitude_[0]
                                     : (std::uint64_t{magnitude_[1]} << 32) | magnitude_[0];
   }
-  // The value, where it lies within 63 bits and a sign.
-  bool FitsInt64() const { return BitLength() <= 63; }
+  // The value, for one whose BitLength() is at most 63.
   std::int64_t ToInt64() const {
     const auto magnitude = static_cast<std::int64_t>(Low64());
     return negative_ ? -magnitude : magnitude;
