@@ -27,7 +27,7 @@ void Decompose(float value, std::uint64_t& mantissa, int& exponent) {
 }
 Rational OfExtended(Extended value) {
   const ExtendedBits bits = ToBits(value);
-  return OfBinary(bits.significand, static_cast<int>(bits.sign_exponent & 0x7fff) - 16383 - 63);
+  return OfBinary(bits.significand, static_cast<int>(bits.sign_exponent & kExtendedMaxBiased) - kExtendedBias - 63);
 }
 
 }  // namespace
