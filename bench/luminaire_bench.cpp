@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 the lampe developers
 // SPDX-License-Identifier: MIT
 // Opening a measured luminaire's file with a full table (C 0–360° every 5°,
-// γ 0–180° every 1°, 13,213 intensities with decimals) and working out every
+// γ 0–180° every 1°, 13,213 intensities with two or three decimals) and working out every
 // figure, against reading its numbers with std::from_chars alone, in the
 // same run (bench/luminaire.sh turns them into a ratio with its limit).
 #include <benchmark/benchmark.h>

@@ -26,8 +26,8 @@ inline std::string AsIes(const luminaire::Measured& file) {
     for (const luminaire::Decimal& angle : *angles) text += angle.text + " ";
     text += "\n";
   }
-  for (const auto& plane : file.values) {
-    for (const luminaire::Decimal& value : plane) text += value.text + " ";
+  for (std::size_t k = 0; k < file.values.Planes(); ++k) {
+    for (std::size_t j = 0; j < file.values.Gammas(); ++j) text += file.values.Text(k, j) + " ";
     text += "\n";
   }
   return text;
@@ -44,10 +44,10 @@ inline void CheckAccepted(const luminaire::Measured& file) {
   // Written back as IES (the IES reader's C angles as they are), read again.
   if (file.format == luminaire::FileFormat::kIes) {
     const luminaire::Measured again = luminaire::ReadIes(AsIes(file), Untranslated());
-    Check(again.symmetry == file.symmetry && again.values.size() == file.values.size());
-    for (std::size_t k = 0; k < file.values.size(); ++k) {
-      for (std::size_t j = 0; j < file.values[k].size(); ++j) {
-        Check(again.values[k][j].text == file.values[k][j].text);
+    Check(again.symmetry == file.symmetry && again.values.Planes() == file.values.Planes());
+    for (std::size_t k = 0; k < file.values.Planes(); ++k) {
+      for (std::size_t j = 0; j < file.values.Gammas(); ++j) {
+        Check(again.values.Text(k, j) == file.values.Text(k, j));
       }
     }
     for (std::size_t j = 0; j < file.gamma_angles.size(); ++j) {

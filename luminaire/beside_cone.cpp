@@ -65,13 +65,12 @@ BesideCone BesideConeOf(const Distribution& d, float opening_angle, float distan
   const std::size_t n = d.gamma.size();
   std::vector<BigInt> sums(n, 0);
   if (d.circle.size() == 1) {
-    for (std::size_t j = 0; j < n; ++j) sums[j] = d.values[d.circle.front().data][j] * (BigInt(720) * d.angle_unit);
+    for (std::size_t j = 0; j < n; ++j) sums[j] = d.values.At(d.circle.front().data, j) * (BigInt(720) * d.angle_unit);
   } else {
     for (std::size_t k = 0; k + 1 < d.circle.size(); ++k) {
       const BigInt span = d.circle[k + 1].c - d.circle[k].c;
-      const auto& a = d.values[d.circle[k].data];
-      const auto& b = d.values[d.circle[k + 1].data];
-      for (std::size_t j = 0; j < n; ++j) sums[j] += span * (a[j] + b[j]);
+      const std::size_t a = d.circle[k].data, b = d.circle[k + 1].data;
+      for (std::size_t j = 0; j < n; ++j) sums[j] += span * (d.values.At(a, j) + d.values.At(b, j));
     }
   }
   const BigInt mean_den = BigInt(720) * d.angle_unit * d.scale.denominator;

@@ -8,12 +8,6 @@
 namespace lampe::luminaire {
 namespace {
 
-// The number in units of 10^-scale, for a scale at least its decimals.
-BigInt ScaledTo(const Decimal& number, int scale) {
-  if (number.exponent + scale == 0) return number.digits;
-  return number.digits * BigInt::PowerOf10(number.exponent + scale);
-}
-
 BigInt Modulo(const BigInt& x, const BigInt& m) { return x - FloorDivide(x, m) * m; }
 
 }  // namespace
@@ -29,26 +23,11 @@ Distribution DistributionOf(const Measured& file) {
     for (const Decimal& angle : *angles) d.angle_scale = std::max(d.angle_scale, -angle.exponent);
   }
   d.angle_unit = BigInt::PowerOf10(d.angle_scale);
-  for (const Decimal& g : file.gamma_angles) d.gamma.push_back(ScaledTo(g, d.angle_scale));
+  for (const Decimal& g : file.gamma_angles) d.gamma.push_back(ScaledDigits(g, -d.angle_scale));
 
   // The values, as integers of one decimal scale.
-  int value_scale = 0;
-  for (const auto& plane : file.values) {
-    for (const Decimal& v : plane) value_scale = std::max(value_scale, -v.exponent);
-  }
-  for (const auto& plane : file.values) {
-    std::vector<BigInt> scaled;
-    scaled.reserve(plane.size());
-    for (const Decimal& v : plane) {
-      if (v.exponent + value_scale == 0) {
-        scaled.push_back(v.digits);  // at the scale already: one copy
-      } else {
-        scaled.push_back(ScaledTo(v, value_scale));
-      }
-    }
-    d.values.push_back(std::move(scaled));
-  }
-  d.scale = {1, BigInt::PowerOf10(value_scale)};
+  d.values = file.values.digits;
+  d.scale = {1, BigInt::PowerOf10(-file.values.exponent)};
   for (const Decimal& factor : file.intensity_factors) {
     const Rational r = RationalOf(factor);
     d.scale = {d.scale.numerator * r.numerator, d.scale.denominator * r.denominator};
@@ -67,7 +46,7 @@ Distribution DistributionOf(const Measured& file) {
   }
   std::vector<Distribution::Plane> planes;
   for (std::size_t k = 0; k < file.c_angles.size(); ++k) {
-    const BigInt c = ScaledTo(file.c_angles[k], d.angle_scale);
+    const BigInt c = ScaledDigits(file.c_angles[k], -d.angle_scale);
     const bool given_360 = file.symmetry == Symmetry::kNone && c == full;
     planes.push_back({given_360 ? c : Modulo(c, full), k});
     const BigInt half = BigInt(180) * d.angle_unit;
@@ -96,7 +75,7 @@ Distribution DistributionOf(const Measured& file) {
 Profile ProfileAt(const Distribution& d, const BigInt& c) {
   Profile profile;
   if (d.circle.size() == 1) {
-    profile.numerators = d.values[d.circle.front().data];
+    profile.numerators = d.values.Row(d.circle.front().data);
     return profile;
   }
   std::size_t i = 0;
@@ -104,17 +83,17 @@ Profile ProfileAt(const Distribution& d, const BigInt& c) {
   const Distribution::Plane& a = d.circle[i];
   const Distribution::Plane& b = d.circle[i + 1];
   if (c == a.c || a.data == b.data) {
-    profile.numerators = d.values[a.data];
+    profile.numerators = d.values.Row(a.data);
     return profile;
   }
   if (c == b.c) {
-    profile.numerators = d.values[b.data];
+    profile.numerators = d.values.Row(b.data);
     return profile;
   }
   profile.denominator = b.c - a.c;
   const BigInt to_b = b.c - c, from_a = c - a.c;
   for (std::size_t j = 0; j < d.gamma.size(); ++j) {
-    profile.numerators.push_back(d.values[a.data][j] * to_b + d.values[b.data][j] * from_a);
+    profile.numerators.push_back(d.values.At(a.data, j) * to_b + d.values.At(b.data, j) * from_a);
   }
   return profile;
 }

@@ -7,6 +7,7 @@
 
 #include "luminaire/measured.h"
 #include "numeric/big_int.h"
+#include "numeric/integer_table.h"
 
 // The luminaire's intensity in every direction: the file's planes completed
 // by its symmetry to the whole circle of C, linear in γ between the file's
@@ -33,7 +34,7 @@ struct Distribution {
   // the file gives its own); a single plane where the luminaire is the same
   // in every C.
   std::vector<Plane> circle;
-  std::vector<std::vector<BigInt>> values;  // [file's plane][γ]
+  IntegerTable values;  // [file's plane][γ]
   Rational scale;                           // cd for a value of 1
 };
 

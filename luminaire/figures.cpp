@@ -107,21 +107,11 @@ class ZoneWeights {
   std::vector<std::pair<Approximation, Approximation>> steps_;
 };
 
-// The bits of the table's widest value: within 63, its values are worked
-// with in machine integers.
-int WidestValue(const Distribution& d) {
-  int widest = 0;
-  for (const auto& plane : d.values) {
-    for (const BigInt& v : plane) widest = std::max(widest, v.BitLength());
-  }
-  return widest;
-}
-
 // M_j: the intensities at γ_j of every plane of the circle, each weighed by
 // the C it stands for (the trapezoid between planes, in units of half the
 // angle unit): ∫∫ I dΩ = scale·π/(360·unit)·Σ_j W_j·M_j.
-std::vector<BigInt> PlaneSums(const Distribution& d, int widest_value) {
-  std::vector<BigInt> omega(d.values.size(), 0);
+std::vector<BigInt> PlaneSums(const Distribution& d) {
+  std::vector<BigInt> omega(d.values.Rows(), 0);
   if (d.circle.size() == 1) {
     omega[d.circle.front().data] = BigInt(720) * d.angle_unit;
   } else {
@@ -135,23 +125,22 @@ std::vector<BigInt> PlaneSums(const Distribution& d, int widest_value) {
   // Within 126 bits, as every table met so far: in 128-bit integers.
   int widest_omega = 0;
   for (const BigInt& w : omega) widest_omega = std::max(widest_omega, w.BitLength());
-  const int planes_bits = static_cast<int>(std::bit_width(d.values.size()));
-  if (widest_value <= 63 && widest_omega <= 63 && widest_value + widest_omega + planes_bits <= 125) {
+  const int planes_bits = static_cast<int>(std::bit_width(d.values.Rows()));
+  if (d.values.IsSmall() && widest_omega <= 63 && d.values.WidestBits() + widest_omega + planes_bits <= 125) {
     std::vector<Int128> wide(d.gamma.size(), 0);
-    for (std::size_t k = 0; k < d.values.size(); ++k) {
+    for (std::size_t k = 0; k < d.values.Rows(); ++k) {
       if (omega[k].IsZero()) continue;
       const std::int64_t w = omega[k].ToInt64();
-      for (std::size_t j = 0; j < d.gamma.size(); ++j) {
-        wide[j] += static_cast<Int128>(w) * d.values[k][j].ToInt64();
-      }
+      const std::int64_t* row = d.values.SmallRow(k);
+      for (std::size_t j = 0; j < d.gamma.size(); ++j) wide[j] += static_cast<Int128>(w) * row[j];
     }
     for (std::size_t j = 0; j < d.gamma.size(); ++j) sums[j] = BigInt::FromInt128(wide[j]);
     return sums;
   }
 #endif
-  for (std::size_t k = 0; k < d.values.size(); ++k) {
+  for (std::size_t k = 0; k < d.values.Rows(); ++k) {
     if (omega[k].IsZero()) continue;
-    for (std::size_t j = 0; j < d.gamma.size(); ++j) sums[j] += omega[k] * d.values[k][j];
+    for (std::size_t j = 0; j < d.gamma.size(); ++j) sums[j] += omega[k] * d.values.At(k, j);
   }
   return sums;
 }
@@ -205,8 +194,7 @@ PlanePair PairAt(const Distribution& d, int c_degrees) {
 
 Figures FiguresOf(const Measured& file, const Distribution& d) {
   Figures f;
-  const int widest_value = WidestValue(d);
-  const std::vector<BigInt> sums = PlaneSums(d, widest_value);
+  const std::vector<BigInt> sums = PlaneSums(d);
   const BigInt flux_denominator = d.scale.denominator * BigInt(360) * d.angle_unit;
   // The zones' fluxes at a precision: 0–30, 0–40, 0–60, 0–90, 0–180,
   // worked out once for each precision that some figure needs.
@@ -251,24 +239,33 @@ Figures FiguresOf(const Measured& file, const Distribution& d) {
                          flux_denominator * watts.numerator);
   }
 
-  // The greatest intensity, at the smallest C and then the smallest γ: in
-  // 64-bit integers where the table's values all fit them.
+  // The greatest intensity, at the smallest C and then the smallest γ.
   std::size_t best_plane = 0, best_gamma = 0;
-  const bool small = widest_value <= 63;
-  for (std::size_t i = 0; i < d.circle.size(); ++i) {
-    const std::vector<BigInt>& plane = d.values[d.circle[i].data];
-    const BigInt* best = &d.values[d.circle[best_plane].data][best_gamma];
-    std::int64_t best_small = small ? best->ToInt64() : 0;
-    for (std::size_t j = 0; j < plane.size(); ++j) {
-      if (small ? best_small < plane[j].ToInt64() : *best < plane[j]) {
-        best_plane = i;
-        best_gamma = j;
-        best = &plane[j];
-        best_small = small ? best->ToInt64() : 0;
+  if (d.values.IsSmall()) {
+    std::int64_t best = d.values.SmallRow(d.circle.front().data)[0];
+    for (std::size_t i = 0; i < d.circle.size(); ++i) {
+      const std::int64_t* row = d.values.SmallRow(d.circle[i].data);
+      for (std::size_t j = 0; j < d.gamma.size(); ++j) {
+        if (best < row[j]) {
+          best = row[j];
+          best_plane = i;
+          best_gamma = j;
+        }
+      }
+    }
+  } else {
+    BigInt best = d.values.At(d.circle.front().data, 0);
+    for (std::size_t i = 0; i < d.circle.size(); ++i) {
+      for (std::size_t j = 0; j < d.gamma.size(); ++j) {
+        if (BigInt v = d.values.At(d.circle[i].data, j); best < v) {
+          best = std::move(v);
+          best_plane = i;
+          best_gamma = j;
+        }
       }
     }
   }
-  f.i_max = Nearest({d.values[d.circle[best_plane].data][best_gamma] * d.scale.numerator, d.scale.denominator});
+  f.i_max = Nearest({d.values.At(d.circle[best_plane].data, best_gamma) * d.scale.numerator, d.scale.denominator});
   f.i_max_c = Nearest({d.circle[best_plane].c, d.angle_unit});
   f.i_max_gamma = Nearest({d.gamma[best_gamma], d.angle_unit});
 

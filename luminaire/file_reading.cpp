@@ -80,16 +80,16 @@ namespace {
 
 // The common case in a single pass: at most 18 digits, a point perhaps, no
 // exponent. False, with nothing set, for anything else.
-bool ReadPlainDecimal(std::string_view text, Decimal& number) {
+bool ReadPlainDigits(std::string_view text, std::int64_t& digits, int& exponent) {
   std::size_t i = 0;
   const bool negative = !text.empty() && text[0] == '-';
   if (!text.empty() && (text[0] == '-' || text[0] == '+')) ++i;
-  std::uint64_t digits = 0;
+  std::int64_t magnitude = 0;
   int count = 0, decimals = -1;
   for (; i < text.size(); ++i) {
     const char c = text[i];
     if (c >= '0' && c <= '9') {
-      digits = digits * 10 + static_cast<std::uint64_t>(c - '0');
+      magnitude = magnitude * 10 + (c - '0');
       if (++count > 18) return false;
       if (decimals >= 0) ++decimals;
     } else if (c == '.' && decimals < 0) {
@@ -99,17 +99,19 @@ bool ReadPlainDecimal(std::string_view text, Decimal& number) {
     }
   }
   if (count == 0) return false;
-  const BigInt magnitude = BigInt::FromUnsigned(digits);
-  number.digits = negative ? -magnitude : magnitude;
-  number.exponent = decimals > 0 ? -decimals : 0;
-  number.text.assign(text);
+  digits = negative ? -magnitude : magnitude;
+  exponent = decimals > 0 ? -decimals : 0;
   return true;
 }
 
 }  // namespace
 
 bool ReadDecimal(std::string_view text, Decimal& number) {
-  if (ReadPlainDecimal(text, number)) return true;
+  if (std::int64_t digits = 0; ReadPlainDigits(text, digits, number.exponent)) {
+    number.digits = digits;
+    number.text.assign(text);
+    return true;
+  }
   std::size_t i = 0;
   bool negative = false;
   if (i < text.size() && (text[i] == '+' || text[i] == '-')) negative = text[i++] == '-';
@@ -191,29 +193,43 @@ void NumberStream::Refuse(int line, SourceText pattern, std::initializer_list<st
   throw FileRefused(LineMessage(translator_, line, pattern, arguments));
 }
 
-Decimal NumberStream::Next() {
-  Decimal number;
-  NextInto(number);
-  return number;
-}
-
-void NumberStream::NextInto(Decimal& number) {
+std::string_view NumberStream::NextWord() {
   if (!SkipToWord()) {
     Refuse(static_cast<int>(lines_.size()),
            LAMPE_TRANSLATABLE("Luminaire", "ligne %1\u00A0: le fichier s'arrête avant la fin de ses nombres."));
+  }
+  if (++read_ > kMaxValues) {
+    Refuse(Line(), LAMPE_TRANSLATABLE("Luminaire", "ligne %1\u00A0: plus de 400\u00A0" "000 nombres."));
   }
   const std::string_view line = lines_[line_];
   std::size_t end = column_;
   while (end < line.size() && !IsSeparator(line[end])) ++end;
   const std::string_view word = line.substr(column_, end - column_);
   column_ = end;
-  if (!ReadDecimal(word, number)) {
-    Refuse(Line(), LAMPE_TRANSLATABLE("Luminaire", "ligne %1\u00A0: «\u00A0%2\u00A0» n'est pas un nombre."),
-           {TextOf(word.substr(0, 40))});
+  return word;
+}
+
+void NumberStream::RefuseNotANumber(std::string_view word) const {
+  Refuse(Line(), LAMPE_TRANSLATABLE("Luminaire", "ligne %1\u00A0: «\u00A0%2\u00A0» n'est pas un nombre."),
+         {TextOf(word.substr(0, 40))});
+}
+
+Decimal NumberStream::Next() {
+  Decimal number;
+  if (const std::string_view word = NextWord(); !ReadDecimal(word, number)) RefuseNotANumber(word);
+  return number;
+}
+
+void NumberStream::NextDigits(BigInt& digits, int& exponent) {
+  const std::string_view word = NextWord();
+  if (std::int64_t small = 0; ReadPlainDigits(word, small, exponent)) {
+    digits = small;
+    return;
   }
-  if (++read_ > kMaxValues) {
-    Refuse(Line(), LAMPE_TRANSLATABLE("Luminaire", "ligne %1\u00A0: plus de 400\u00A0" "000 nombres."));
-  }
+  Decimal number;
+  if (!ReadDecimal(word, number)) RefuseNotANumber(word);
+  digits = std::move(number.digits);
+  exponent = number.exponent;
 }
 
 Decimal NumberStream::NextAngle(int low, int high) {
@@ -255,16 +271,18 @@ void ReadTable(NumberStream& numbers, std::size_t planes, std::size_t gammas, Me
                const Translator& translator) {
   std::size_t negatives = 0;
   int first_negative = 0;
-  file.values.assign(planes, {});
-  for (auto& plane : file.values) {
-    plane.reserve(gammas);
+  file.values = DecimalTable(planes, gammas);
+  BigInt digits;
+  int exponent = 0;
+  for (std::size_t k = 0; k < planes; ++k) {
     for (std::size_t j = 0; j < gammas; ++j) {
-      Decimal& value = plane.emplace_back();
-      numbers.NextInto(value);
-      if (value.IsNegative()) {
+      numbers.NextDigits(digits, exponent);
+      if (digits.IsNegative()) {
         if (negatives++ == 0) first_negative = numbers.Line();
-        value = Decimal{0, 0, "0"};
+        digits = 0;
+        exponent = 0;
       }
+      file.values.Append(digits, exponent);
     }
   }
   if (negatives > 0) {

@@ -49,8 +49,8 @@ class NumberStream {
   // The next number, or a refusal naming its line (a word that is not a
   // number, a file that ends first, more than kMaxValues).
   Decimal Next();
-  // The same, read into `number` where it is to stay (a table's place).
-  void NextInto(Decimal& number);
+  // The same as digits × 10^exponent, without its text (a table's value).
+  void NextDigits(BigInt& digits, int& exponent);
   // The next number as a whole count within [low, high].
   long long NextCount(long long low, long long high);
   // The next number as an angle in [low, high], of at most kMaxAngleDecimals decimals.
@@ -67,6 +67,9 @@ class NumberStream {
 
  private:
   bool SkipToWord();
+  // The next word, counted against kMaxValues; a refusal where the file ends.
+  std::string_view NextWord();
+  [[noreturn]] void RefuseNotANumber(std::string_view word) const;
 
   const std::vector<std::string_view>& lines_;
   const Translator& translator_;

@@ -219,8 +219,9 @@ Measured ReadIes(std::string_view bytes, const Translator& translator) {
             translator);
   if (file.symmetry == Symmetry::kNone && SameValue(c_last, Whole(360))) {
     bool same = true;
-    for (std::size_t j = 0; j < file.values.front().size(); ++j) {
-      same = same && SameValue(file.values.front()[j], file.values.back()[j]);
+    const std::size_t last = file.values.Planes() - 1;
+    for (std::size_t j = 0; j < file.values.Gammas(); ++j) {
+      same = same && file.values.digits.At(0, j) == file.values.digits.At(last, j);
     }
     if (!same) {
       file.warnings.push_back(translator.Translate(

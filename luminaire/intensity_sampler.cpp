@@ -20,10 +20,10 @@ IntensitySampler::IntensitySampler(const Distribution& d) {
     circle_c_.push_back(ToDouble(plane.c, d.angle_unit));
     circle_data_.push_back(plane.data);
   }
-  for (const std::vector<BigInt>& plane : d.values) {
+  for (std::size_t k = 0; k < d.values.Rows(); ++k) {
     std::vector<double> cd;
-    for (const BigInt& v : plane) {
-      cd.push_back(std::max(0.0, ToDouble(v * d.scale.numerator, d.scale.denominator)));
+    for (std::size_t j = 0; j < d.values.Columns(); ++j) {
+      cd.push_back(std::max(0.0, ToDouble(d.values.At(k, j) * d.scale.numerator, d.scale.denominator)));
       maximum_ = std::max(maximum_, cd.back());
     }
     values_.push_back(std::move(cd));

@@ -9,24 +9,6 @@
 
 namespace lampe {
 
-BigInt::BigInt(std::int64_t value) {
-  negative_ = value < 0;
-  std::uint64_t magnitude = negative_ ? 0 - static_cast<std::uint64_t>(value) : static_cast<std::uint64_t>(value);
-  while (magnitude != 0) {
-    magnitude_.push_back(static_cast<std::uint32_t>(magnitude));
-    magnitude >>= 32;
-  }
-}
-
-BigInt BigInt::FromUnsigned(std::uint64_t value) {
-  BigInt result;
-  while (value != 0) {
-    result.magnitude_.push_back(static_cast<std::uint32_t>(value));
-    value >>= 32;
-  }
-  return result;
-}
-
 BigInt BigInt::FromLimbs(const std::uint32_t* limbs, int count) {
   BigInt result;
   result.magnitude_.assign(limbs, limbs + count);

@@ -21,8 +21,14 @@ __extension__ typedef unsigned __int128 UnsignedInt128;
 // right round toward minus infinity.
 class BigInt {
  public:
-  BigInt(std::int64_t value = 0);  // NOLINT: integers convert as they are
-  static BigInt FromUnsigned(std::uint64_t value);
+  BigInt(std::int64_t value = 0) : negative_(value < 0) {  // NOLINT: integers convert as they are
+    magnitude_.SetLow64(negative_ ? 0 - static_cast<std::uint64_t>(value) : static_cast<std::uint64_t>(value));
+  }
+  static BigInt FromUnsigned(std::uint64_t value) {
+    BigInt result;
+    result.magnitude_.SetLow64(value);
+    return result;
+  }
   // The non-negative integer of `count` 32-bit limbs, least significant first.
   static BigInt FromLimbs(const std::uint32_t* limbs, int count);
   static BigInt PowerOf10(int exponent);  // exponent >= 0

@@ -60,6 +60,13 @@ class Limbs {
   std::uint32_t operator[](std::size_t i) const { return data()[i]; }
   std::uint32_t back() const { return data()[size_ - 1]; }
 
+  // The limbs of a 64-bit magnitude, no leading zero limb.
+  void SetLow64(std::uint64_t value) {
+    std::uint32_t* limbs = data();  // room for two at least
+    limbs[0] = static_cast<std::uint32_t>(value);
+    limbs[1] = static_cast<std::uint32_t>(value >> 32);
+    size_ = value == 0 ? 0 : (value >> 32) == 0 ? 1 : 2;
+  }
   void push_back(std::uint32_t limb) {
     Reserve(size_ + 1);
     data()[size_++] = limb;

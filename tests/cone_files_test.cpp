@@ -37,15 +37,15 @@ TEST(ConeFiles, ReadBackTheyGiveTheirValuesAndTheStatedLumens) {
         const luminaire::Measured file = luminaire::ReadPhotometricFile(
             text, format == PhotometricFormat::kIes ? "cone.ies" : "cone.ldt", Untranslated());
         ++files;
-        ASSERT_EQ(file.values.size(), 1u);
+        ASSERT_EQ(file.values.Planes(), 1u);
         if (format == PhotometricFormat::kEulumdat) {
           EXPECT_LE(file.gamma_angles.size(), 361u);
         }
         // Lit from the axis to the edge, then dark; the lit values as written.
-        const std::string inside = file.values[0][0].text;
+        const std::string inside = file.values.Text(0, 0);
         std::size_t lit = 0;
-        while (lit < file.values[0].size() && file.values[0][lit].text == inside) ++lit;
-        for (std::size_t j = lit; j < file.values[0].size(); ++j) EXPECT_EQ(file.values[0][j].text, "0") << j;
+        while (lit < file.values.Gammas() && file.values.Text(0, lit) == inside) ++lit;
+        for (std::size_t j = lit; j < file.values.Gammas(); ++j) EXPECT_EQ(file.values.Text(0, j), "0") << j;
         if (format == PhotometricFormat::kIes) {
           EXPECT_EQ(inside, FloatToStr(lamp.intensity, '.'));
         }

@@ -9,6 +9,7 @@
 #include <sstream>
 #include <string>
 
+#include "luminaire/distribution.h"
 #include "luminaire/file_reading.h"
 #include "luminaire/readers.h"
 
@@ -72,7 +73,7 @@ TEST(LuminaireReaders, EachEditionAndItsTexts) {
     const Measured file = ReadPhotometricFile(Fixture(c.file), c.file, Untranslated());
     EXPECT_EQ(file.edition, c.edition);
     EXPECT_EQ(file.symmetry, c.symmetry);
-    EXPECT_EQ(file.values.size(), c.planes);
+    EXPECT_EQ(file.values.Planes(), c.planes);
     EXPECT_EQ(file.gamma_angles.size(), c.gammas);
     EXPECT_EQ(file.name, c.name);
   }
@@ -91,6 +92,41 @@ TEST(LuminaireReaders, EachEditionAndItsTexts) {
   // Absolute photometry gives no lamp flux.
   EXPECT_FALSE(ReadIes(Fixture("lm63-2019-uplight-absolute.ies"), Untranslated()).lumens_per_lamp);
   EXPECT_FALSE(ReadEulumdat(Fixture("isym4-absolute.ldt"), Untranslated()).lumens_per_lamp);
+}
+
+// The table's values keep their exact values whatever decimals each is
+// written with: those read before a value with more decimals are rescaled,
+// and a table whose values outgrow machine integers carries on in big ones.
+TEST(LuminaireReaders, TableValuesOfMixedDecimalsStayExact) {
+  const struct {
+    const char* values;
+    std::vector<std::string> texts;
+    bool in_machine_integers;
+  } cases[] = {
+      {"12 2.5 3.125 +4 0.000 1e-2 -0.5 .75", {"12", "2.5", "3.125", "4", "0", "0.01", "0", "0.75"}, true},
+      // 10^17 then three more decimals: 10^20 is beyond 64 bits.
+      {"100000000000000000 0.001 1 1 1 1 1 1", {"100000000000000000", "0.001", "1", "1", "1", "1", "1", "1"}, false},
+      {"123456789012345678901234.5 1 2 3 4 5 6 7",
+       {"123456789012345678901234.5", "1", "2", "3", "4", "5", "6", "7"}, false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.values);
+    const std::string ies = std::string("IESNA:LM-63-2002\nTILT=NONE\n1 -1 1 8 1 1 2 0 0 0\n1 1 1\n"
+                                        "0 10 20 30 40 50 60 70\n0\n") + c.values + "\n";
+    const Measured file = ReadIes(ies, Untranslated());
+    std::vector<std::string> texts;
+    for (std::size_t j = 0; j < file.values.Gammas(); ++j) texts.push_back(file.values.Text(0, j));
+    EXPECT_EQ(texts, c.texts);
+    EXPECT_EQ(file.values.digits.IsSmall(), c.in_machine_integers);
+    // The distribution's intensities are these values, over its one scale.
+    const Distribution d = DistributionOf(file);
+    for (std::size_t j = 0; j < c.texts.size(); ++j) {
+      Decimal written;
+      ASSERT_TRUE(ReadDecimal(c.texts[j], written));
+      const Rational r = RationalOf(written);
+      EXPECT_EQ(d.values.At(0, j) * d.scale.numerator * r.denominator, r.numerator * d.scale.denominator) << j;
+    }
+  }
 }
 
 TEST(LuminaireReaders, EveryRefusalNamesItsLine) {
