@@ -84,13 +84,13 @@ bool ReadPlainDigits(std::string_view text, std::int64_t& digits, int& exponent)
   std::size_t i = 0;
   const bool negative = !text.empty() && text[0] == '-';
   if (!text.empty() && (text[0] == '-' || text[0] == '+')) ++i;
-  std::int64_t magnitude = 0;
+  std::int64_t magnitude = 0;  // below 10^18
   int count = 0, decimals = -1;
   for (; i < text.size(); ++i) {
     const char c = text[i];
     if (c >= '0' && c <= '9') {
-      magnitude = magnitude * 10 + (c - '0');
       if (++count > 18) return false;
+      magnitude = magnitude * 10 + (c - '0');
       if (decimals >= 0) ++decimals;
     } else if (c == '.' && decimals < 0) {
       decimals = 0;
