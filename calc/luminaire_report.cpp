@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "calc/delimited_text.h"
+#include "calc/typed_decimal.h"
 #include "luminaire/figure_texts.h"
 #include "luminaire/file_reading.h"
 
@@ -73,12 +74,9 @@ std::string LuminairePlaneReport(const luminaire::PlaneBelow& plane, Units units
 }
 
 std::optional<luminaire::Rational> HeightOf(const std::string& text, char separator) {
-  std::string number = text;
-  if (number.find(separator == ',' ? '.' : ',') != std::string::npos) return std::nullopt;
-  std::replace(number.begin(), number.end(), separator, '.');
-  luminaire::Decimal decimal;
-  if (!luminaire::ReadDecimal(number, decimal) || decimal.IsNegative() || decimal.IsZero()) return std::nullopt;
-  return luminaire::RationalOf(decimal);
+  const std::optional<luminaire::Rational> height = TypedDecimal(text, separator);
+  if (!height || height->numerator.IsNegative() || height->numerator.IsZero()) return std::nullopt;
+  return height;
 }
 
 std::string HeightProblem(const std::string& text, const Translator& translator) {

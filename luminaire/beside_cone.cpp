@@ -14,20 +14,11 @@ namespace {
 // A lux is 0.3048² foot-candles: 145161 / 1562500.
 const Rational kFootCandlesPerLux{145161, 1562500};
 
-// An exact binary number as a rational.
-Rational OfBinary(std::uint64_t mantissa, int exponent) {
-  if (exponent >= 0) return {BigInt::FromUnsigned(mantissa) << exponent, 1};
-  return {BigInt::FromUnsigned(mantissa), BigInt(1) << -exponent};
-}
 void Decompose(float value, std::uint64_t& mantissa, int& exponent) {
   int e = 0;
   const float fraction = std::frexp(value, &e);  // exact
   mantissa = static_cast<std::uint64_t>(std::ldexp(fraction, 24));
   exponent = e - 24;
-}
-Rational OfExtended(Extended value) {
-  const ExtendedBits bits = ToBits(value);
-  return OfBinary(bits.significand, static_cast<int>(bits.sign_exponent & kExtendedMaxBiased) - kExtendedBias - 63);
 }
 
 }  // namespace
@@ -36,9 +27,9 @@ BesideCone BesideConeOf(const Distribution& d, float opening_angle, float distan
                         bool imperial) {
   BesideCone out;
   const Rational units = imperial ? kFootCandlesPerLux : Rational{1, 1};
-  const Rational d2 = OfExtended(Widen(distance_sq));
+  const Rational d2 = RationalOf(Widen(distance_sq));
   const bool has_intensity = intensity > 0;
-  const Rational cone = has_intensity ? OfExtended(intensity) : Rational{1, 1};
+  const Rational cone = has_intensity ? RationalOf(intensity) : Rational{1, 1};
 
   // Under the luminaire: its intensity at γ = 0 in the plane C0.
   BigInt below_num = 0, below_den = 1;

@@ -17,6 +17,17 @@ Rational RationalOf(const Decimal& number) {
   return {number.digits, BigInt::PowerOf10(-number.exponent)};
 }
 
+Rational RationalOf(Extended value) {
+  if (value == 0) return {0, 1};
+  const ExtendedBits bits = ToBits(value);
+  const int biased = std::max(1, static_cast<int>(bits.sign_exponent & kExtendedMaxBiased));  // subnormals: 1
+  const int exponent = biased - kExtendedBias - 63;
+  BigInt magnitude = BigInt::FromUnsigned(bits.significand);
+  if (bits.sign_exponent > kExtendedMaxBiased) magnitude = -magnitude;
+  if (exponent >= 0) return {magnitude << exponent, 1};
+  return {magnitude, BigInt(1) << -exponent};
+}
+
 Distribution DistributionOf(const Measured& file) {
   Distribution d;
   for (const auto* angles : {&file.gamma_angles, &file.c_angles}) {

@@ -7,6 +7,7 @@
 
 #include "luminaire/measured.h"
 #include "numeric/big_int.h"
+#include "numeric/extended.h"
 #include "numeric/integer_table.h"
 
 // The luminaire's intensity in every direction: the file's planes completed
@@ -20,6 +21,8 @@ struct Rational {
   BigInt numerator = 0, denominator = 1;  // denominator > 0
 };
 Rational RationalOf(const Decimal& number);
+// A finite binary number exactly.
+Rational RationalOf(Extended value);
 
 struct Distribution {
   int angle_scale = 0;

@@ -16,22 +16,6 @@
 namespace lampe::luminaire {
 namespace {
 
-// Each figure is tried at the kAttemptBits precisions in turn, until its
-// interval rounds to one value; one that never does (no such figure is known:
-// each is transcendental) takes the nearest value to its last estimate.
-
-// The correctly rounded value of a figure given at any precision as an
-// approximation times numerator / denominator.
-Extended Rounded(const std::function<Approximation(int bits)>& at, const BigInt& numerator,
-                 const BigInt& denominator) {
-  Approximation last;
-  for (const int bits : kAttemptBits) {
-    last = at(bits);
-    if (const std::optional<Extended> value = RoundedWhenDecided(last, numerator, denominator)) return *value;
-  }
-  return NearestExtended(last.value * numerator, denominator << last.bits);
-}
-
 // The weights W_j of the zone [0°, Z]: ∫ I(γ) sin γ dγ over the zone is
 // Σ_j W_j·I_j for the intensities I_j at the file's angles, exactly for the
 // linear interpolation. Over a step from a to b (Δ = b − a in radians), up
@@ -215,11 +199,11 @@ Figures FiguresOf(const Measured& file, const Distribution& d) {
   };
   for (int zone = 0; zone < 4; ++zone) {
     f.zonal[static_cast<std::size_t>(zone)] =
-        Rounded([&](int bits) { return zone_flux(zone, bits); }, d.scale.numerator, flux_denominator);
+        RoundedFigure([&](int bits) { return zone_flux(zone, bits); }, d.scale.numerator, flux_denominator);
   }
-  f.flux = Rounded([&](int bits) { return zone_flux(4, bits); }, d.scale.numerator, flux_denominator);
+  f.flux = RoundedFigure([&](int bits) { return zone_flux(4, bits); }, d.scale.numerator, flux_denominator);
   f.flux_down = f.zonal[3];
-  f.flux_up = Rounded([&](int bits) { return zone_flux(4, bits) - zone_flux(3, bits); }, d.scale.numerator,
+  f.flux_up = RoundedFigure([&](int bits) { return zone_flux(4, bits) - zone_flux(3, bits); }, d.scale.numerator,
                       flux_denominator);
 
   // Ratios to the lamps' flux and to the power.
@@ -229,13 +213,13 @@ Figures FiguresOf(const Measured& file, const Distribution& d) {
     if (!lamps.numerator.IsZero() && !lamps.numerator.IsNegative()) {
       f.lamp_flux = Nearest(lamps);
       const BigInt n = d.scale.numerator * lamps.denominator, m = flux_denominator * lamps.numerator;
-      f.lor = Rounded([&](int bits) { return zone_flux(4, bits); }, n, m);
-      f.dlor = Rounded([&](int bits) { return zone_flux(3, bits); }, n, m);
-      f.ulor = Rounded([&](int bits) { return zone_flux(4, bits) - zone_flux(3, bits); }, n, m);
+      f.lor = RoundedFigure([&](int bits) { return zone_flux(4, bits); }, n, m);
+      f.dlor = RoundedFigure([&](int bits) { return zone_flux(3, bits); }, n, m);
+      f.ulor = RoundedFigure([&](int bits) { return zone_flux(4, bits) - zone_flux(3, bits); }, n, m);
     }
   }
   if (const Rational watts = RationalOf(file.input_watts); !watts.numerator.IsZero() && !watts.numerator.IsNegative()) {
-    f.efficacy = Rounded([&](int bits) { return zone_flux(4, bits); }, d.scale.numerator * watts.denominator,
+    f.efficacy = RoundedFigure([&](int bits) { return zone_flux(4, bits); }, d.scale.numerator * watts.denominator,
                          flux_denominator * watts.numerator);
   }
 
@@ -315,7 +299,7 @@ PlaneBelow PlaneBelowOf(const Distribution& d, const Figures& figures, const Rat
     const auto below_90 = [&](const Rational& g) { return g.numerator < BigInt(90) * g.denominator; };
     if (!below_90(g1) || !below_90(g2)) continue;
     const Rational both = Sum(g1, g2);
-    plane.spot_widths[k] = Rounded(
+    plane.spot_widths[k] = RoundedFigure(
         [&](int bits) {
           const Approximation s = SinCosDegrees(both.numerator, both.denominator, bits).sine;
           const Approximation c = SinCosDegrees(g1.numerator, g1.denominator, bits).cosine *
@@ -328,13 +312,13 @@ PlaneBelow PlaneBelowOf(const Distribution& d, const Figures& figures, const Rat
     const Profile profile = ProfileAt(d, BigInt(c) * d.angle_unit);
     for (std::size_t j = 0; j < d.gamma.size() && d.gamma[j] < ninety; ++j) {
       PlaneRow row{c, Nearest({d.gamma[j], d.angle_unit}), 0, 0};
-      row.offset = Rounded(
+      row.offset = RoundedFigure(
           [&](int bits) {
             const SineCosineOfDegrees sc = SinCosDegrees(d.gamma[j], d.angle_unit, bits);
             return Quotient(sc.sine, sc.cosine);
           },
           h.numerator, h.denominator);
-      row.illuminance = Rounded(
+      row.illuminance = RoundedFigure(
           [&](int bits) {
             const Approximation cosine = SinCosDegrees(d.gamma[j], d.angle_unit, bits).cosine;
             return cosine * cosine * cosine;

@@ -69,6 +69,31 @@ Approximation Quotient(const Approximation& a, const Approximation& b) {
   return {FloorDivide(a.value << a.bits, b.value), FloorDivide(spread, room) + BigInt(2), a.bits};
 }
 
+namespace {
+
+// ⌊√n⌋ for n >= 0, by Newton's steps from above.
+BigInt IntegerSquareRoot(const BigInt& n) {
+  if (n.IsZero()) return 0;
+  BigInt x = BigInt(1) << ((n.BitLength() + 1) / 2);  // >= √n
+  while (true) {
+    const BigInt next = (x + FloorDivide(n, x)) >> 1;
+    if (!(next < x)) return x;
+    x = next;
+  }
+}
+
+}  // namespace
+
+Approximation SquareRoot(const Approximation& a) {
+  if (!Above0(a)) throw std::domain_error("SquareRoot takes an interval above 0");
+  // √ of a value in units of 2^-bits is ⌊√(value·2^bits)⌋ within a unit;
+  // |√x − √y| <= |x − y| / √min(x, y), which the floors make larger still.
+  const BigInt root = IntegerSquareRoot(a.value << a.bits);
+  const BigInt low_root = IntegerSquareRoot((a.value - a.error) << a.bits);
+  const BigInt spread = low_root.IsZero() ? (a.error << a.bits) : FloorDivide(a.error << a.bits, low_root);
+  return {root, spread + BigInt(2), a.bits};
+}
+
 Approximation PiApproximation(int bits) {
   const fixed::Fixed& pi = fixed::Pi(bits / 32);
   return {FromFixed(pi), 2, bits};
@@ -119,6 +144,16 @@ std::optional<Extended> RoundedWhenDecided(const Approximation& a, const BigInt&
   const Extended above = NearestExtended(high, scaled_denominator);
   if (ToBits(below) == ToBits(above)) return below;
   return std::nullopt;
+}
+
+Extended RoundedFigure(const std::function<Approximation(int bits)>& at, const BigInt& numerator,
+                       const BigInt& denominator) {
+  Approximation last;
+  for (const int bits : kAttemptBits) {
+    last = at(bits);
+    if (const std::optional<Extended> value = RoundedWhenDecided(last, numerator, denominator)) return *value;
+  }
+  return NearestExtended(last.value * numerator, denominator << last.bits);
 }
 
 }  // namespace lampe

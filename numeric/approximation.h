@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 
 #include "numeric/big_int.h"
@@ -33,6 +34,11 @@ Approximation operator*(const Approximation& a, const BigInt& factor);  // exact
 Approximation Divided(const Approximation& a, const BigInt& divisor);   // divisor > 0
 // a / b for an interval of b that lies above 0.
 Approximation Quotient(const Approximation& a, const Approximation& b);
+// √a for an interval of a that lies above 0.
+Approximation SquareRoot(const Approximation& a);
+// Whether the interval lies wholly above 0, wholly below, or neither.
+inline bool Above0(const Approximation& a) { return a.error < a.value; }
+inline bool Below0(const Approximation& a) { return a.error < -a.value; }
 
 // π, and sin and cos of an angle of numerator / denominator degrees in
 // [0°, 180°], at `bits` (a multiple of 32, at most 768).
@@ -48,5 +54,12 @@ SineCosineOfDegrees SinCosRadians(std::uint64_t mantissa, int exponent, int bits
 // when every real of a's interval rounds to it; nothing otherwise.
 std::optional<Extended> RoundedWhenDecided(const Approximation& a, const BigInt& numerator,
                                            const BigInt& denominator);
+
+// The 80-bit value nearest a figure given at any precision as at(bits) ×
+// numerator / denominator, tried at each of kAttemptBits in turn until its
+// interval decides; one that never does (none is known: each such figure is
+// transcendental) takes the value nearest its last estimate.
+Extended RoundedFigure(const std::function<Approximation(int bits)>& at, const BigInt& numerator = 1,
+                       const BigInt& denominator = 1);
 
 }  // namespace lampe
