@@ -72,11 +72,12 @@ std::string HelpText() {
              "Options :\n"
              "  --script FICHIER  faire tourner la fenêtre sans écran et appliquer les lignes\n"
              "                 de FICHIER (- pour l'entrée standard) à ses contrôles\n"
-             "  --format=F     la forme de print et de copy : tsv (séparé par des\n"
-             "                 tabulations, par défaut), csv (RFC 4180, une ligne d'en-tête\n"
-             "                 des légendes, « ; » entre les colonnes là où le séparateur\n"
-             "                 décimal est la virgule) ou json (un objet par ligne, aux\n"
-             "                 clés des noms des contrôles, avec \"stale\")\n"
+             "  --format=F     la forme de print, copy, plane et plane table : tsv (séparé\n"
+             "                 par des tabulations, par défaut), csv (RFC 4180, une ligne\n"
+             "                 d'en-tête des légendes, « ; » entre les colonnes là où le\n"
+             "                 séparateur décimal est la virgule ; print et copy) ou json\n"
+             "                 (un objet par commande, aux clés des noms des contrôles ou\n"
+             "                 des valeurs du plan, avec \"stale\")\n"
              "  --strict       un script qui a montré un message se termine avec 3\n"
              "  --help         afficher cette aide et quitter\n"
              "  --version      afficher la version et quitter\n")) +
@@ -141,6 +142,20 @@ std::string HelpText() {
              "                       plane écrit ensuite aussi le luminaire à côté du cône\n"
              "  export polar|isolux svg|png FICHIER  écrire la courbe polaire ou les\n"
              "                       lignes isolux du plan H en dessous\n")) +
+         block(QT_TRANSLATE_NOOP(
+             "Help",
+             "  aim DEGRÉS           incliner la lampe de DEGRÉS (0 à 89) depuis la normale du\n"
+             "                       plan, la distance restant celle du point visé le long\n"
+             "                       du faisceau ; plane écrit ensuite la hauteur de la\n"
+             "                       lampe, la distance et l'éclairement du point visé,\n"
+             "                       des bords proche et lointain, la longueur, la largeur\n"
+             "                       et la surface de la tache (« ∞ » quand elle atteint\n"
+             "                       l'horizon) ; aim 0 la remet verticale\n"
+             "  plants SOURCE|FACTEUR [HEURES]  écrire aussi dans plane la PPFD\n"
+             "                       (µmol·m⁻²·s⁻¹ = lx × FACTEUR) au centre, au bord et\n"
+             "                       moyenne, puis la DLI sur HEURES (16 au départ, plus de\n"
+             "                       0 et au plus 24) ; SOURCE sun, fluorescent, hps, mh,\n"
+             "                       cmh4200 ou cmh3100 ; plants off les retire\n")) +
          block(QT_TRANSLATE_NOOP(
              "Help",
              "Un message que la fenêtre afficherait va sur la sortie d'erreur en\n"

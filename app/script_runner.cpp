@@ -137,9 +137,14 @@ class Applier {
     PlaneWindow& window = form_.Plane();
     window.Follow();
     const lampe::PlaneView& view = window.View();
-    output_ << (plane.table ? lampe::TabSeparatedRows(lampe::PlaneTableRows(view, form_, window.Units()))
-                            : lampe::PlaneFigureLines(view, form_, window.Units(), window.Wanted()) +
-                                  window.BesideLampLines());
+    const bool json = format_ == lampe::OutputFormat::kJson;
+    if (plane.table) {
+      output_ << (json ? lampe::PlaneTableJson(view)
+                       : lampe::TabSeparatedRows(lampe::PlaneTableRows(view, form_, window.Units())));
+    } else {
+      output_ << lampe::PlaneLines(view, window.Chosen(), window.BesideLampLines(), form_, window.Units(),
+                                   window.Wanted(), json);
+    }
     output_.flush();
     return true;
   }
@@ -152,6 +157,27 @@ class Applier {
       form_.Plane().SetWanted(target.text);
     } catch (const lampe::Exception& error) {
       Application->ShowException(error);  // as the window's field shows it
+    }
+    return true;
+  }
+  // A bad aim or light source is the window's message, and changes nothing.
+  bool operator()(const SetAim& aim) {
+    try {
+      form_.Plane().SetAim(aim.degrees);
+    } catch (const lampe::Exception& error) {
+      Application->ShowException(error);
+    }
+    return true;
+  }
+  bool operator()(const SetPlants& plants) {
+    try {
+      if (plants.on) {
+        form_.Plane().SetPlants(plants.source, plants.hours);
+      } else {
+        form_.Plane().ClearPlants();
+      }
+    } catch (const lampe::Exception& error) {
+      Application->ShowException(error);
     }
     return true;
   }

@@ -38,6 +38,15 @@ std::optional<Rational> HoursOf(const std::string& text, char separator) {
 
 }  // namespace
 
+std::string LightSourceName(const Translator& translator, const LightSource& source) {
+  static constexpr SourceText kNames[] = {
+      LAMPE_TRANSLATABLE("Plants", "Lumière du soleil"),       LAMPE_TRANSLATABLE("Plants", "Fluorescent blanc froid"),
+      LAMPE_TRANSLATABLE("Plants", "Sodium haute pression"),   LAMPE_TRANSLATABLE("Plants", "Halogénures métalliques"),
+      LAMPE_TRANSLATABLE("Plants", "Céramique 4200 K"),        LAMPE_TRANSLATABLE("Plants", "Céramique 3100 K"),
+  };
+  return translator.Translate(kNames[&source - kLightSources]);
+}
+
 std::optional<Plants> PlantsOf(const std::string& source_or_factor, const std::string& hours, char separator) {
   Plants plants;
   const std::optional<Rational> factor = FactorOf(source_or_factor, separator, plants.source);

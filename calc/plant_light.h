@@ -19,18 +19,15 @@
 namespace lampe {
 
 struct LightSource {
-  const char* key;      // as scripts name it
-  SourceText name;      // as the window lists it
-  const char* factor;   // µmol·m⁻²·s⁻¹ per lux, with a point
+  const char* key;     // as scripts name it
+  const char* factor;  // µmol·m⁻²·s⁻¹ per lux, with a point
 };
 inline constexpr LightSource kLightSources[] = {
-    {"sun", LAMPE_TRANSLATABLE("Plants", "Lumière du soleil"), "0.0185"},
-    {"fluorescent", LAMPE_TRANSLATABLE("Plants", "Fluorescent blanc froid"), "0.0135"},
-    {"hps", LAMPE_TRANSLATABLE("Plants", "Sodium haute pression"), "0.0122"},
-    {"mh", LAMPE_TRANSLATABLE("Plants", "Halogénures métalliques"), "0.0141"},
-    {"cmh4200", LAMPE_TRANSLATABLE("Plants", "Céramique 4200 K"), "0.0154"},
-    {"cmh3100", LAMPE_TRANSLATABLE("Plants", "Céramique 3100 K"), "0.0170"},
+    {"sun", "0.0185"}, {"fluorescent", "0.0135"}, {"hps", "0.0122"},
+    {"mh", "0.0141"},  {"cmh4200", "0.0154"},     {"cmh3100", "0.0170"},
 };
+// The source's name as the window lists it, in the translator's language.
+std::string LightSourceName(const Translator& translator, const LightSource& source);
 
 inline constexpr char kDefaultPhotoperiod[] = "16";
 

@@ -155,6 +155,17 @@ ParsedLine ParseScriptLine(std::string_view line) {
     if (words.size() != 2) return Fail("expected 'target E' with the wanted illuminance E");
     return {SetTarget{std::string(words[1])}, {}};
   }
+  if (verb == "aim") {
+    if (words.size() != 2) return Fail("expected 'aim DEGREES' with the aim from 0 to 89");
+    return {SetAim{std::string(words[1])}, {}};
+  }
+  if (verb == "plants") {
+    if (words.size() == 2 && words[1] == "off") return {SetPlants{false, {}, {}}, {}};
+    if (words.size() != 2 && words.size() != 3) {
+      return Fail("expected 'plants SOURCE|FACTOR [HOURS]' or 'plants off'");
+    }
+    return {SetPlants{true, std::string(words[1]), words.size() == 3 ? std::string(words[2]) : "16"}, {}};
+  }
   if (verb == "export" && words.size() >= 2 && (words[1] == "polar" || words[1] == "isolux")) {
     if (line.substr(0, 7) != "export " || words.size() < 4 || (words[2] != "svg" && words[2] != "png")) {
       return Fail("expected 'export " + std::string(words[1]) + " svg|png FILE'");

@@ -28,6 +28,10 @@ struct Copy {};  // writes what "Copier les résultats" puts on the clipboard
 struct ShowPlane { bool table; };  // "plane": the lit plane's figures; "plane table": the cone table
 struct SetUnits { bool imperial; };
 struct SetTarget { std::string text; };  // the wanted illuminance, as typed
+struct SetAim { std::string degrees; };  // as typed
+// A light source's key or a factor, and the photoperiod in hours, as typed;
+// `off` for none.
+struct SetPlants { bool on; std::string source; std::string hours; };
 // csv, svg or png: the cone table or diagram; ies or ldt: the lamp as a
 // photometric file; with `picture` "polar" or "isolux", svg or png: the
 // luminaire's polar curve or its isolux lines
@@ -41,7 +45,7 @@ struct UseLuminaire {};  // the luminaire's lamp into the form, beside the cone
 
 using ScriptCommand =
     std::variant<Skip, MoveAngle, MoveDistance, Click, SetCone, TypeText, PressKey, PressEnter,
-                 Resize, Screenshot, Print, Copy, ShowPlane, SetUnits, SetTarget, Export,
+                 Resize, Screenshot, Print, Copy, ShowPlane, SetUnits, SetTarget, SetAim, SetPlants, Export,
                  OpenLuminaire, ShowLuminaire, UseLuminaire>;
 
 inline constexpr int kMaxClientSide = 10000;

@@ -196,6 +196,67 @@ TEST_F(Script, ScreenshotsAreInTheFormatTheirSuffixNames) {
 // A luminaire's file opened by a script: its figures in each format, the
 // plane below at a height in the locale's form, a refusal that names the
 // file and its line and leaves the form as it was.
+// The aimed lamp's and the grower's lines follow the lit plane's own, in
+// their order; a bad aim, source or photoperiod is one message, changes
+// nothing and counts for --strict; aim 0 and plants off take them away.
+TEST_F(Script, AimsTheLampAndLightsAGrowersPlants) {
+  ASSERT_EQ(Run("angle 50\ndistance 8\nplane\n"), app::kScriptOk);
+  const std::string plain = output.str();
+  ASSERT_EQ(Run("aim 35\nplants hps\nplane\n"), app::kScriptOk);
+  const std::string chosen = output.str();
+  ASSERT_EQ(chosen.substr(0, plain.size()), plain);
+  std::vector<std::string> captions;
+  std::istringstream lines(chosen.substr(plain.size()));
+  for (std::string line; std::getline(lines, line);) captions.push_back(line.substr(0, line.find('\t')));
+  EXPECT_EQ(captions, (std::vector<std::string>{
+                          "Hauteur de la lampe (m)", "Point visé\u00A0: distance au pied (m)",
+                          "Éclairement au point visé (lx)", "Bord proche\u00A0: distance au pied (m)",
+                          "Éclairement au bord proche (lx)", "Bord lointain\u00A0: distance au pied (m)",
+                          "Éclairement au bord lointain (lx)", "Longueur de la tache visée (m)",
+                          "Largeur de la tache visée (m)", "Surface de la tache visée (m²)",
+                          "PPFD au centre (µmol·m⁻²·s⁻¹)", "PPFD au bord (µmol·m⁻²·s⁻¹)",
+                          "PPFD moyenne (µmol·m⁻²·s⁻¹)", "DLI au centre (mol·m⁻²·j⁻¹)",
+                          "DLI au bord (mol·m⁻²·j⁻¹)", "DLI moyenne (mol·m⁻²·j⁻¹)",
+                          "PPFD au point visé (µmol·m⁻²·s⁻¹)", "DLI au point visé (mol·m⁻²·j⁻¹)"}));
+
+  std::istringstream bad("aim 90\naim -1\naim 35.5\nplants moon\nplants sun 0\nplants 0,02 24,5\nplane\n");
+  output.str("");
+  errors.str("");
+  app::ScriptSettings strict;
+  strict.strict = true;
+  EXPECT_EQ(app::ScriptRunner(form(), output, errors, strict).Run(bad), app::kScriptShowedMessage);
+  EXPECT_EQ(output.str(), chosen);
+  const std::string said = errors.str();
+  EXPECT_EQ(std::count(said.begin(), said.end(), '\n'), 6) << said;
+  EXPECT_EQ(errors.str().rfind("error: Inclinaison\u00A0: «\u00A090\u00A0» n'est pas un nombre de 0 à 89 degrés.\n", 0),
+            0u);
+
+  // Beyond the horizon, in feet; then JSON, its stale figures those of the intensity.
+  ASSERT_EQ(Run("units imperial\naim 89\nplane\n"), app::kScriptOk);
+  EXPECT_NE(output.str().find("Bord lointain\u00A0: distance au pied (ft)\t∞\n"), std::string::npos);
+  EXPECT_NE(output.str().find("Éclairement au bord lointain (fc)\t0\n"), std::string::npos);
+  std::istringstream in("units metric\naim 35\ntype Edit5 x\nangle 50\nplane\nplane table\n");
+  output.str("");
+  app::ScriptSettings json;
+  json.format = OutputFormat::kJson;
+  ASSERT_EQ(app::ScriptRunner(form(), output, errors, json).Run(in), app::kScriptOk);
+  const std::string object = output.str().substr(0, output.str().find('\n'));
+  for (const char* key : {"distance", "centre", "height", "aimed_spot_area", "ppfd_centre", "dli_mean", "dli_aim"}) {
+    EXPECT_NE(object.find("\"" + std::string(key) + "\":\""), std::string::npos) << key;
+  }
+  EXPECT_NE(object.find("\"stale\":[\"centre\",\"edge\",\"mean\",\"aim_illuminance\",\"near_illuminance\","
+                        "\"far_illuminance\",\"ppfd_centre\""),
+            std::string::npos)
+      << object;
+  EXPECT_EQ(output.str().substr(object.size() + 1).rfind("{\"rows\":[{\"distance\":\"0,1\",", 0), 0u);
+
+  ASSERT_EQ(Run("type Edit5 60\nangle 50\nplane\naim 0\nplants off\nplane\n"), app::kScriptOk);
+  const std::string both = output.str();
+  ASSERT_EQ(Run("plane\n"), app::kScriptOk);
+  EXPECT_EQ(both.substr(both.size() - output.str().size()), output.str());
+  EXPECT_EQ(output.str().find("PPFD"), std::string::npos);
+}
+
 TEST_F(Script, OpensALuminaireAndPrintsItsFigures) {
   const std::string folder = std::string(LAMPE_TEST_DATA) + "/luminaires/";
   ASSERT_EQ(Run("open " + folder + "lm63-1986.ies\nluminaire\nluminaire plane 2,5\n"), app::kScriptOk) << errors.str();

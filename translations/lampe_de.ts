@@ -182,11 +182,12 @@ ohne Bildschirm, -platform und -display bleiben dort unbeachtet.
         <source>Options :
   --script FICHIER  faire tourner la fenêtre sans écran et appliquer les lignes
                  de FICHIER (- pour l&apos;entrée standard) à ses contrôles
-  --format=F     la forme de print et de copy : tsv (séparé par des
-                 tabulations, par défaut), csv (RFC 4180, une ligne d&apos;en-tête
-                 des légendes, « ; » entre les colonnes là où le séparateur
-                 décimal est la virgule) ou json (un objet par ligne, aux
-                 clés des noms des contrôles, avec &quot;stale&quot;)
+  --format=F     la forme de print, copy, plane et plane table : tsv (séparé
+                 par des tabulations, par défaut), csv (RFC 4180, une ligne
+                 d&apos;en-tête des légendes, « ; » entre les colonnes là où le
+                 séparateur décimal est la virgule ; print et copy) ou json
+                 (un objet par commande, aux clés des noms des contrôles ou
+                 des valeurs du plan, avec &quot;stale&quot;)
   --strict       un script qui a montré un message se termine avec 3
   --help         afficher cette aide et quitter
   --version      afficher la version et quitter
@@ -194,11 +195,12 @@ ohne Bildschirm, -platform und -display bleiben dort unbeachtet.
         <translation>Optionen:
   --script DATEI  das Fenster ohne Bildschirm ausführen und die Zeilen von DATEI
                  (- für die Standardeingabe) auf seine Bedienelemente anwenden
-  --format=F     wie print und copy schreiben: tsv (durch Tabulatoren getrennt,
-                 die Vorgabe), csv (RFC 4180, eine Kopfzeile der Beschriftungen,
-                 „;“ zwischen den Spalten, wo das Dezimaltrennzeichen ein Komma
-                 ist) oder json (ein Objekt je Zeile, nach Namen der
-                 Bedienelemente, mit &quot;stale&quot;)
+  --format=F     wie print, copy, plane und plane table schreiben: tsv (durch
+                 Tabulatoren getrennt, die Vorgabe), csv (RFC 4180, eine
+                 Kopfzeile der Beschriftungen, „;“ zwischen den Spalten, wo das
+                 Dezimaltrennzeichen ein Komma ist; print und copy) oder json
+                 (ein Objekt je Befehl, nach Namen der Bedienelemente oder
+                 Werte, mit &quot;stale&quot;)
   --strict       ein Skript, das eine Meldung zeigte, endet mit 3
   --help         diese Hilfe zeigen und beenden
   --version      die Version zeigen und beenden
@@ -317,6 +319,35 @@ Befehlszeile, 3 mit --strict, wenn das Skript eine Meldung gezeigt hat.
                        neben dem Kegel
   export polar|isolux svg|png DATEI  die Polarkurve oder die Isoluxlinien der
                        Ebene H darunter schreiben
+</translation>
+    </message>
+    <message>
+        <source>  aim DEGRÉS           incliner la lampe de DEGRÉS (0 à 89) depuis la normale du
+                       plan, la distance restant celle du point visé le long
+                       du faisceau ; plane écrit ensuite la hauteur de la
+                       lampe, la distance et l&apos;éclairement du point visé,
+                       des bords proche et lointain, la longueur, la largeur
+                       et la surface de la tache (« ∞ » quand elle atteint
+                       l&apos;horizon) ; aim 0 la remet verticale
+  plants SOURCE|FACTEUR [HEURES]  écrire aussi dans plane la PPFD
+                       (µmol·m⁻²·s⁻¹ = lx × FACTEUR) au centre, au bord et
+                       moyenne, puis la DLI sur HEURES (16 au départ, plus de
+                       0 et au plus 24) ; SOURCE sun, fluorescent, hps, mh,
+                       cmh4200 ou cmh3100 ; plants off les retire
+</source>
+        <translation>  aim GRAD             die Lampe um GRAD (0 bis 89) aus der Normalen der
+                       Ebene neigen, der Abstand bleibt der des Zielpunkts
+                       entlang des Strahls; plane schreibt dann die Höhe der
+                       Lampe, Abstand und Beleuchtungsstärke des Zielpunkts
+                       und des nahen und fernen Rands, Länge, Breite und
+                       Fläche des Flecks („∞“, wo er den Horizont erreicht);
+                       aim 0 richtet sie wieder senkrecht aus
+  plants QUELLE|FAKTOR [STUNDEN]  in plane auch die PPFD
+                       (µmol·m⁻²·s⁻¹ = lx × FAKTOR) in der Mitte, am Rand und
+                       im Mittel schreiben, dann die DLI über STUNDEN (16 zu
+                       Beginn, mehr als 0 und höchstens 24); QUELLE sun,
+                       fluorescent, hps, mh, cmh4200 oder cmh3100; plants off
+                       nimmt sie weg
 </translation>
     </message>
 </context>
@@ -777,6 +808,50 @@ Befehlszeile, 3 mit --strict, wenn das Skript eine Meldung gezeigt hat.
         <source>Luminaire / cône, au bord</source>
         <translation>Leuchte / Kegel, am Rand</translation>
     </message>
+    <message>
+        <source>Hauteur de la lampe (%1)</source>
+        <translation>Lampenhöhe (%1)</translation>
+    </message>
+    <message>
+        <source>Point visé&#xa0;: distance au pied (%1)</source>
+        <translation>Zielpunkt: Abstand vom Fußpunkt (%1)</translation>
+    </message>
+    <message>
+        <source>Éclairement au point visé (%1)</source>
+        <translation>Beleuchtungsstärke am Zielpunkt (%1)</translation>
+    </message>
+    <message>
+        <source>Bord proche&#xa0;: distance au pied (%1)</source>
+        <translation>Naher Rand: Abstand vom Fußpunkt (%1)</translation>
+    </message>
+    <message>
+        <source>Éclairement au bord proche (%1)</source>
+        <translation>Beleuchtungsstärke am nahen Rand (%1)</translation>
+    </message>
+    <message>
+        <source>Bord lointain&#xa0;: distance au pied (%1)</source>
+        <translation>Ferner Rand: Abstand vom Fußpunkt (%1)</translation>
+    </message>
+    <message>
+        <source>Éclairement au bord lointain (%1)</source>
+        <translation>Beleuchtungsstärke am fernen Rand (%1)</translation>
+    </message>
+    <message>
+        <source>Longueur de la tache visée (%1)</source>
+        <translation>Länge des Zielflecks (%1)</translation>
+    </message>
+    <message>
+        <source>Largeur de la tache visée (%1)</source>
+        <translation>Breite des Zielflecks (%1)</translation>
+    </message>
+    <message>
+        <source>Surface de la tache visée (%1)</source>
+        <translation>Fläche des Zielflecks (%1)</translation>
+    </message>
+    <message>
+        <source>Inclinaison&#xa0;: «&#xa0;%1&#xa0;» n&apos;est pas un nombre de 0 à 89 degrés.</source>
+        <translation>Neigung: „%1“ ist keine Zahl von 0 bis 89 Grad.</translation>
+    </message>
 </context>
 <context>
     <name>PlaneWindow</name>
@@ -827,6 +902,73 @@ Befehlszeile, 3 mit --strict, wenn das Skript eine Meldung gezeigt hat.
     <message>
         <source>Le luminaire %1 à la même distance</source>
         <translation>Die Leuchte %1 im gleichen Abstand</translation>
+    </message>
+</context>
+<context>
+    <name>Plants</name>
+    <message>
+        <source>Source de lumière&#xa0;: «&#xa0;%1&#xa0;» n&apos;est ni une source connue ni un facteur plus grand que 0.</source>
+        <translation>Lichtquelle: „%1“ ist weder eine bekannte Quelle noch ein Faktor größer als 0.</translation>
+    </message>
+    <message>
+        <source>Photopériode&#xa0;: «&#xa0;%1&#xa0;» n&apos;est pas un nombre d&apos;heures plus grand que 0 et d&apos;au plus 24.</source>
+        <translation>Photoperiode: „%1“ ist keine Stundenzahl größer als 0 und höchstens 24.</translation>
+    </message>
+    <message>
+        <source>PPFD au centre (µmol·m⁻²·s⁻¹)</source>
+        <translation>PPFD in der Mitte (µmol·m⁻²·s⁻¹)</translation>
+    </message>
+    <message>
+        <source>PPFD au bord (µmol·m⁻²·s⁻¹)</source>
+        <translation>PPFD am Rand (µmol·m⁻²·s⁻¹)</translation>
+    </message>
+    <message>
+        <source>PPFD moyenne (µmol·m⁻²·s⁻¹)</source>
+        <translation>Mittlere PPFD (µmol·m⁻²·s⁻¹)</translation>
+    </message>
+    <message>
+        <source>DLI au centre (mol·m⁻²·j⁻¹)</source>
+        <translation>DLI in der Mitte (mol·m⁻²·d⁻¹)</translation>
+    </message>
+    <message>
+        <source>DLI au bord (mol·m⁻²·j⁻¹)</source>
+        <translation>DLI am Rand (mol·m⁻²·d⁻¹)</translation>
+    </message>
+    <message>
+        <source>DLI moyenne (mol·m⁻²·j⁻¹)</source>
+        <translation>Mittlere DLI (mol·m⁻²·d⁻¹)</translation>
+    </message>
+    <message>
+        <source>PPFD au point visé (µmol·m⁻²·s⁻¹)</source>
+        <translation>PPFD am Zielpunkt (µmol·m⁻²·s⁻¹)</translation>
+    </message>
+    <message>
+        <source>DLI au point visé (mol·m⁻²·j⁻¹)</source>
+        <translation>DLI am Zielpunkt (mol·m⁻²·d⁻¹)</translation>
+    </message>
+    <message>
+        <source>Lumière du soleil</source>
+        <translation>Sonnenlicht</translation>
+    </message>
+    <message>
+        <source>Fluorescent blanc froid</source>
+        <translation>Leuchtstofflampe kaltweiß</translation>
+    </message>
+    <message>
+        <source>Sodium haute pression</source>
+        <translation>Natriumdampf-Hochdrucklampe</translation>
+    </message>
+    <message>
+        <source>Halogénures métalliques</source>
+        <translation>Halogen-Metalldampflampe</translation>
+    </message>
+    <message>
+        <source>Céramique 4200 K</source>
+        <translation>Keramik-Halogen-Metalldampf 4200 K</translation>
+    </message>
+    <message>
+        <source>Céramique 3100 K</source>
+        <translation>Keramik-Halogen-Metalldampf 3100 K</translation>
     </message>
 </context>
 <context>

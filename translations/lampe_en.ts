@@ -179,11 +179,12 @@ so -platform and -display are left out there.
         <source>Options :
   --script FICHIER  faire tourner la fenêtre sans écran et appliquer les lignes
                  de FICHIER (- pour l&apos;entrée standard) à ses contrôles
-  --format=F     la forme de print et de copy : tsv (séparé par des
-                 tabulations, par défaut), csv (RFC 4180, une ligne d&apos;en-tête
-                 des légendes, « ; » entre les colonnes là où le séparateur
-                 décimal est la virgule) ou json (un objet par ligne, aux
-                 clés des noms des contrôles, avec &quot;stale&quot;)
+  --format=F     la forme de print, copy, plane et plane table : tsv (séparé
+                 par des tabulations, par défaut), csv (RFC 4180, une ligne
+                 d&apos;en-tête des légendes, « ; » entre les colonnes là où le
+                 séparateur décimal est la virgule ; print et copy) ou json
+                 (un objet par commande, aux clés des noms des contrôles ou
+                 des valeurs du plan, avec &quot;stale&quot;)
   --strict       un script qui a montré un message se termine avec 3
   --help         afficher cette aide et quitter
   --version      afficher la version et quitter
@@ -191,10 +192,11 @@ so -platform and -display are left out there.
         <translation>Options:
   --script FILE  run the window without a display and apply the lines of FILE
                  (- for standard input) to its controls
-  --format=F     how print and copy write: tsv (tab-separated, the default),
-                 csv (RFC 4180, a header row of the captions, &apos;;&apos; between
-                 columns where the decimal separator is a comma) or json
-                 (an object a line, keyed by control name, with &quot;stale&quot;)
+  --format=F     how print, copy, plane and plane table write: tsv
+                 (tab-separated, the default), csv (RFC 4180, a header row of
+                 the captions, &apos;;&apos; between columns where the decimal separator
+                 is a comma; print and copy) or json (an object a command,
+                 keyed by control or figure name, with &quot;stale&quot;)
   --strict       a script that showed a message exits with 3
   --help         show this help and exit
   --version      show the version and exit
@@ -306,6 +308,34 @@ line or command line, 3 with --strict when the script showed a message.
                        luminaire beside the cone
   export polar|isolux svg|png FILE  write the polar curve or the isolux lines
                        of the plane H below
+</translation>
+    </message>
+    <message>
+        <source>  aim DEGRÉS           incliner la lampe de DEGRÉS (0 à 89) depuis la normale du
+                       plan, la distance restant celle du point visé le long
+                       du faisceau ; plane écrit ensuite la hauteur de la
+                       lampe, la distance et l&apos;éclairement du point visé,
+                       des bords proche et lointain, la longueur, la largeur
+                       et la surface de la tache (« ∞ » quand elle atteint
+                       l&apos;horizon) ; aim 0 la remet verticale
+  plants SOURCE|FACTEUR [HEURES]  écrire aussi dans plane la PPFD
+                       (µmol·m⁻²·s⁻¹ = lx × FACTEUR) au centre, au bord et
+                       moyenne, puis la DLI sur HEURES (16 au départ, plus de
+                       0 et au plus 24) ; SOURCE sun, fluorescent, hps, mh,
+                       cmh4200 ou cmh3100 ; plants off les retire
+</source>
+        <translation>  aim DEGREES          tilt the lamp by DEGREES (0 to 89) from the plane&apos;s
+                       normal, the distance staying that of the aimed point
+                       along the beam; plane then writes the lamp&apos;s height,
+                       the distance and illuminance of the aimed point and of
+                       the near and far edges, the spot&apos;s length, width and
+                       area (&quot;∞&quot; where it reaches the horizon); aim 0 points
+                       it straight down again
+  plants SOURCE|FACTOR [HOURS]  also write in plane the PPFD
+                       (µmol·m⁻²·s⁻¹ = lx × FACTOR) at the centre, the edge
+                       and the mean, then the DLI over HOURS (16 at first, more
+                       than 0 and at most 24); SOURCE sun, fluorescent, hps,
+                       mh, cmh4200 or cmh3100; plants off takes them away
 </translation>
     </message>
 </context>
@@ -766,6 +796,50 @@ line or command line, 3 with --strict when the script showed a message.
         <source>Luminaire / cône, au bord</source>
         <translation>Luminaire / cone, at the edge</translation>
     </message>
+    <message>
+        <source>Hauteur de la lampe (%1)</source>
+        <translation>Lamp height (%1)</translation>
+    </message>
+    <message>
+        <source>Point visé&#xa0;: distance au pied (%1)</source>
+        <translation>Aimed point: distance from the foot (%1)</translation>
+    </message>
+    <message>
+        <source>Éclairement au point visé (%1)</source>
+        <translation>Illuminance at the aimed point (%1)</translation>
+    </message>
+    <message>
+        <source>Bord proche&#xa0;: distance au pied (%1)</source>
+        <translation>Near edge: distance from the foot (%1)</translation>
+    </message>
+    <message>
+        <source>Éclairement au bord proche (%1)</source>
+        <translation>Illuminance at the near edge (%1)</translation>
+    </message>
+    <message>
+        <source>Bord lointain&#xa0;: distance au pied (%1)</source>
+        <translation>Far edge: distance from the foot (%1)</translation>
+    </message>
+    <message>
+        <source>Éclairement au bord lointain (%1)</source>
+        <translation>Illuminance at the far edge (%1)</translation>
+    </message>
+    <message>
+        <source>Longueur de la tache visée (%1)</source>
+        <translation>Aimed spot length (%1)</translation>
+    </message>
+    <message>
+        <source>Largeur de la tache visée (%1)</source>
+        <translation>Aimed spot width (%1)</translation>
+    </message>
+    <message>
+        <source>Surface de la tache visée (%1)</source>
+        <translation>Aimed spot area (%1)</translation>
+    </message>
+    <message>
+        <source>Inclinaison&#xa0;: «&#xa0;%1&#xa0;» n&apos;est pas un nombre de 0 à 89 degrés.</source>
+        <translation>Aim: “%1” is not a number from 0 to 89 degrees.</translation>
+    </message>
 </context>
 <context>
     <name>PlaneWindow</name>
@@ -816,6 +890,73 @@ line or command line, 3 with --strict when the script showed a message.
     <message>
         <source>Le luminaire %1 à la même distance</source>
         <translation>The luminaire %1 at the same distance</translation>
+    </message>
+</context>
+<context>
+    <name>Plants</name>
+    <message>
+        <source>Source de lumière&#xa0;: «&#xa0;%1&#xa0;» n&apos;est ni une source connue ni un facteur plus grand que 0.</source>
+        <translation>Light source: “%1” is neither a known source nor a factor greater than 0.</translation>
+    </message>
+    <message>
+        <source>Photopériode&#xa0;: «&#xa0;%1&#xa0;» n&apos;est pas un nombre d&apos;heures plus grand que 0 et d&apos;au plus 24.</source>
+        <translation>Photoperiod: “%1” is not a number of hours greater than 0 and at most 24.</translation>
+    </message>
+    <message>
+        <source>PPFD au centre (µmol·m⁻²·s⁻¹)</source>
+        <translation>PPFD at the centre (µmol·m⁻²·s⁻¹)</translation>
+    </message>
+    <message>
+        <source>PPFD au bord (µmol·m⁻²·s⁻¹)</source>
+        <translation>PPFD at the edge (µmol·m⁻²·s⁻¹)</translation>
+    </message>
+    <message>
+        <source>PPFD moyenne (µmol·m⁻²·s⁻¹)</source>
+        <translation>Mean PPFD (µmol·m⁻²·s⁻¹)</translation>
+    </message>
+    <message>
+        <source>DLI au centre (mol·m⁻²·j⁻¹)</source>
+        <translation>DLI at the centre (mol·m⁻²·d⁻¹)</translation>
+    </message>
+    <message>
+        <source>DLI au bord (mol·m⁻²·j⁻¹)</source>
+        <translation>DLI at the edge (mol·m⁻²·d⁻¹)</translation>
+    </message>
+    <message>
+        <source>DLI moyenne (mol·m⁻²·j⁻¹)</source>
+        <translation>Mean DLI (mol·m⁻²·d⁻¹)</translation>
+    </message>
+    <message>
+        <source>PPFD au point visé (µmol·m⁻²·s⁻¹)</source>
+        <translation>PPFD at the aimed point (µmol·m⁻²·s⁻¹)</translation>
+    </message>
+    <message>
+        <source>DLI au point visé (mol·m⁻²·j⁻¹)</source>
+        <translation>DLI at the aimed point (mol·m⁻²·d⁻¹)</translation>
+    </message>
+    <message>
+        <source>Lumière du soleil</source>
+        <translation>Sunlight</translation>
+    </message>
+    <message>
+        <source>Fluorescent blanc froid</source>
+        <translation>Cool-white fluorescent</translation>
+    </message>
+    <message>
+        <source>Sodium haute pression</source>
+        <translation>High-pressure sodium</translation>
+    </message>
+    <message>
+        <source>Halogénures métalliques</source>
+        <translation>Metal halide</translation>
+    </message>
+    <message>
+        <source>Céramique 4200 K</source>
+        <translation>Ceramic metal halide 4200 K</translation>
+    </message>
+    <message>
+        <source>Céramique 3100 K</source>
+        <translation>Ceramic metal halide 3100 K</translation>
     </message>
 </context>
 <context>

@@ -295,8 +295,33 @@ void PlaneWindow::SetWanted(const std::string& text) {
   Follow();
 }
 
+void PlaneWindow::SetAim(const std::string& text) {
+  const std::optional<lampe::luminaire::Rational> aim = lampe::AimOf(text, lampe::DecimalSeparator());
+  if (!aim) throw lampe::ERangeError(lampe::AimProblem(form_, text));
+  choices_.aim_text = text;
+  choices_.aim = aim;
+  Follow();
+}
+
+void PlaneWindow::SetPlants(const std::string& source_or_factor, const std::string& hours) {
+  const std::optional<lampe::Plants> plants = lampe::PlantsOf(source_or_factor, hours, lampe::DecimalSeparator());
+  if (!plants) {
+    throw lampe::ERangeError(lampe::PlantsProblem(form_, source_or_factor, hours, lampe::DecimalSeparator()));
+  }
+  choices_.plants = plants;
+  choices_.factor_text = source_or_factor;
+  choices_.hours_text = hours;
+  Follow();
+}
+
+void PlaneWindow::ClearPlants() {
+  choices_.plants.reset();
+  Follow();
+}
+
 void PlaneWindow::Follow() {
   view_ = views_.Of(Unit1State().State(), form_, form_.TrackBar2->maximum(), units_, wanted_);
+  chosen_ = lampe::ChosenFiguresOf(Unit1State().State(), form_, units_, choices_);
   const bool stale = form_.Edit7->OutOfDate() || form_.Edit8->OutOfDate();
   view_.out_of_date = stale;
   for (int i = 0; i < lampe::kPlaneFigures; ++i) {

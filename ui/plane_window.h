@@ -5,6 +5,7 @@
 #include <array>
 
 #include "calc/beside_lamp.h"
+#include "calc/chosen_figures.h"
 #include "calc/cone_diagram.h"
 #include "calc/lit_plane.h"
 #include "forms/docked_panel.h"
@@ -39,6 +40,17 @@ class PlaneWindow : public forms::DockedPanel {
   // refused with a message and changes nothing.
   void SetWanted(const std::string& text);
   const std::string& Wanted() const { return wanted_; }
+
+  // The lamp aimed by the angle typed in degrees (0 to 89; 0 points it
+  // down), and the grower's light source (a key of kLightSources, or a
+  // factor) with the photoperiod in hours; a text that is none is refused
+  // with a message and changes nothing.
+  void SetAim(const std::string& text);
+  void SetPlants(const std::string& source_or_factor, const std::string& hours);
+  void ClearPlants();
+  const lampe::PlaneChoices& Choices() const { return choices_; }
+  // The aimed lamp's and the grower's figures, as the view's current.
+  const std::vector<lampe::ChosenFigure>& Chosen() const { return chosen_; }
 
   // The figures again, from the form's state and fields.
   void Follow();
@@ -80,6 +92,8 @@ class PlaneWindow : public forms::DockedPanel {
   TForm1& form_;
   lampe::Units units_;
   std::string wanted_;
+  lampe::PlaneChoices choices_;
+  std::vector<lampe::ChosenFigure> chosen_;
   lampe::PlaneViews views_;
   lampe::PlaneView view_;
   std::array<QLabel*, lampe::kPlaneFigures + 1> captions_{};

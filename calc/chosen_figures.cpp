@@ -1,0 +1,93 @@
+// SPDX-FileCopyrightText: 2026 the lampe developers
+// SPDX-License-Identifier: MIT
+#include "calc/chosen_figures.h"
+
+#include "calc/delimited_text.h"
+#include "calc/photometry.h"
+#include "numeric/decimal_text.h"
+#include "numeric/format_settings.h"
+
+namespace lampe {
+namespace ph = photometry;
+namespace {
+
+constexpr const char* kAimKeys[kAimFigures] = {
+    "height",     "aim_offset",      "aim_illuminance", "near_offset", "near_illuminance",
+    "far_offset", "far_illuminance", "spot_length",     "spot_width",  "aimed_spot_area"};
+constexpr const char* kPlantKeys[kPlantFigures] = {"ppfd_centre", "ppfd_edge", "ppfd_mean", "dli_centre",
+                                                   "dli_edge",    "dli_mean",  "ppfd_aim",  "dli_aim"};
+constexpr const char* kPlaneKeys[kPlaneFigures] = {"distance", "diameter", "spot_area", "centre", "edge", "mean"};
+
+std::string JsonPair(const char* key, const std::string& text) { return JsonString(key) + ":" + JsonString(text); }
+
+}  // namespace
+
+std::vector<ChosenFigure> ChosenFiguresOf(const CalculatorState& state, const WindowOperations& window,
+                                          Units units, const PlaneChoices& choices) {
+  std::vector<ChosenFigure> figures;
+  if (state.OpeningAngle == 0 || (!choices.Aimed() && !choices.plants)) return figures;
+  Extended intensity;
+  if (!TryStrToFloat(window.Text(Field::Edit8), DecimalSeparator(), intensity)) return figures;
+  const PlaneInputs inputs{state.OpeningAngle, state.DistanceSq,
+                           ph::Centimetres(window.Position(Slider::TrackBar2), state.DistanceStep,
+                                           state.DistanceOffset),
+                           intensity};
+  if (choices.Aimed()) {
+    const auto captions = AimCaptions(window, units);
+    const auto texts = AimTexts(AimedSpotOf(inputs, *choices.aim, units));
+    for (int i = 0; i < kAimFigures; ++i) {
+      const auto figure = static_cast<AimFigure>(i);
+      figures.push_back({kAimKeys[i], captions[i], texts[i],
+                         figure == AimFigure::kAimIlluminance || figure == AimFigure::kNearIlluminance ||
+                             figure == AimFigure::kFarIlluminance});
+    }
+  }
+  if (choices.plants) {
+    const auto captions = PlantCaptions(window);
+    const PlantFigures plants =
+        PlantFiguresOf(inputs, *choices.plants, choices.Aimed() ? choices.aim : std::nullopt);
+    const auto texts = PlantTexts(plants);
+    for (int i = 0; i < kPlantFigures; ++i) {
+      if (texts[i].empty()) continue;  // the aimed point's, where not aimed
+      figures.push_back({kPlantKeys[i], captions[i], texts[i], true});
+    }
+  }
+  return figures;
+}
+
+std::string PlaneLines(const PlaneView& view, const std::vector<ChosenFigure>& chosen, const std::string& beside,
+                       const Translator& translator, Units units, const std::string& wanted_text, bool json) {
+  if (!json) {
+    std::string lines = PlaneFigureLines(view, translator, units, wanted_text) + beside;
+    const std::string stale = '\t' + translator.Translate(kOutOfDate);
+    for (const ChosenFigure& f : chosen) {
+      lines += f.caption + '\t' + f.text + (view.out_of_date && f.takes_results ? stale : "") + '\n';
+    }
+    return lines;
+  }
+  std::string object = "{", stale;
+  const auto add = [&](const char* key, const std::string& text, bool out_of_date) {
+    object += (object.size() > 1 ? "," : "") + JsonPair(key, text);
+    if (out_of_date) stale += (stale.empty() ? "" : ",") + JsonString(key);
+  };
+  if (view.current[0].empty()) return "{\"stale\":[]}\n";  // no figures yet
+  for (int i = 0; i < kPlaneFigures; ++i) add(kPlaneKeys[i], view.current[i], view.out_of_date && TakesResults(i));
+  if (!wanted_text.empty()) add("wanted_distance", view.wanted_distance, view.out_of_date);
+  for (const ChosenFigure& f : chosen) add(f.key, f.text, view.out_of_date && f.takes_results);
+  return object + ",\"stale\":[" + stale + "]}\n";
+}
+
+std::string PlaneTableJson(const PlaneView& view) {
+  std::string rows, stale;
+  for (const auto& row : view.table) {
+    std::string object;
+    for (int i = 0; i < kPlaneFigures; ++i) object += (i > 0 ? "," : "") + JsonPair(kPlaneKeys[i], row[i]);
+    rows += (rows.empty() ? "{" : ",{") + object + "}";
+  }
+  for (int i = 0; view.out_of_date && i < kPlaneFigures; ++i) {
+    if (TakesResults(i)) stale += (stale.empty() ? "" : ",") + JsonString(kPlaneKeys[i]);
+  }
+  return "{\"rows\":[" + rows + "],\"stale\":[" + stale + "]}\n";
+}
+
+}  // namespace lampe

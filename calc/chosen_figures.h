@@ -1,0 +1,51 @@
+// SPDX-FileCopyrightText: 2026 the lampe developers
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "calc/aimed_lamp.h"
+#include "calc/calculator.h"
+#include "calc/plant_light.h"
+#include "calc/window_operations.h"
+
+// What the lit plane shows beyond its six figures when the user chooses:
+// the lamp aimed by α, and the grower's light. Of the slider's distance and
+// the intensity read back from its field, as the lit plane's own figures.
+namespace lampe {
+
+struct PlaneChoices {
+  std::string aim_text;  // as typed; "" or 0: pointing down
+  std::optional<luminaire::Rational> aim;
+  std::optional<Plants> plants;
+  std::string factor_text, hours_text;  // as typed (a source's key, or a factor)
+
+  bool Aimed() const { return aim && !aim->numerator.IsZero(); }
+};
+
+// One line a figure: its caption and its text.
+struct ChosenFigure {
+  const char* key;  // in the scripts' JSON
+  std::string caption, text;
+  bool takes_results = false;  // an illuminance or a photon flux: of the intensity
+};
+
+// The aimed lamp's ten figures (where aimed), then the grower's six, and
+// their two at the aimed point (where both). Empty before the first
+// recalculation or where the intensity's field cannot be read.
+std::vector<ChosenFigure> ChosenFiguresOf(const CalculatorState& state, const WindowOperations& window,
+                                          Units units, const PlaneChoices& choices);
+
+// The lit plane's figures as scripts print them: its six (and the wanted
+// distance), the luminaire's beside the cone (`beside`, lines already), then
+// the chosen ones; CAPTION<TAB>TEXT lines, "périmé" a third field on those
+// out of date; or, in JSON, one object of the figures' keys and their texts
+// with "stale" listing those out of date.
+std::string PlaneLines(const PlaneView& view, const std::vector<ChosenFigure>& chosen, const std::string& beside,
+                       const Translator& translator, Units units, const std::string& wanted_text, bool json);
+// The cone table in JSON: {"rows":[{"distance":…,…},…],"stale":[…]}.
+std::string PlaneTableJson(const PlaneView& view);
+
+}  // namespace lampe
