@@ -155,7 +155,11 @@ std::string HelpText() {
              "                       (µmol·m⁻²·s⁻¹ = lx × FACTEUR) au centre, au bord et\n"
              "                       moyenne, puis la DLI sur HEURES (16 au départ, plus de\n"
              "                       0 et au plus 24) ; SOURCE sun, fluorescent, hps, mh,\n"
-             "                       cmh4200 ou cmh3100 ; plants off les retire\n")) +
+             "                       cmh4200 ou cmh3100 ; plants off les retire\n"
+             "  target ppfd|dli X    mettre dans Edit5 la puissance qui donne la PPFD ou la\n"
+             "                       DLI X au centre (après plants), et tout recalculer\n"
+             "  target aim E         de même pour l'éclairement E (lx, ou fc) au point visé\n"
+             "                       (après aim)\n")) +
          block(QT_TRANSLATE_NOOP(
              "Help",
              "Un message que la fenêtre afficherait va sur la sortie d'erreur en\n"

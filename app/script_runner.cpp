@@ -181,6 +181,17 @@ class Applier {
     }
     return true;
   }
+  bool operator()(const SolvePlane& solve) {
+    const lampe::PlaneTarget target = solve.target == "ppfd"  ? lampe::PlaneTarget::kPpfd
+                                      : solve.target == "dli" ? lampe::PlaneTarget::kDli
+                                                              : lampe::PlaneTarget::kAim;
+    try {
+      form_.Plane().SolveFor(target, solve.wanted);
+    } catch (const lampe::Exception& error) {
+      Application->ShowException(error);
+    }
+    return true;
+  }
   // The file's bytes as the window's export buttons write them; a lamp
   // with a result out of date is no file at all.
   bool operator()(const Export& file) {

@@ -4,9 +4,12 @@
 
 #include <array>
 #include <bitset>
+#include <functional>
 #include <string>
 
 #include "calc/window_operations.h"
+#include "numeric/approximation.h"
+#include "numeric/big_int.h"
 #include "numeric/extended.h"
 
 namespace lampe {
@@ -64,6 +67,20 @@ class Calculator {
   // or a power beyond the single range.
   std::string PowerFor(const WindowOperations& window, Field target);
 
+  // The same for a figure of the lit plane that is the intensity times an
+  // exact factor and, for the aimed point, a real one: the power whose
+  // recalculation brings the figure, as `shown` makes it of the intensity's
+  // field, nearest the wanted figure typed. Raises a message naming the
+  // figure, and changes nothing, as PowerFor does.
+  struct IntensityFigure {
+    std::string name;  // "PPFD voulue", …
+    std::string wanted_text;
+    BigInt numerator = 1, denominator = 1;        // the exact factor, > 0
+    std::function<Approximation(int bits)> real;  // the real one, > 0; none: 1
+    std::function<Extended(Extended intensity)> shown;
+  };
+  std::string PowerForFigure(const WindowOperations& window, const IntensityFigure& target);
+
   const CalculatorState& State() const { return state_; }
 
  private:
@@ -85,6 +102,14 @@ class Calculator {
   Extended IntensityOf(Extended flux, const Beam& beam) const;
   // The field's figure for a power, as the recalculation would show it.
   Extended ResultFor(float power, float efficacy, const Beam& beam, Field target) const;
+  // The efficacy, refused (naming its field) where it is not positive.
+  float PositiveEfficacy(const WindowOperations& window) const;
+  // Of the single nearest the exact power and its two neighbours, the one
+  // whose figure comes nearest the wanted one, the smaller of two as near;
+  // refused, `about` naming what was wanted, beyond the single range.
+  std::string NearestPower(const WindowOperations& window, float nearest, Extended estimate, Extended wanted,
+                           const std::function<Extended(float power)>& figure,
+                           const std::function<std::string(const std::string&)>& about) const;
 
   CalculatorState state_;
   Extended solid_angle_ = 0;  // of the stored angle, in the model in use

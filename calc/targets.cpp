@@ -11,6 +11,7 @@
 #include "calc/calculator.h"
 #include "calc/field_reading.h"
 #include "calc/photometry.h"
+#include "luminaire/distribution.h"
 #include "numeric/bit_cast.h"
 #include "numeric/decimal_text.h"
 #include "numeric/exact_product.h"
@@ -159,12 +160,7 @@ Extended Calculator::ResultFor(float power, float efficacy, const Beam& beam, Fi
   return FieldValue(ph::Illuminance(intensity, beam.distance_sq));
 }
 
-std::string Calculator::PowerFor(const WindowOperations& window, Field target) {
-  if (target != Field::Edit7 && target != Field::Edit8 && target != Field::Edit9) {
-    throw std::invalid_argument("no power is solved for from this field");
-  }
-  const Extended wanted = ReadNumber(window, target);
-  RequirePositive(window, target, wanted);
+float Calculator::PositiveEfficacy(const WindowOperations& window) const {
   const float efficacy = ReadSingle(window, Field::Edit6);
   if (!(efficacy > 0)) {
     throw ERangeError(AboutField(
@@ -174,13 +170,51 @@ std::string Calculator::PowerFor(const WindowOperations& window, Field target) {
                                "alors la valeur visée.")),
              {QuoteForMessage(window.Text(Field::Edit6), window)})));
   }
+  return efficacy;
+}
+
+std::string Calculator::NearestPower(const WindowOperations& window, float nearest, Extended estimate,
+                                     Extended wanted, const std::function<Extended(float power)>& figure,
+                                     const std::function<std::string(const std::string&)>& about) const {
+  constexpr float kLargest = std::numeric_limits<float>::max();
+  if (nearest == 0 || nearest > kLargest) {
+    throw ERangeError(about(Fill(window.Translate(LAMPE_TRANSLATABLE(
+                                     "Calculator", "il faudrait une puissance d'environ %1 W, hors de ce qu'elle peut "
+                                                   "valoir (de %2 à %3 W).")),
+                                 {FloatToStr(estimate), FloatToStr(Widen(std::numeric_limits<float>::denorm_min())),
+                                  FloatToStr(Widen(kLargest))})));
+  }
+  // Of that single and its two neighbours, the one whose figure comes
+  // nearest the wanted one; the smaller of two as near.
+  const float below = NextSingleDown(nearest);
+  const float candidates[] = {below, nearest, NextSingleUp(nearest)};
+  float best = 0;
+  Extended best_value = 0;
+  for (const float power : candidates) {
+    if (!(power > 0 && power <= kLargest)) continue;
+    const Extended value = figure(power);
+    if (best == 0 || CompareDistances(wanted, value, best_value) < 0) {
+      best = power;
+      best_value = value;
+    }
+  }
+  return ShortestSingleText(best, DecimalSeparator());
+}
+
+std::string Calculator::PowerFor(const WindowOperations& window, Field target) {
+  if (target != Field::Edit7 && target != Field::Edit8 && target != Field::Edit9) {
+    throw std::invalid_argument("no power is solved for from this field");
+  }
+  const Extended wanted = ReadNumber(window, target);
+  RequirePositive(window, target, wanted);
+  const float efficacy = PositiveEfficacy(window);
   const Beam beam =
       BeamAt(window.Position(Slider::TrackBar1), window.Position(Slider::TrackBar2));
 
-  // Step 1: the exact power, the recalculation's formulas solved without
-  // their field roundings. Flux = power * efficacy; the model's intensity =
-  // flux * 0.01 / (divisor * angle), the cone's = flux / solid angle;
-  // illuminance = intensity / squared distance.
+  // The exact power, the recalculation's formulas solved without their field
+  // roundings. Flux = power * efficacy; the model's intensity = flux * 0.01 /
+  // (divisor * angle), the cone's = flux / solid angle; illuminance =
+  // intensity / squared distance.
   ExactProduct numerator, denominator;
   numerator.MultiplyBy(wanted);
   denominator.MultiplyBy(Widen(efficacy));
@@ -197,33 +231,65 @@ std::string Calculator::PowerFor(const WindowOperations& window, Field target) {
     denominator.MultiplyBy(Widen(ph::kCentiRatio));
     estimate = estimate * Widen(ph::kIntensityDivisor) * Widen(beam.angle) / Widen(ph::kCentiRatio);
   }
-  const float nearest = NearestSingle(numerator, denominator);
-  constexpr float kLargest = std::numeric_limits<float>::max();
-  if (nearest == 0 || nearest > kLargest) {
-    throw ERangeError(AboutField(
-        window, target,
-        Fill(window.Translate(LAMPE_TRANSLATABLE(
-                 "Calculator", "il faudrait une puissance d'environ %1 W, hors de ce qu'elle peut "
-                               "valoir (de %2 à %3 W).")),
-             {FloatToStr(estimate), FloatToStr(Widen(std::numeric_limits<float>::denorm_min())),
-              FloatToStr(Widen(kLargest))})));
-  }
+  return NearestPower(
+      window, NearestSingle(numerator, denominator), estimate, wanted,
+      [&](float power) { return ResultFor(power, efficacy, beam, target); },
+      [&](const std::string& message) { return AboutField(window, target, message); });
+}
 
-  // Step 2: of that single and its two neighbours, the one whose field comes
-  // nearest the wanted figure; the smaller of two as near.
-  const float below = NextSingleDown(nearest);
-  const float candidates[] = {below, nearest, NextSingleUp(nearest)};
-  float best = 0;
-  Extended best_value = 0;
-  for (const float power : candidates) {
-    if (!(power > 0 && power <= kLargest)) continue;
-    const Extended value = ResultFor(power, efficacy, beam, target);
-    if (best == 0 || CompareDistances(wanted, value, best_value) < 0) {
-      best = power;
-      best_value = value;
+std::string Calculator::PowerForFigure(const WindowOperations& window, const IntensityFigure& target) {
+  const auto about = [&](const std::string& message) {
+    return Fill(window.Translate(LAMPE_TRANSLATABLE("Calculator", "%1\u00A0: %2")), {target.name, message});
+  };
+  Extended wanted = 0;
+  if (!TryStrToFloat(target.wanted_text, DecimalSeparator(), wanted) || !(wanted > 0)) {
+    throw ERangeError(about(Fill(window.Translate(LAMPE_TRANSLATABLE(
+                                     "Calculator", "%1 n'est pas un nombre plus grand que 0.")),
+                                 {QuoteForMessage(target.wanted_text, window)})));
+  }
+  const float efficacy = PositiveEfficacy(window);
+  const Beam beam = BeamAt(window.Position(Slider::TrackBar1), window.Position(Slider::TrackBar2));
+
+  // The exact power: the intensity wanted / (factor × real) times the solid
+  // angle over the efficacy (the model's: its divisor × angle / 0.01).
+  const luminaire::Rational w = luminaire::RationalOf(wanted), e = luminaire::RationalOf(Widen(efficacy));
+  luminaire::Rational per_intensity =
+      state_.ExactCone ? luminaire::RationalOf(beam.solid_angle)
+                       : luminaire::Rational{luminaire::RationalOf(Widen(ph::kIntensityDivisor)).numerator *
+                                                 luminaire::RationalOf(Widen(beam.angle)).numerator *
+                                                 luminaire::RationalOf(Widen(ph::kCentiRatio)).denominator,
+                                             luminaire::RationalOf(Widen(ph::kIntensityDivisor)).denominator *
+                                                 luminaire::RationalOf(Widen(beam.angle)).denominator *
+                                                 luminaire::RationalOf(Widen(ph::kCentiRatio)).numerator};
+  const BigInt numerator = w.numerator * per_intensity.numerator * e.denominator * target.denominator;
+  const BigInt denominator = w.denominator * per_intensity.denominator * e.numerator * target.numerator;
+  float nearest = 0;
+  BigInt estimate_numerator = numerator, estimate_denominator = denominator;
+  if (!target.real) {
+    nearest = NearestSingle(numerator, denominator);
+  } else {
+    for (const int bits : kAttemptBits) {
+      const Approximation inverse = Quotient(Exactly(1, bits), target.real(bits));
+      estimate_numerator = inverse.value * numerator;
+      estimate_denominator = denominator << bits;
+      if (const std::optional<float> decided = RoundedSingleWhenDecided(inverse, numerator, denominator)) {
+        nearest = *decided;
+        break;
+      }
+      nearest = NearestSingle(estimate_numerator, estimate_denominator);
     }
   }
-  return ShortestSingleText(best, DecimalSeparator());
+  // What the message of a power beyond the single range says it would be.
+  Extended estimate = 0;
+  try {
+    estimate = NearestExtended(estimate_numerator, estimate_denominator);
+  } catch (const std::range_error&) {
+    estimate = estimate_denominator < estimate_numerator ? Widen(std::numeric_limits<double>::infinity()) : Extended(0);
+  }
+  return NearestPower(
+      window, nearest, estimate, wanted,
+      [&](float power) { return FieldValue(target.shown(ResultFor(power, efficacy, beam, Field::Edit8))); },
+      about);
 }
 
 }  // namespace lampe

@@ -146,6 +146,15 @@ std::optional<Extended> RoundedWhenDecided(const Approximation& a, const BigInt&
   return std::nullopt;
 }
 
+std::optional<float> RoundedSingleWhenDecided(const Approximation& a, const BigInt& numerator,
+                                              const BigInt& denominator) {
+  const BigInt scaled_denominator = denominator << a.bits;
+  const float below = NearestSingle((a.value - a.error) * numerator, scaled_denominator);
+  const float above = NearestSingle((a.value + a.error) * numerator, scaled_denominator);
+  if (below == above) return below;
+  return std::nullopt;
+}
+
 Extended RoundedFigure(const std::function<Approximation(int bits)>& at, const BigInt& numerator,
                        const BigInt& denominator) {
   Approximation last;

@@ -55,6 +55,11 @@ SineCosineOfDegrees SinCosRadians(std::uint64_t mantissa, int exponent, int bits
 std::optional<Extended> RoundedWhenDecided(const Approximation& a, const BigInt& numerator,
                                            const BigInt& denominator);
 
+// The single nearest a × numerator / denominator, when every real of a's
+// interval rounds to it; nothing otherwise.
+std::optional<float> RoundedSingleWhenDecided(const Approximation& a, const BigInt& numerator,
+                                              const BigInt& denominator);
+
 // The 80-bit value nearest a figure given at any precision as at(bits) ×
 // numerator / denominator, tried at each of kAttemptBits in turn until its
 // interval decides; one that never does (none is known: each such figure is

@@ -4,6 +4,8 @@
 
 #include <algorithm>
 #include <bit>
+#include <cmath>
+#include <limits>
 #include <stdexcept>
 #include <vector>
 
@@ -334,6 +336,33 @@ Extended NearestExtended(const BigInt& numerator, const BigInt& denominator) {
   bits.significand = significand;
   bits.sign_exponent = static_cast<std::uint16_t>((exponent + kExtendedBias) | (numerator.IsNegative() ? 0x8000 : 0));
   return FromBits(bits);
+}
+
+float NearestSingle(const BigInt& numerator, const BigInt& denominator) {
+  if (numerator.IsZero() || numerator.IsNegative()) return 0;
+  // q = floor(numerator * 2^scale / denominator) of 24 bits, or at the
+  // subnormals' fixed scale; then the remainder rounds it, ties to even.
+  const auto rounded = [&](int scale) {
+    const BigInt n = scale >= 0 ? numerator << scale : numerator;
+    const BigInt d = scale >= 0 ? denominator : denominator << -scale;
+    BigInt q = FloorDivide(n, d);
+    const int half = Compare((n - q * d) << 1, d);
+    if (half > 0 || (half == 0 && (q.Low64() & 1u) != 0)) q += 1;
+    return q;
+  };
+  int scale = 23 - (numerator.BitLength() - denominator.BitLength());
+  BigInt q = rounded(scale);
+  if (q.BitLength() < 24) q = rounded(++scale);
+  if (q.BitLength() > 24) {  // rounded up to the next power of two
+    q = q >> 1;
+    --scale;
+  }
+  if (23 - scale > 127) return std::numeric_limits<float>::infinity();
+  if (23 - scale < -126) {
+    scale = 149;
+    q = rounded(scale);
+  }
+  return std::ldexp(static_cast<float>(q.Low64()), -scale);
 }
 
 }  // namespace lampe

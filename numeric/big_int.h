@@ -88,5 +88,9 @@ class BigInt {
 // The 80-bit value nearest numerator / denominator, ties to even, for a
 // denominator > 0 and a ratio within the normal range (or zero).
 Extended NearestExtended(const BigInt& numerator, const BigInt& denominator);
+// The single nearest numerator / denominator, ties to even, for a
+// denominator > 0: 0 for a ratio that is not positive or below half the
+// smallest subnormal, infinity from the largest single plus half its unit.
+float NearestSingle(const BigInt& numerator, const BigInt& denominator);
 
 }  // namespace lampe

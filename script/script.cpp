@@ -152,7 +152,12 @@ ParsedLine ParseScriptLine(std::string_view line) {
     return {SetUnits{words[1] == "imperial"}, {}};
   }
   if (verb == "target") {
-    if (words.size() != 2) return Fail("expected 'target E' with the wanted illuminance E");
+    if (words.size() == 3 && (words[1] == "ppfd" || words[1] == "dli" || words[1] == "aim")) {
+      return {SolvePlane{std::string(words[1]), std::string(words[2])}, {}};
+    }
+    if (words.size() != 2) {
+      return Fail("expected 'target E' with the wanted illuminance E, or 'target ppfd|dli|aim X'");
+    }
     return {SetTarget{std::string(words[1])}, {}};
   }
   if (verb == "aim") {

@@ -29,6 +29,8 @@ struct ShowPlane { bool table; };  // "plane": the lit plane's figures; "plane t
 struct SetUnits { bool imperial; };
 struct SetTarget { std::string text; };  // the wanted illuminance, as typed
 struct SetAim { std::string degrees; };  // as typed
+// "target ppfd|dli|aim X": the power for a wanted figure of the lit plane.
+struct SolvePlane { std::string target; std::string wanted; };
 // A light source's key or a factor, and the photoperiod in hours, as typed;
 // `off` for none.
 struct SetPlants { bool on; std::string source; std::string hours; };
@@ -45,7 +47,7 @@ struct UseLuminaire {};  // the luminaire's lamp into the form, beside the cone
 
 using ScriptCommand =
     std::variant<Skip, MoveAngle, MoveDistance, Click, SetCone, TypeText, PressKey, PressEnter,
-                 Resize, Screenshot, Print, Copy, ShowPlane, SetUnits, SetTarget, SetAim, SetPlants, Export,
+                 Resize, Screenshot, Print, Copy, ShowPlane, SetUnits, SetTarget, SetAim, SetPlants, SolvePlane, Export,
                  OpenLuminaire, ShowLuminaire, UseLuminaire>;
 
 inline constexpr int kMaxClientSide = 10000;

@@ -250,6 +250,19 @@ TEST_F(Script, AimsTheLampAndLightsAGrowersPlants) {
       << object;
   EXPECT_EQ(output.str().substr(object.size() + 1).rfind("{\"rows\":[{\"distance\":\"0,1\",", 0), 0u);
 
+  // Backwards: the power for a PPFD wanted at the centre (the oracle's first
+  // plane target), then refusals that change nothing.
+  ASSERT_EQ(Run("units metric\ntype Edit6 90\nenter Edit6\nangle 50\ndistance 8\nplants sun\n"
+                "target ppfd 400\n"),
+            app::kScriptOk);
+  EXPECT_EQ(form().Edit5->Text(), "104,82458");
+  EXPECT_EQ(Run("target dli 0\nplants off\ntarget ppfd 400\naim 0\ntarget aim 10\n"), app::kScriptOk);
+  EXPECT_EQ(form().Edit5->Text(), "104,82458");
+  EXPECT_EQ(errors.str(),
+            "error: DLI voulue\u00A0: «\u00A00\u00A0» n'est pas un nombre plus grand que 0.\n"
+            "error: PPFD voulue\u00A0: aucune source de lumière n'est choisie.\n"
+            "error: Éclairement voulu au point visé\u00A0: la lampe n'est pas inclinée.\n");
+
   ASSERT_EQ(Run("type Edit5 60\nangle 50\nplane\naim 0\nplants off\nplane\n"), app::kScriptOk);
   const std::string both = output.str();
   ASSERT_EQ(Run("plane\n"), app::kScriptOk);

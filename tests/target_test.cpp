@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "calc/calculator.h"
+#include "calc/plane_targets.h"
 #include "numeric/exceptions.h"
 #include "numeric/format_settings.h"
 #include "numeric/decimal_text.h"
@@ -92,6 +93,51 @@ TEST_P(Targets, ThePowerForAWantedFigureIsTheOraclesAndRecalculatesAsReturnInThe
     EXPECT_EQ(window[Field::Edit7], WithSeparator(row[8], separator));
     EXPECT_EQ(window[Field::Edit8], WithSeparator(row[9], separator));
     EXPECT_EQ(window[Field::Edit9], WithSeparator(row[10], separator));
+  }
+}
+
+// The lit plane's targets: a PPFD or a DLI at the centre, an illuminance at
+// the aimed point; each refusal changes no field.
+TEST_P(Targets, ThePowerForAWantedPlaneFigureIsTheOracles) {
+  const char separator = GetParam();
+  const auto rows = LoadTable("plane_power_targets.tsv");
+  ASSERT_GE(rows.size(), 12u);
+  for (const auto& row : rows) {
+    SCOPED_TRACE(::testing::Message() << row[0] << ' ' << row[1] << ' ' << row[2] << ' ' << row[3] << " efficacy "
+                                      << row[4] << ' ' << row[5] << " k " << row[6] << " h " << row[7] << " α "
+                                      << row[8] << ' ' << row[9] << " = " << row[10]);
+    FakeWindow window;
+    Reach(window, {row[0] == "one-metre", row[1] == "cone", std::stoi(row[2]), std::stoi(row[3]), row[4]},
+          separator);
+    PlaneChoices choices;
+    choices.aim = AimOf(WithSeparator(row[8], separator), separator);
+    choices.plants = PlantsOf(WithSeparator(row[6], separator), WithSeparator(row[7], separator), separator);
+    ASSERT_TRUE(choices.aim && choices.plants);
+    const PlaneTarget target = row[5] == "ppfd" ? PlaneTarget::kPpfd : row[5] == "dli" ? PlaneTarget::kDli
+                                                                                        : PlaneTarget::kAim;
+    const Units units = row[9] == "imperial" ? Units::kImperial : Units::kMetric;
+    const std::string wanted = WithSeparator(row[10], separator);
+    const auto before = window.texts;
+    if (row[11] == "refused") {
+      EXPECT_THROW(PowerForPlaneTarget(window.calculator, window, target, wanted, choices, units), ERangeError);
+    } else {
+      EXPECT_EQ(PowerForPlaneTarget(window.calculator, window, target, wanted, choices, units),
+                WithSeparator(row[11], separator));
+    }
+    EXPECT_EQ(window.texts, before);
+  }
+  // A target without its choice.
+  FakeWindow window;
+  Reach(window, {false, true, 50, 8}, separator);
+  EXPECT_THROW(PowerForPlaneTarget(window.calculator, window, PlaneTarget::kPpfd, "400", {}, Units::kMetric),
+               ERangeError);
+  PlaneChoices down;
+  down.aim = AimOf("0", separator);
+  try {
+    PowerForPlaneTarget(window.calculator, window, PlaneTarget::kAim, "400", down, Units::kMetric);
+    ADD_FAILURE() << "an aim target without an aim";
+  } catch (const ERangeError& refusal) {
+    EXPECT_EQ(refusal.Message(), "Éclairement voulu au point visé\u00A0: la lampe n'est pas inclinée.");
   }
 }
 

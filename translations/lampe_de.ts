@@ -35,6 +35,10 @@
         <source>%1&#xa0;; %2</source>
         <translation>%1; %2</translation>
     </message>
+    <message>
+        <source>%1 n&apos;est pas un nombre plus grand que 0.</source>
+        <translation>%1 ist keine Zahl größer als 0.</translation>
+    </message>
 </context>
 <context>
     <name>Conversion</name>
@@ -334,6 +338,10 @@ Befehlszeile, 3 mit --strict, wenn das Skript eine Meldung gezeigt hat.
                        moyenne, puis la DLI sur HEURES (16 au départ, plus de
                        0 et au plus 24) ; SOURCE sun, fluorescent, hps, mh,
                        cmh4200 ou cmh3100 ; plants off les retire
+  target ppfd|dli X    mettre dans Edit5 la puissance qui donne la PPFD ou la
+                       DLI X au centre (après plants), et tout recalculer
+  target aim E         de même pour l&apos;éclairement E (lx, ou fc) au point visé
+                       (après aim)
 </source>
         <translation>  aim GRAD             die Lampe um GRAD (0 bis 89) aus der Normalen der
                        Ebene neigen, der Abstand bleibt der des Zielpunkts
@@ -348,6 +356,10 @@ Befehlszeile, 3 mit --strict, wenn das Skript eine Meldung gezeigt hat.
                        Beginn, mehr als 0 und höchstens 24); QUELLE sun,
                        fluorescent, hps, mh, cmh4200 oder cmh3100; plants off
                        nimmt sie weg
+  target ppfd|dli X    in Edit5 die Leistung setzen, die in der Mitte die PPFD
+                       oder DLI X ergibt (nach plants), und alles neu berechnen
+  target aim E         ebenso für die Beleuchtungsstärke E (lx oder fc) am
+                       Zielpunkt (nach aim)
 </translation>
     </message>
 </context>
@@ -851,6 +863,26 @@ Befehlszeile, 3 mit --strict, wenn das Skript eine Meldung gezeigt hat.
     <message>
         <source>Inclinaison&#xa0;: «&#xa0;%1&#xa0;» n&apos;est pas un nombre de 0 à 89 degrés.</source>
         <translation>Neigung: „%1“ ist keine Zahl von 0 bis 89 Grad.</translation>
+    </message>
+    <message>
+        <source>PPFD voulue</source>
+        <translation>Gewünschte PPFD</translation>
+    </message>
+    <message>
+        <source>DLI voulue</source>
+        <translation>Gewünschte DLI</translation>
+    </message>
+    <message>
+        <source>Éclairement voulu au point visé</source>
+        <translation>Gewünschte Beleuchtungsstärke am Zielpunkt</translation>
+    </message>
+    <message>
+        <source>aucune source de lumière n&apos;est choisie.</source>
+        <translation>keine Lichtquelle ist gewählt.</translation>
+    </message>
+    <message>
+        <source>la lampe n&apos;est pas inclinée.</source>
+        <translation>die Lampe ist nicht geneigt.</translation>
     </message>
 </context>
 <context>

@@ -35,6 +35,10 @@
         <source>%1&#xa0;; %2</source>
         <translation>%1; %2</translation>
     </message>
+    <message>
+        <source>%1 n&apos;est pas un nombre plus grand que 0.</source>
+        <translation>%1 is not a number greater than 0.</translation>
+    </message>
 </context>
 <context>
     <name>Conversion</name>
@@ -323,6 +327,10 @@ line or command line, 3 with --strict when the script showed a message.
                        moyenne, puis la DLI sur HEURES (16 au départ, plus de
                        0 et au plus 24) ; SOURCE sun, fluorescent, hps, mh,
                        cmh4200 ou cmh3100 ; plants off les retire
+  target ppfd|dli X    mettre dans Edit5 la puissance qui donne la PPFD ou la
+                       DLI X au centre (après plants), et tout recalculer
+  target aim E         de même pour l&apos;éclairement E (lx, ou fc) au point visé
+                       (après aim)
 </source>
         <translation>  aim DEGREES          tilt the lamp by DEGREES (0 to 89) from the plane&apos;s
                        normal, the distance staying that of the aimed point
@@ -336,6 +344,10 @@ line or command line, 3 with --strict when the script showed a message.
                        and the mean, then the DLI over HOURS (16 at first, more
                        than 0 and at most 24); SOURCE sun, fluorescent, hps,
                        mh, cmh4200 or cmh3100; plants off takes them away
+  target ppfd|dli X    put in Edit5 the power that gives the PPFD or the DLI X
+                       at the centre (after plants), and recalculate everything
+  target aim E         the same for the illuminance E (lx, or fc) at the aimed
+                       point (after aim)
 </translation>
     </message>
 </context>
@@ -839,6 +851,26 @@ line or command line, 3 with --strict when the script showed a message.
     <message>
         <source>Inclinaison&#xa0;: «&#xa0;%1&#xa0;» n&apos;est pas un nombre de 0 à 89 degrés.</source>
         <translation>Aim: “%1” is not a number from 0 to 89 degrees.</translation>
+    </message>
+    <message>
+        <source>PPFD voulue</source>
+        <translation>Wanted PPFD</translation>
+    </message>
+    <message>
+        <source>DLI voulue</source>
+        <translation>Wanted DLI</translation>
+    </message>
+    <message>
+        <source>Éclairement voulu au point visé</source>
+        <translation>Wanted illuminance at the aimed point</translation>
+    </message>
+    <message>
+        <source>aucune source de lumière n&apos;est choisie.</source>
+        <translation>no light source is chosen.</translation>
+    </message>
+    <message>
+        <source>la lampe n&apos;est pas inclinée.</source>
+        <translation>the lamp is not tilted.</translation>
     </message>
 </context>
 <context>

@@ -243,7 +243,11 @@ void TForm1::SliderFieldReturnPressed(QObject* Sender) {
 
 void TForm1::TargetFieldReturnPressed(QObject* Sender) {
   ShowNote({});
-  Edit5->SetText(Unit1State().PowerFor(*this, FieldOf(Sender)));
+  UseSolvedPower(Unit1State().PowerFor(*this, FieldOf(Sender)));
+}
+
+void TForm1::UseSolvedPower(const std::string& power) {
+  Edit5->SetText(power);
   announce_power_ = true;
   InputFieldReturnPressed(Edit5);
 }

@@ -62,6 +62,9 @@ class TForm1 : public TForm, public Ui::TForm1, public lampe::WindowOperations {
   // Return or Enter in Edit7, Edit8 or Edit9: the power field gets the power
   // that gives the typed figure, then Return in the power field.
   void TargetFieldReturnPressed(QObject* Sender);
+  // A power solved for elsewhere (the lit plane's targets) into the power
+  // field, then Return in it, as for a target field's.
+  void UseSolvedPower(const std::string& power);
 
   // Ctrl+Shift+C and the form's context menu: the results, as text, on the
   // clipboard. F1 and the menu: "À propos de lampe".

@@ -314,6 +314,10 @@ void PlaneWindow::SetPlants(const std::string& source_or_factor, const std::stri
   Follow();
 }
 
+void PlaneWindow::SolveFor(lampe::PlaneTarget target, const std::string& wanted) {
+  form_.UseSolvedPower(lampe::PowerForPlaneTarget(Unit1State(), form_, target, wanted, choices_, units_));
+}
+
 void PlaneWindow::ClearPlants() {
   choices_.plants.reset();
   Follow();

@@ -6,6 +6,7 @@
 
 #include "calc/beside_lamp.h"
 #include "calc/chosen_figures.h"
+#include "calc/plane_targets.h"
 #include "calc/cone_diagram.h"
 #include "calc/lit_plane.h"
 #include "forms/docked_panel.h"
@@ -48,6 +49,10 @@ class PlaneWindow : public forms::DockedPanel {
   void SetAim(const std::string& text);
   void SetPlants(const std::string& source_or_factor, const std::string& hours);
   void ClearPlants();
+  // The power that gives a wanted PPFD or DLI at the centre, or illuminance
+  // at the aimed point, as typed, into the form; refused with a message, and
+  // nothing changed, as the form's targets are.
+  void SolveFor(lampe::PlaneTarget target, const std::string& wanted);
   const lampe::PlaneChoices& Choices() const { return choices_; }
   // The aimed lamp's and the grower's figures, as the view's current.
   const std::vector<lampe::ChosenFigure>& Chosen() const { return chosen_; }

@@ -8,11 +8,14 @@ surface is nearest a typed one. It shares no code with the program.
 
     tests/tools/target_oracle.py --powers > tests/data/power_targets.tsv
     tests/tools/target_oracle.py --positions > tests/data/position_targets.tsv
+    tests/tools/target_oracle.py --plane-powers > tests/data/plane_power_targets.tsv
 """
 import math
 import struct
 import sys
 from fractions import Fraction
+
+import mpmath
 
 from photometry_oracle import (CENTI, DEGREE, DIVISOR, PI, cone_solid_angle, double, ext, float_to_str,
                                recalculate, round_binary, single, str_to_float)
@@ -228,7 +231,96 @@ def positions():
                          "beyond" if beyond else "within"]))
 
 
+def nearest_of_real(value):
+    """The 80-bit value nearest an mpmath real, settled at 60 and 90 digits."""
+    found = []
+    for digits in (60, 90):
+        with mpmath.workdps(digits):
+            man, exp = (+value())._mpf_[1:3]
+            found.append(ext(Fraction(man) * Fraction(2) ** exp))
+    assert found[0] == found[1]
+    return found[0]
+
+
+def plane_power(one_metre, cone, t1, t2, efficacy_text, kind, factor_text, hours_text, aim_text, imperial,
+                wanted_text):
+    """The power for a wanted PPFD or DLI at the centre, or illuminance at
+    the aimed point, of the lit plane (the intensity read back from its
+    field, the stored squared distance), or 'refused'."""
+    wanted = str_to_float(wanted_text)
+    efficacy = single(str_to_float(efficacy_text))
+    if wanted <= 0 or efficacy <= 0:
+        return "refused"
+    angle, omega, distance_sq = beam(one_metre, cone, t1, t2)
+    k = Fraction(factor_text.replace(",", "."))
+    hours = Fraction(hours_text.replace(",", "."))
+    aim = Fraction(aim_text.replace(",", "."))
+    per_lux = Fraction(145161, 1562500) if imperial else Fraction(1)
+    per_watt = (omega if cone else DIVISOR * angle / CENTI) / efficacy  # W per cd
+
+    def cos_aim():
+        return mpmath.cos(mpmath.mpf(aim.numerator) / aim.denominator * mpmath.pi / 180)
+
+    if kind == "aim":
+        def exact():
+            return mpmath.mpf(wanted.numerator) / wanted.denominator * mp_of(distance_sq / per_lux * per_watt) / cos_aim()
+        nearest = round_binary(nearest_of_real(exact), 24, -126)
+
+        def figure(intensity):
+            return nearest_of_real(lambda: mp_of(intensity * per_lux / distance_sq) * cos_aim())
+    else:
+        per_cd = k / distance_sq * (hours * 3600 / 10 ** 6 if kind == "dli" else 1)
+        nearest = round_binary(wanted / per_cd * per_watt, 24, -126)
+
+        def figure(intensity):
+            return ext(intensity * per_cd)
+    if nearest == 0 or nearest > FLT_MAX:
+        return "refused"
+    best = None
+    for power in (single_steps(nearest, -1), nearest, single_steps(nearest, 1)):
+        if power is None or not 0 < power <= FLT_MAX:
+            continue
+        intensity = result_for(power, efficacy, angle, omega, distance_sq, cone, "Edit8")
+        distance = abs(field_value(figure(intensity)) - wanted)
+        if best is None or distance < best[0]:
+            best = (distance, power)
+    return shortest_text(best[1])
+
+
+def mp_of(fraction):
+    return mpmath.mpf(fraction.numerator) / fraction.denominator
+
+
+# Scale, model, TrackBar1, TrackBar2, efficacy, target, factor, hours, aim, units, wanted.
+PLANE_POWER_CASES = [
+    ("fine", "model", 50, 8, "90", "ppfd", "0,0185", "16", "0", "metric", "400"),
+    ("fine", "cone", 50, 8, "90", "ppfd", "0,0122", "16", "0", "metric", "400"),
+    ("one-metre", "cone", 30, 0, "26,666666", "ppfd", "0,021", "18", "0", "metric", "650,5"),
+    ("fine", "cone", 120, 4, "120", "dli", "0,0141", "16", "0", "metric", "17"),
+    ("one-metre", "model", 90, 2, "150", "dli", "0,017", "12,5", "0", "metric", "30"),
+    ("fine", "cone", 7, 0, "683", "ppfd", "0,0154", "16", "0", "metric", "1E-30"),
+    ("one-metre", "cone", 35, 5, "90", "aim", "0,0185", "16", "35", "metric", "200"),
+    ("one-metre", "model", 35, 5, "90", "aim", "0,0185", "16", "35", "imperial", "20"),
+    ("fine", "cone", 60, 8, "60", "aim", "0,0185", "16", "89", "metric", "3"),
+    ("fine", "cone", 180, 8, "60", "aim", "0,0185", "16", "12,5", "metric", "1000"),
+    ("fine", "cone", 50, 8, "90", "ppfd", "0,0185", "16", "0", "metric", "1E40"),
+    ("fine", "cone", 50, 8, "90", "ppfd", "0,0185", "16", "0", "metric", "0"),
+    ("fine", "cone", 50, 8, "0", "aim", "0,0185", "16", "35", "metric", "5"),
+]
+
+
+def plane_powers():
+    print("scale\tmodel\tTrackBar1\tTrackBar2\tEdit6\ttarget\tfactor\thours\taim\tunits\twanted\tEdit5")
+    for case in PLANE_POWER_CASES:
+        scale, model, t1, t2, efficacy, kind, factor, hours, aim, units, wanted = case
+        power = plane_power(scale == "one-metre", model == "cone", t1, t2, efficacy, kind, factor, hours, aim,
+                            units == "imperial", wanted)
+        print("\t".join([scale, model, str(t1), str(t2), efficacy, kind, factor, hours, aim, units, wanted, power]))
+
+
 if __name__ == "__main__":
+    if sys.argv[1:] == ["--plane-powers"]:
+        sys.exit(plane_powers())
     if sys.argv[1:] == ["--powers"]:
         sys.exit(powers())
     if sys.argv[1:] == ["--positions"]:
