@@ -139,8 +139,9 @@ class Applier {
     const lampe::PlaneView& view = window.View();
     const bool json = format_ == lampe::OutputFormat::kJson;
     if (plane.table) {
-      output_ << (json ? lampe::PlaneTableJson(view)
-                       : lampe::TabSeparatedRows(lampe::PlaneTableRows(view, form_, window.Units())));
+      output_ << (json ? lampe::PlaneTableJson(view, window.ChosenTable())
+                       : lampe::TabSeparatedRows(
+                             lampe::PlaneTableRowsWith(view, window.ChosenTable(), form_, window.Units())));
     } else {
       output_ << lampe::PlaneLines(view, window.Chosen(), window.BesideLampLines(), form_, window.Units(),
                                    window.Wanted(), json);

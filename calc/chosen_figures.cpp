@@ -22,16 +22,11 @@ std::string JsonPair(const char* key, const std::string& text) { return JsonStri
 
 }  // namespace
 
-std::vector<ChosenFigure> ChosenFiguresOf(const CalculatorState& state, const WindowOperations& window,
-                                          Units units, const PlaneChoices& choices) {
+namespace {
+
+std::vector<ChosenFigure> ChosenAt(const PlaneInputs& inputs, const WindowOperations& window, Units units,
+                                   const PlaneChoices& choices) {
   std::vector<ChosenFigure> figures;
-  if (state.OpeningAngle == 0 || (!choices.Aimed() && !choices.plants)) return figures;
-  Extended intensity;
-  if (!TryStrToFloat(window.Text(Field::Edit8), DecimalSeparator(), intensity)) return figures;
-  const PlaneInputs inputs{state.OpeningAngle, state.DistanceSq,
-                           ph::Centimetres(window.Position(Slider::TrackBar2), state.DistanceStep,
-                                           state.DistanceOffset),
-                           intensity};
   if (choices.Aimed()) {
     const auto captions = AimCaptions(window, units);
     const auto texts = AimTexts(AimedSpotOf(inputs, *choices.aim, units));
@@ -53,6 +48,55 @@ std::vector<ChosenFigure> ChosenFiguresOf(const CalculatorState& state, const Wi
     }
   }
   return figures;
+}
+
+// The lit plane's inputs at the slider's distance, or nothing before the
+// first recalculation, without a choice or where the intensity's field
+// cannot be read.
+std::optional<PlaneInputs> InputsOf(const CalculatorState& state, const WindowOperations& window,
+                                    const PlaneChoices& choices) {
+  if (state.OpeningAngle == 0 || (!choices.Aimed() && !choices.plants)) return std::nullopt;
+  Extended intensity;
+  if (!TryStrToFloat(window.Text(Field::Edit8), DecimalSeparator(), intensity)) return std::nullopt;
+  return PlaneInputs{state.OpeningAngle, state.DistanceSq,
+                     ph::Centimetres(window.Position(Slider::TrackBar2), state.DistanceStep, state.DistanceOffset),
+                     intensity};
+}
+
+}  // namespace
+
+std::vector<ChosenFigure> ChosenFiguresOf(const CalculatorState& state, const WindowOperations& window,
+                                          Units units, const PlaneChoices& choices) {
+  const std::optional<PlaneInputs> inputs = InputsOf(state, window, choices);
+  return inputs ? ChosenAt(*inputs, window, units, choices) : std::vector<ChosenFigure>{};
+}
+
+std::vector<std::vector<ChosenFigure>> ChosenTableOf(const CalculatorState& state, const WindowOperations& window,
+                                                     int last_position, Units units, const PlaneChoices& choices) {
+  std::vector<std::vector<ChosenFigure>> rows;
+  std::optional<PlaneInputs> inputs = InputsOf(state, window, choices);
+  if (!inputs) return rows;
+  for (int p = 0; p <= last_position; ++p) {
+    inputs->distance_sq = ph::Square(ph::DistanceOf(p, state.DistanceStep, state.DistanceOffset));
+    inputs->centimetres = ph::Centimetres(p, state.DistanceStep, state.DistanceOffset);
+    rows.push_back(ChosenAt(*inputs, window, units, choices));
+  }
+  return rows;
+}
+
+std::vector<std::vector<std::string>> PlaneTableRowsWith(const PlaneView& view,
+                                                         const std::vector<std::vector<ChosenFigure>>& chosen,
+                                                         const Translator& translator, Units units) {
+  std::vector<std::vector<std::string>> rows = PlaneTableRows(view, translator, units);
+  if (chosen.size() + 1 != rows.size()) return rows;  // none chosen, or not of this table
+  for (std::size_t r = 0; r < rows.size(); ++r) {
+    const std::vector<ChosenFigure>& figures = chosen[r == 0 ? 0 : r - 1];
+    const auto at = rows[r].end() - 1;  // before "périmé"
+    std::vector<std::string> fields;
+    for (const ChosenFigure& f : figures) fields.push_back(r == 0 ? f.caption : f.text);
+    rows[r].insert(at, fields.begin(), fields.end());
+  }
+  return rows;
 }
 
 std::string PlaneLines(const PlaneView& view, const std::vector<ChosenFigure>& chosen, const std::string& beside,
@@ -77,15 +121,21 @@ std::string PlaneLines(const PlaneView& view, const std::vector<ChosenFigure>& c
   return object + ",\"stale\":[" + stale + "]}\n";
 }
 
-std::string PlaneTableJson(const PlaneView& view) {
+std::string PlaneTableJson(const PlaneView& view, const std::vector<std::vector<ChosenFigure>>& chosen) {
   std::string rows, stale;
-  for (const auto& row : view.table) {
+  for (std::size_t r = 0; r < view.table.size(); ++r) {
     std::string object;
-    for (int i = 0; i < kPlaneFigures; ++i) object += (i > 0 ? "," : "") + JsonPair(kPlaneKeys[i], row[i]);
+    for (int i = 0; i < kPlaneFigures; ++i) object += (i > 0 ? "," : "") + JsonPair(kPlaneKeys[i], view.table[r][i]);
+    if (chosen.size() == view.table.size()) {
+      for (const ChosenFigure& f : chosen[r]) object += "," + JsonPair(f.key, f.text);
+    }
     rows += (rows.empty() ? "{" : ",{") + object + "}";
   }
   for (int i = 0; view.out_of_date && i < kPlaneFigures; ++i) {
     if (TakesResults(i)) stale += (stale.empty() ? "" : ",") + JsonString(kPlaneKeys[i]);
+  }
+  for (const ChosenFigure& f : chosen.empty() || !view.out_of_date ? std::vector<ChosenFigure>{} : chosen[0]) {
+    if (f.takes_results) stale += (stale.empty() ? "" : ",") + JsonString(f.key);
   }
   return "{\"rows\":[" + rows + "],\"stale\":[" + stale + "]}\n";
 }

@@ -37,6 +37,16 @@ struct ChosenFigure {
 // recalculation or where the intensity's field cannot be read.
 std::vector<ChosenFigure> ChosenFiguresOf(const CalculatorState& state, const WindowOperations& window,
                                           Units units, const PlaneChoices& choices);
+// The same for each distance of the selected scale: the cone table's
+// columns beyond its six, a row a position.
+std::vector<std::vector<ChosenFigure>> ChosenTableOf(const CalculatorState& state, const WindowOperations& window,
+                                                     int last_position, Units units, const PlaneChoices& choices);
+
+// The cone table's rows (PlaneTableRows) with the chosen columns before the
+// last, "périmé", and the JSON of `plane table` with them too.
+std::vector<std::vector<std::string>> PlaneTableRowsWith(const PlaneView& view,
+                                                         const std::vector<std::vector<ChosenFigure>>& chosen,
+                                                         const Translator& translator, Units units);
 
 // The lit plane's figures as scripts print them: its six (and the wanted
 // distance), the luminaire's beside the cone (`beside`, lines already), then
@@ -46,6 +56,6 @@ std::vector<ChosenFigure> ChosenFiguresOf(const CalculatorState& state, const Wi
 std::string PlaneLines(const PlaneView& view, const std::vector<ChosenFigure>& chosen, const std::string& beside,
                        const Translator& translator, Units units, const std::string& wanted_text, bool json);
 // The cone table in JSON: {"rows":[{"distance":…,…},…],"stale":[…]}.
-std::string PlaneTableJson(const PlaneView& view);
+std::string PlaneTableJson(const PlaneView& view, const std::vector<std::vector<ChosenFigure>>& chosen);
 
 }  // namespace lampe

@@ -8,13 +8,17 @@
 
 #include <QAction>
 #include <QLabel>
+#include <QComboBox>
+#include <QLineEdit>
 #include <QRadioButton>
 #include <QTableWidget>
 #include <QTest>
 
 #include "tests/support/form_fixture.h"
 #include "numeric/exceptions.h"
+#include "forms/TEdit.h"
 #include "ui/cone_diagram_view.h"
+#include "ui/plane_choices.h"
 #include "ui/plane_window.h"
 
 namespace lampe::testing {
@@ -68,6 +72,62 @@ TEST_F(PlaneWindowTest, F3OpensItAndItFollowsEveryRecalculation) {
   }
   EXPECT_FALSE(plane.isVisible());
   EXPECT_FALSE(f.PlaneShown());
+}
+
+// The aim and the grower's light typed in the panel: their figures below
+// the lit plane's and as the table's further columns; a refused aim is put
+// back as it was; a wanted PPFD puts its power into the form.
+TEST_F(PlaneWindowTest, TheAimAndTheGrowersLightAddTheirFiguresAndColumns) {
+  TForm1& f = form();
+  PlaneWindow& plane = Opened();
+  plane.SetUnits(Units::kMetric);
+  f.Edit5->setText("60");
+  f.Edit6->setText("90");
+  f.TrackBar2->setValue(8);
+  f.TrackBar1->setValue(50);
+  PlaneChoicesPanel& panel = *plane.ChoicesPanel();
+  const auto shown = [&] {
+    int count = 0;
+    for (const TEdit* field : panel.FigureFields()) count += field->isVisibleTo(&plane) ? 1 : 0;
+    return count;
+  };
+  EXPECT_EQ(shown(), 0);
+  panel.AimField()->setText("35");
+  QTest::keyClick(panel.AimField(), Qt::Key_Return);
+  ASSERT_EQ(shown(), kAimFigures);
+  EXPECT_EQ(panel.FigureFields()[0]->text(), QStringLiteral("0,409576022144496"));  // 0,5 m × cos 35°, by mpmath
+  EXPECT_EQ(plane.Table()->columnCount(), kPlaneFigures + kAimFigures);
+  EXPECT_EQ(plane.Table()->horizontalHeaderItem(kPlaneFigures)->text(), QStringLiteral("Hauteur de la lampe (m)"));
+
+  panel.AimField()->setText("95");
+  QTest::keyClick(panel.AimField(), Qt::Key_Return);
+  EXPECT_EQ(panel.AimField()->text(), QStringLiteral("35"));
+  ASSERT_EQ(messages.size(), 1u);
+  EXPECT_EQ(messages[0], "Inclinaison\u00A0: «\u00A095\u00A0» n'est pas un nombre de 0 à 89 degrés.");
+  EXPECT_EQ(shown(), kAimFigures);
+
+  panel.SourceBox()->setCurrentIndex(1);  // sunlight
+  emit panel.SourceBox()->activated(1);
+  EXPECT_EQ(shown(), kAimFigures + kPlantFigures);
+  EXPECT_NE(plane.CsvFile().find("PPFD au centre (µmol·m⁻²·s⁻¹)"), std::string::npos);
+  panel.HoursField()->setText("25");
+  QTest::keyClick(panel.HoursField(), Qt::Key_Return);
+  EXPECT_EQ(panel.HoursField()->text(), QStringLiteral("16"));
+  EXPECT_EQ(messages.size(), 2u);
+
+  // 400 µmol·m⁻²·s⁻¹ of sunlight at the centre: the oracle's power.
+  panel.TargetField(PlaneTarget::kPpfd)->setText("400");
+  QTest::keyClick(panel.TargetField(PlaneTarget::kPpfd), Qt::Key_Return);
+  EXPECT_EQ(f.Edit5->text(), QStringLiteral("104,82458"));
+  EXPECT_EQ(messages.size(), 2u);
+
+  // Pointing down and no light source: the panel's figures and columns go.
+  panel.AimField()->setText("0");
+  QTest::keyClick(panel.AimField(), Qt::Key_Return);
+  panel.SourceBox()->setCurrentIndex(0);
+  emit panel.SourceBox()->activated(0);
+  EXPECT_EQ(shown(), 0);
+  EXPECT_EQ(plane.Table()->columnCount(), kPlaneFigures);
 }
 
 TEST_F(PlaneWindowTest, TheUnitSwitchGivesFeetAndFootCandles) {

@@ -884,6 +884,26 @@ Befehlszeile, 3 mit --strict, wenn das Skript eine Meldung gezeigt hat.
         <source>la lampe n&apos;est pas inclinée.</source>
         <translation>die Lampe ist nicht geneigt.</translation>
     </message>
+    <message>
+        <source>Inclinaison (°)</source>
+        <translation>Neigung (°)</translation>
+    </message>
+    <message>
+        <source>PPFD voulue (µmol·m⁻²·s⁻¹)</source>
+        <translation>Gewünschte PPFD (µmol·m⁻²·s⁻¹)</translation>
+    </message>
+    <message>
+        <source>DLI voulue (mol·m⁻²·j⁻¹)</source>
+        <translation>Gewünschte DLI (mol·m⁻²·d⁻¹)</translation>
+    </message>
+    <message>
+        <source>Éclairement voulu au point visé (lx)</source>
+        <translation>Gewünschte Beleuchtungsstärke am Zielpunkt (lx)</translation>
+    </message>
+    <message>
+        <source>Éclairement voulu au point visé (fc)</source>
+        <translation>Gewünschte Beleuchtungsstärke am Zielpunkt (fc)</translation>
+    </message>
 </context>
 <context>
     <name>PlaneWindow</name>
@@ -1001,6 +1021,26 @@ Befehlszeile, 3 mit --strict, wenn das Skript eine Meldung gezeigt hat.
     <message>
         <source>Céramique 3100 K</source>
         <translation>Keramik-Halogen-Metalldampf 3100 K</translation>
+    </message>
+    <message>
+        <source>Source de lumière</source>
+        <translation>Lichtquelle</translation>
+    </message>
+    <message>
+        <source>Facteur (µmol·m⁻²·s⁻¹ par lx)</source>
+        <translation>Faktor (µmol·m⁻²·s⁻¹ je lx)</translation>
+    </message>
+    <message>
+        <source>Photopériode (h)</source>
+        <translation>Photoperiode (h)</translation>
+    </message>
+    <message>
+        <source>Aucune</source>
+        <translation>Keine</translation>
+    </message>
+    <message>
+        <source>Facteur tapé</source>
+        <translation>Eingegebener Faktor</translation>
     </message>
 </context>
 <context>

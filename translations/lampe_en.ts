@@ -872,6 +872,26 @@ line or command line, 3 with --strict when the script showed a message.
         <source>la lampe n&apos;est pas inclinée.</source>
         <translation>the lamp is not tilted.</translation>
     </message>
+    <message>
+        <source>Inclinaison (°)</source>
+        <translation>Aim (°)</translation>
+    </message>
+    <message>
+        <source>PPFD voulue (µmol·m⁻²·s⁻¹)</source>
+        <translation>Wanted PPFD (µmol·m⁻²·s⁻¹)</translation>
+    </message>
+    <message>
+        <source>DLI voulue (mol·m⁻²·j⁻¹)</source>
+        <translation>Wanted DLI (mol·m⁻²·d⁻¹)</translation>
+    </message>
+    <message>
+        <source>Éclairement voulu au point visé (lx)</source>
+        <translation>Wanted illuminance at the aimed point (lx)</translation>
+    </message>
+    <message>
+        <source>Éclairement voulu au point visé (fc)</source>
+        <translation>Wanted illuminance at the aimed point (fc)</translation>
+    </message>
 </context>
 <context>
     <name>PlaneWindow</name>
@@ -989,6 +1009,26 @@ line or command line, 3 with --strict when the script showed a message.
     <message>
         <source>Céramique 3100 K</source>
         <translation>Ceramic metal halide 3100 K</translation>
+    </message>
+    <message>
+        <source>Source de lumière</source>
+        <translation>Light source</translation>
+    </message>
+    <message>
+        <source>Facteur (µmol·m⁻²·s⁻¹ par lx)</source>
+        <translation>Factor (µmol·m⁻²·s⁻¹ per lx)</translation>
+    </message>
+    <message>
+        <source>Photopériode (h)</source>
+        <translation>Photoperiod (h)</translation>
+    </message>
+    <message>
+        <source>Aucune</source>
+        <translation>None</translation>
+    </message>
+    <message>
+        <source>Facteur tapé</source>
+        <translation>Typed factor</translation>
     </message>
 </context>
 <context>

@@ -32,6 +32,7 @@
 #include "numeric/exceptions.h"
 #include "numeric/format_settings.h"
 #include "ui/cone_diagram_view.h"
+#include "ui/plane_choices.h"
 #include "ui/save_dialog.h"
 #include "ui/Unit1.h"
 
@@ -129,6 +130,9 @@ PlaneWindow::PlaneWindow(TForm1& form)
   }
   beside_->hide();
   layout->addWidget(beside_);
+  // The aim, the grower's light and the figures wanted backwards.
+  choices_panel_ = new PlaneChoicesPanel(*this, content);
+  layout->addWidget(choices_panel_);
 
   table_ = new QTableWidget(0, lampe::kPlaneFigures, content);
   table_->setObjectName("ConeTable");
@@ -276,7 +280,10 @@ void PlaneWindow::Retranslate() {
   }());
   wanted_caption_->setText(units_ == lampe::Units::kMetric ? tr("Éclairement voulu (lx)")
                                                 : tr("Éclairement voulu (fc)"));
+  choices_panel_->Retranslate(units_);
 }
+
+const lampe::Translator& PlaneWindow::Translator() const { return form_; }
 
 void PlaneWindow::SetUnits(lampe::Units units) {
   if (units == units_) return;
@@ -326,6 +333,7 @@ void PlaneWindow::ClearPlants() {
 void PlaneWindow::Follow() {
   view_ = views_.Of(Unit1State().State(), form_, form_.TrackBar2->maximum(), units_, wanted_);
   chosen_ = lampe::ChosenFiguresOf(Unit1State().State(), form_, units_, choices_);
+  chosen_table_ = lampe::ChosenTableOf(Unit1State().State(), form_, form_.TrackBar2->maximum(), units_, choices_);
   const bool stale = form_.Edit7->OutOfDate() || form_.Edit8->OutOfDate();
   view_.out_of_date = stale;
   for (int i = 0; i < lampe::kPlaneFigures; ++i) {
@@ -337,6 +345,13 @@ void PlaneWindow::Follow() {
                                         : forms::ToQString(lampe::WantedDistanceCaption(form_, units_, wanted_)));
   fields_.back()->SetText(view_.wanted_distance);
   fields_.back()->SetOutOfDate(stale);
+  // The six columns, then the chosen figures'.
+  const std::size_t chosen_columns = chosen_table_.empty() ? 0 : chosen_table_.front().size();
+  table_->setColumnCount(lampe::kPlaneFigures + static_cast<int>(chosen_columns));
+  QStringList labels;
+  for (const std::string& caption : lampe::PlaneCaptions(form_, units_)) labels << forms::ToQString(caption);
+  for (std::size_t c = 0; c < chosen_columns; ++c) labels << forms::ToQString(chosen_table_.front()[c].caption);
+  table_->setHorizontalHeaderLabels(labels);
   table_->setRowCount(static_cast<int>(view_.table.size()));
   for (int row = 0; row < table_->rowCount(); ++row) {
     const bool current = row == view_.current_row;
@@ -354,9 +369,22 @@ void PlaneWindow::Follow() {
       }
       table_->setItem(row, column, item);
     }
+    for (std::size_t c = 0; c < chosen_columns && static_cast<std::size_t>(row) < chosen_table_.size(); ++c) {
+      const lampe::ChosenFigure& figure = chosen_table_[row][c];
+      auto* item = new QTableWidgetItem(forms::ToQString(figure.text));
+      QFont font = item->font();
+      font.setBold(current);
+      item->setFont(font);
+      if (stale && figure.takes_results) {
+        item->setForeground(palette().color(QPalette::Disabled, QPalette::Text));
+        item->setData(Qt::AccessibleDescriptionRole, QCoreApplication::translate("TEdit", "périmé"));
+      }
+      table_->setItem(row, lampe::kPlaneFigures + static_cast<int>(c), item);
+    }
   }
   FitTable();
   FollowBesideLamp(stale);
+  choices_panel_->Show(chosen_, stale);
   // Drawn when seen, once for its width.
   diagram_->setVisible(!view_.rows.empty());
   diagram_->FiguresChanged();
@@ -385,7 +413,11 @@ void PlaneWindow::FollowBesideLamp(bool stale) {
 }
 
 std::string PlaneWindow::CsvFile() const {
-  return lampe::kUtf8Mark + lampe::PlaneTableCsv(view_, form_, units_, lampe::DecimalSeparator());
+  std::string csv = lampe::kUtf8Mark;
+  for (const auto& row : lampe::PlaneTableRowsWith(view_, chosen_table_, form_, units_)) {
+    csv += lampe::CsvRow(row, lampe::CsvDelimiter(lampe::DecimalSeparator()));
+  }
+  return csv;
 }
 
 std::string PlaneWindow::SvgText() const {

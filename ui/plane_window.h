@@ -20,6 +20,7 @@ class QTableWidget;
 class QImage;
 class QScrollArea;
 class ConeDiagramView;
+class PlaneChoicesPanel;
 class TForm1;
 
 // "Plan éclairé": a panel docked in the form's window, beside the form or
@@ -56,6 +57,12 @@ class PlaneWindow : public forms::DockedPanel {
   const lampe::PlaneChoices& Choices() const { return choices_; }
   // The aimed lamp's and the grower's figures, as the view's current.
   const std::vector<lampe::ChosenFigure>& Chosen() const { return chosen_; }
+  // The same at each distance of the table: its columns beyond the six.
+  const std::vector<std::vector<lampe::ChosenFigure>>& ChosenTable() const { return chosen_table_; }
+
+  // The language the form speaks, for the panel's own texts.
+  const lampe::Translator& Translator() const;
+  PlaneChoicesPanel* ChoicesPanel() const { return choices_panel_; }
 
   // The figures again, from the form's state and fields.
   void Follow();
@@ -99,6 +106,8 @@ class PlaneWindow : public forms::DockedPanel {
   std::string wanted_;
   lampe::PlaneChoices choices_;
   std::vector<lampe::ChosenFigure> chosen_;
+  std::vector<std::vector<lampe::ChosenFigure>> chosen_table_;
+  PlaneChoicesPanel* choices_panel_ = nullptr;
   lampe::PlaneViews views_;
   lampe::PlaneView view_;
   std::array<QLabel*, lampe::kPlaneFigures + 1> captions_{};
