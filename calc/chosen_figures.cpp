@@ -101,14 +101,8 @@ std::vector<std::vector<std::string>> PlaneTableRowsWith(const PlaneView& view,
 
 std::string PlaneLines(const PlaneView& view, const std::vector<ChosenFigure>& chosen, const std::string& beside,
                        const Translator& translator, Units units, const std::string& wanted_text, bool json) {
-  if (!json) {
-    std::string lines = PlaneFigureLines(view, translator, units, wanted_text) + beside;
-    const std::string stale = '\t' + translator.Translate(kOutOfDate);
-    for (const ChosenFigure& f : chosen) {
-      lines += f.caption + '\t' + f.text + (view.out_of_date && f.takes_results ? stale : "") + '\n';
-    }
-    return lines;
-  }
+  if (!json) return PlaneFigureLines(view, translator, units, wanted_text) + beside +
+                   ChosenLines(chosen, translator, view.out_of_date);
   std::string object = "{", stale;
   const auto add = [&](const char* key, const std::string& text, bool out_of_date) {
     object += (object.size() > 1 ? "," : "") + JsonPair(key, text);
@@ -119,6 +113,15 @@ std::string PlaneLines(const PlaneView& view, const std::vector<ChosenFigure>& c
   if (!wanted_text.empty()) add("wanted_distance", view.wanted_distance, view.out_of_date);
   for (const ChosenFigure& f : chosen) add(f.key, f.text, view.out_of_date && f.takes_results);
   return object + ",\"stale\":[" + stale + "]}\n";
+}
+
+std::string ChosenLines(const std::vector<ChosenFigure>& chosen, const Translator& translator, bool out_of_date) {
+  const std::string stale = '\t' + translator.Translate(kOutOfDate);
+  std::string lines;
+  for (const ChosenFigure& f : chosen) {
+    lines += f.caption + '\t' + f.text + (out_of_date && f.takes_results ? stale : "") + '\n';
+  }
+  return lines;
 }
 
 std::string PlaneTableJson(const PlaneView& view, const std::vector<std::vector<ChosenFigure>>& chosen) {

@@ -55,6 +55,10 @@ std::vector<std::vector<std::string>> PlaneTableRowsWith(const PlaneView& view,
 // with "stale" listing those out of date.
 std::string PlaneLines(const PlaneView& view, const std::vector<ChosenFigure>& chosen, const std::string& beside,
                        const Translator& translator, Units units, const std::string& wanted_text, bool json);
+// The chosen figures as `plane` writes them after the plane's own lines:
+// CAPTION<TAB>TEXT, with "périmé" a third field on those out of date.
+std::string ChosenLines(const std::vector<ChosenFigure>& chosen, const Translator& translator, bool out_of_date);
+
 // The cone table in JSON: {"rows":[{"distance":…,…},…],"stale":[…]}.
 std::string PlaneTableJson(const PlaneView& view, const std::vector<std::vector<ChosenFigure>>& chosen);
 

@@ -2,7 +2,8 @@
 // SPDX-License-Identifier: MIT
 // The page's address (web/share.js) on fragments made by mutating valid
 // ones: never a throw; a fragment is taken exactly when each of the six keys
-// stands once with a value in its range and nothing else does (an oracle of
+// stands once with a value in its range, the aim, or the source with the
+// hours, at most once in theirs, and nothing else does (an oracle of
 // its own, written from the address's rules, not from the parser); a taken
 // one makes the script of its state, and the state's fragment is the one
 // read, up to the order of its keys and the form of its numbers.
@@ -31,6 +32,7 @@ function generator(seed) {
 }
 
 const KEYS = ['angle', 'distance', 'scale', 'power', 'efficacy', 'cone'];
+const OPTIONAL = ['aim', 'source', 'hours'];
 const PIECES = ['0', '1', '7', '8', '9', '50', '180', '181', '006', '-1', '+2', '.5', '5.', '1e3', '1E-2', '2.5e+1',
   '', ' ', '%20', '&', '=', '#', '<b>', '"', 'é', '0x10', 'NaN', 'Infinity', '60', '90', '1..2', '1e', 'e5'];
 
@@ -42,14 +44,20 @@ function accepted(fragment) {
     const at = pair.indexOf('=');
     if (at < 0) return false;
     const key = pair.slice(0, at);
-    if (!KEYS.includes(key) || key in values) return false;
+    if (!(KEYS.includes(key) || OPTIONAL.includes(key)) || key in values) return false;
     values[key] = pair.slice(at + 1);
   }
   if (KEYS.some((key) => !(key in values))) return false;
   const whole = (text, low, high) => /^[0-9]{1,3}$/.test(text) && +text >= low && +text <= high;
   const number = (text) => /^[+-]?([0-9]+\.?[0-9]*|\.[0-9]+)([eE][+-]?[0-9]+)?$/.test(text);
+  const within = (text, low, high) => number(text) && +text >= low && +text <= high;
+  const lights = ['sun', 'fluorescent', 'hps', 'mh', 'cmh4200', 'cmh3100'];
+  const aim = !('aim' in values) || within(values.aim, 0, 89);
+  const light = ('source' in values) === ('hours' in values) && (!('source' in values) ||
+    ((lights.includes(values.source) || (number(values.source) && +values.source > 0)) &&
+     within(values.hours, 0, 24) && +values.hours > 0));
   return whole(values.angle, 7, 180) && whole(values.distance, 0, 8) && /^[01]$/.test(values.scale) &&
-    /^[01]$/.test(values.cone) && number(values.power) && number(values.efficacy);
+    /^[01]$/.test(values.cone) && number(values.power) && number(values.efficacy) && aim && light;
 }
 
 function mutate(random) {
@@ -62,11 +70,16 @@ function mutate(random) {
     pairs[4][1] = random.pick(['90', '26.666666', '1E1']);
     pairs[5][1] = String(random.below(2));
   }
+  if (random.below(3) === 0) pairs.push(['aim', random.pick(['35', '0', '89', '89.5', '12.25', '-1', ...PIECES])]);
+  if (random.below(3) === 0) {
+    pairs.push(['source', random.pick(['sun', 'hps', 'cmh3100', 'moon', '0.021', '0', ...PIECES])]);
+    if (random.below(4) !== 0) pairs.push(['hours', random.pick(['16', '24', '24.5', '0', '0.5', ...PIECES])]);
+  }
   for (let i = random.below(4); i > 0; --i) {
     const at = random.below(pairs.length);
     switch (random.below(5)) {
       case 0: pairs.splice(at, 1); break;                                  // a key missing
-      case 1: pairs.push([random.pick(KEYS), random.pick(PIECES)]); break; // one twice
+      case 1: pairs.push([random.pick(KEYS.concat(OPTIONAL)), random.pick(PIECES)]); break; // one twice
       case 2: pairs[at][0] = random.pick(['Angle', 'angle ', 'x', '']); break;
       case 3: pairs[at][1] += random.pick(PIECES); break;
       default: pairs.sort(() => random.next() - 0.5);                      // another order
@@ -96,9 +109,11 @@ function main() {
         lines[lines.length - 1] !== 'enter Edit5' || lines.includes('click') !== (state.scale === '1')) {
       throw new Error(`'${fragment}' made the script ${JSON.stringify(script)}`);
     }
-    const again = fragmentOf({ ...state, power: state.power.replace('.', ','), efficacy: state.efficacy.replace('.', ',') }, ',');
+    const commas = {};
+    for (const key of ['power', 'efficacy', ...OPTIONAL]) if (key in state) commas[key] = state[key].replace('.', ',');
+    const again = fragmentOf({ ...state, ...commas }, ',');
     const back = again === null ? null : parse(again);
-    if (back === null || KEYS.some((key) => back[key] !== state[key])) {
+    if (back === null || KEYS.concat(OPTIONAL).some((key) => back[key] !== state[key])) {
       throw new Error(`'${fragment}' written back as '${again}'`);
     }
   }

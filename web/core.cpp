@@ -15,8 +15,11 @@
 #include "script/script.h"
 #include "calc/beam_geometry.h"
 #include "calc/calculator.h"
+#include "calc/chosen_figures.h"
+#include "calc/plane_targets.h"
 #include "calc/field_reading.h"
 #include "calc/cone_diagram.h"
+#include "calc/delimited_text.h"
 #include "calc/lit_plane.h"
 #include "calc/photometric_file.h"
 #include "calc/photometry.h"
@@ -78,6 +81,7 @@ class PageWindow : public lampe::WindowOperations {
 lampe::Calculator calculator;
 PageWindow window(calculator);
 std::string result;
+lampe::PlaneChoices choices;  // the aim and the grower's light of the lit plane
 
 // Runs a handler; "" when it ran to its end, else the message to show.
 template <class Handler>
@@ -213,6 +217,11 @@ EMSCRIPTEN_KEEPALIVE const char* lampe_parse_script_line(const char* line) {
       return u.imperial ? "units\timperial" : "units\tmetric";
     }
     std::string operator()(const script::SetTarget& t) const { return "target\t" + t.text; }
+    std::string operator()(const script::SetAim& a) const { return "aim\t" + a.degrees; }
+    std::string operator()(const script::SetPlants& p) const {
+      return p.on ? "plants\ton\t" + p.source + "\t" + p.hours : "plants\toff";
+    }
+    std::string operator()(const script::SolvePlane& s) const { return "solve\t" + s.target + "\t" + s.wanted; }
     std::string operator()(const script::Export& e) const {
       return "export\t" + (e.picture.empty() ? "" : e.picture + "\t") + e.format + "\t" + e.file;
     }
@@ -254,8 +263,15 @@ EMSCRIPTEN_KEEPALIVE const char* lampe_plane_file(int format, int imperial, int 
   if (format != 0 && download != 0 && !lampe::DiagramExportable(view)) {
     result = "\t" + lampe::NothingToExport(window);
   } else {
-    result = format == 0 ? lampe::PlaneTableCsv(view, window, units, lampe::DecimalSeparator())
-                         : lampe::SvgOf(lampe::ConeDiagramOf(view, window, units));
+    if (format == 0) {
+      result.clear();
+      const auto chosen = lampe::ChosenTableOf(calculator.State(), window, last_position, units, choices);
+      for (const auto& row : lampe::PlaneTableRowsWith(view, chosen, window, units)) {
+        result += lampe::CsvRow(row, lampe::CsvDelimiter(lampe::DecimalSeparator()));
+      }
+    } else {
+      result = lampe::SvgOf(lampe::ConeDiagramOf(view, window, units));
+    }
   }
   return result.c_str();
 }
@@ -298,8 +314,73 @@ EMSCRIPTEN_KEEPALIVE const char* lampe_plane_lines(int table, int imperial, int 
                                                    const char* wanted, int out_of_date) {
   const lampe::Units units = UnitsOf(imperial);
   const lampe::PlaneView view = MarkedPlaneView(units, last_position, wanted, out_of_date);
-  result = table != 0 ? lampe::TabSeparatedRows(lampe::PlaneTableRows(view, window, units))
+  result = table != 0 ? lampe::TabSeparatedRows(lampe::PlaneTableRowsWith(
+                            view, lampe::ChosenTableOf(calculator.State(), window, last_position, units, choices),
+                            window, units))
                       : lampe::PlaneFigureLines(view, window, units, wanted);
+  return result.c_str();
+}
+
+// The lit plane's aim, as typed: "" where taken, else the message (nothing changed).
+EMSCRIPTEN_KEEPALIVE const char* lampe_plane_aim(const char* text) {
+  const std::optional<lampe::luminaire::Rational> aim = lampe::AimOf(text, lampe::DecimalSeparator());
+  result = aim ? std::string() : lampe::AimProblem(window, text);
+  if (aim) {
+    choices.aim_text = text;
+    choices.aim = aim;
+  }
+  return result.c_str();
+}
+
+// The grower's light source (a key or a factor) and photoperiod, or none
+// (`on` 0): "" where taken, else the message (nothing changed).
+EMSCRIPTEN_KEEPALIVE const char* lampe_plane_plants(int on, const char* source, const char* hours) {
+  result.clear();
+  if (on == 0) {
+    choices.plants.reset();
+    return result.c_str();
+  }
+  if (const std::optional<lampe::Plants> plants = lampe::PlantsOf(source, hours, lampe::DecimalSeparator())) {
+    choices.plants = plants;
+    choices.factor_text = source;
+    choices.hours_text = hours;
+  } else {
+    result = lampe::PlantsProblem(window, source, hours, lampe::DecimalSeparator());
+  }
+  return result.c_str();
+}
+
+// The chosen figures: lines CAPTION<TAB>TEXT[<TAB>périmé] as `plane` writes
+// them (table 0), or the cone table's further columns (1): a line of their
+// captions, then a line a row.
+EMSCRIPTEN_KEEPALIVE const char* lampe_plane_chosen(int table, int imperial, int last_position, int out_of_date) {
+  const lampe::Units units = UnitsOf(imperial);
+  result.clear();
+  if (table == 0) {
+    result = lampe::ChosenLines(lampe::ChosenFiguresOf(calculator.State(), window, units, choices), window,
+                                out_of_date != 0);
+    return result.c_str();
+  }
+  const auto rows = lampe::ChosenTableOf(calculator.State(), window, last_position, units, choices);
+  for (std::size_t r = 0; r <= rows.size() && !rows.empty(); ++r) {
+    const auto& figures = rows[r == 0 ? 0 : r - 1];
+    for (std::size_t i = 0; i < figures.size(); ++i) {
+      result += (i > 0 ? "\t" : "") + (r == 0 ? figures[i].caption : figures[i].text);
+    }
+    result += "\n";
+  }
+  return result.c_str();
+}
+
+// The power for a wanted PPFD (0) or DLI (1) at the centre, or illuminance
+// at the aimed point (2): its text, or a tab and the message.
+EMSCRIPTEN_KEEPALIVE const char* lampe_plane_solve(int target, const char* wanted, int imperial) {
+  try {
+    result = lampe::PowerForPlaneTarget(calculator, window, static_cast<lampe::PlaneTarget>(target), wanted, choices,
+                                        UnitsOf(imperial));
+  } catch (const std::exception& error) {
+    result = std::string("\t") + error.what();
+  }
   return result.c_str();
 }
 

@@ -579,6 +579,12 @@
       // The luminaire's plane below in these units, as the desktop's window follows them.
       unitsChanged: () => luminaire.refreshPlane(),
       beside: () => luminaire.besideLines(),
+      usePower: (power) => {
+        pageWindow.setText(FIELDS.indexOf('Edit5'), power);
+        announcer.powerFound = true;
+        trackBar2Changed();
+      },
+      choicesChanged: () => share && share.write(),
     });
     share = new window.LampeShare({
       separator,
@@ -588,6 +594,7 @@
         scale: core._lampe_distance_centimetres(0) >= 100 ? '1' : '0',
         power: edits[FIELDS.indexOf('Edit5')].value, efficacy: edits[FIELDS.indexOf('Edit6')].value,
         cone: controls.CheckBox1.input.checked ? '1' : '0',
+        ...plane.addressed(),
       }),
       file: (format, date) => core.UTF8ToString(core.ccall('lampe_photometric_file', 'number',
                                                          ['number', 'number', 'string'], [format, outOfDateFields(), date])),
@@ -770,6 +777,12 @@
           plane.setUnits(words[1] === 'imperial');
         } else if (verb === 'target') {
           plane.setWanted(words.slice(1).join('\t'));
+        } else if (verb === 'aim') {
+          plane.setAim(words[1]);
+        } else if (verb === 'plants') {
+          plane.setPlants(words[1] === 'on', words[2], words[3]);
+        } else if (verb === 'solve') {
+          plane.solve(['ppfd', 'dli', 'aim'].indexOf(words[1]), words[2]);
         } else if (verb === 'resize' || verb === 'screenshot' || verb === 'export' || verb === 'open' ||
                    verb === 'luminaire' || verb === 'use') {
           stderr += 'script:' + number + ': ' + verb + ' is not available in the page\n';

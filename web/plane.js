@@ -10,6 +10,11 @@
 
   const FIGURES = 6;
   const RESULT_FIGURES = [3, 4, 5];  // taken from the flux or the intensity
+  // The grower's light sources as scripts name them, in the menu's order.
+  const SOURCES = [['sun', 'Lumière du soleil'], ['fluorescent', 'Fluorescent blanc froid'],
+    ['hps', 'Sodium haute pression'], ['mh', 'Halogénures métalliques'], ['cmh4200', 'Céramique 4200 K'],
+    ['cmh3100', 'Céramique 3100 K']];
+  const TARGETS = ['ppfd', 'dli', 'aim'];
 
   // Imperial units where the locale's region measures in feet.
   function imperialByDefault(locale) {
@@ -27,9 +32,15 @@
     // maximum; stale(): whether the flux or the intensity is out of date;
     // showMessage(text): the page's message box; unitsChanged(): after a
     // switch of units; beside(): the lines of a measured luminaire set
-    // beside the cone, or ''.
-    constructor(core, { locale, lastPosition, stale, showMessage, unitsChanged = () => {}, beside = () => '' }) {
+    // beside the cone, or ''; usePower(text): a power solved for into the
+    // form, recalculated; choicesChanged(): after the aim or the light changed.
+    constructor(core, { locale, lastPosition, stale, showMessage, unitsChanged = () => {}, beside = () => '',
+      usePower = () => {}, choicesChanged = () => {} }) {
       this.core = core;
+      this.usePower = usePower;
+      this.choicesChanged = choicesChanged;
+      this.aim = '0';
+      this.plants = null;  // { source, hours } as typed
       this.lastPosition = lastPosition;
       this.stale = stale;
       this.showMessage = showMessage;
@@ -83,6 +94,7 @@
       this.besideList = element('dl', { id: 'plane-beside' });
       this.besideList.hidden = true;
       section.append(this.besideList);
+      section.append(this.buildChoices());
 
       this.table = element('table', { id: 'plane-table' });
       this.table.append(element('caption', {}, qsTranslate('Plane', 'Tableau du cône')));
@@ -122,6 +134,148 @@
       document.body.append(section);
       this.section = section;
       this.follow();
+    }
+
+    // The aim, the grower's light and the figures wanted backwards; then
+    // the figures they add.
+    buildChoices() {
+      const box = element('fieldset', { id: 'plane-choices' });
+      box.append(element('legend', { class: 'visually-hidden' }, qsTranslate('Plants', 'Source de lumière')));
+      const aim = numberField('plane-aim', (text) => this.setAim(text));
+      aim.label.textContent = qsTranslate('Plane', 'Inclinaison (°)');
+      aim.input.value = this.aim;
+      this.aimInput = aim.input;
+      const sourceRow = element('div', { class: 'plane-wanted' });
+      const sourceLabel = element('label', { for: 'plane-source' }, qsTranslate('Plants', 'Source de lumière'));
+      this.sourceBox = element('select', { id: 'plane-source' });
+      this.sourceBox.append(element('option', { value: '' }, qsTranslate('Plants', 'Aucune')),
+        ...SOURCES.map(([key, name]) => element('option', { value: key }, qsTranslate('Plants', name))),
+        element('option', { value: 'factor' }, qsTranslate('Plants', 'Facteur tapé')));
+      this.sourceBox.addEventListener('change', () => {
+        this.factorInput.disabled = this.sourceBox.value !== 'factor';
+        if (this.sourceBox.value !== 'factor' || this.factorInput.value !== '') this.applyPlants();
+      });
+      sourceRow.append(sourceLabel, this.sourceBox);
+      const factor = numberField('plane-factor', () => this.applyPlants());
+      factor.label.textContent = qsTranslate('Plants', 'Facteur (µmol·m⁻²·s⁻¹ par lx)');
+      this.factorInput = factor.input;
+      this.factorInput.disabled = true;
+      const hours = numberField('plane-hours', () => this.applyPlants());
+      hours.label.textContent = qsTranslate('Plants', 'Photopériode (h)');
+      hours.input.value = '16';
+      this.hoursInput = hours.input;
+      this.hoursTaken = '16';
+      this.factorTaken = '';
+      box.append(aim.row, sourceRow, factor.row, hours.row);
+      this.targetLabels = TARGETS.map((target, index) => {
+        const wanted = numberField('plane-wanted-' + target, (text) => this.solve(index, text));
+        box.append(wanted.row);
+        return wanted.label;
+      });
+      this.chosenList = element('dl', { id: 'plane-chosen' });
+      this.chosenList.hidden = true;
+      box.append(this.chosenList);
+      return box;
+    }
+
+    // An aim that is no number from 0 to 89 is refused, put back, and changes nothing.
+    setAim(text) {
+      const problem = this.core.UTF8ToString(this.core.ccall('lampe_plane_aim', 'number', ['string'], [text]));
+      if (problem !== '') {
+        this.aimInput.value = this.aim;
+        this.showMessage(problem);
+        return problem;
+      }
+      this.aim = text;
+      this.aimInput.value = text;
+      this.follow();
+      this.choicesChanged();
+      return '';
+    }
+
+    // The grower's light: a source's key or a typed factor, and the hours; `on` false for none.
+    setPlants(on, source = '', hours = '16') {
+      const problem = this.core.UTF8ToString(this.core.ccall('lampe_plane_plants', 'number',
+        ['number', 'string', 'string'], [on ? 1 : 0, source, hours]));
+      if (problem !== '') {
+        this.showMessage(problem);
+        return problem;
+      }
+      this.plants = on ? { source, hours } : null;
+      const preset = on && SOURCES.some(([key]) => key === source);
+      this.sourceBox.value = !on ? '' : preset ? source : 'factor';
+      this.factorInput.disabled = this.sourceBox.value !== 'factor';
+      if (on && !preset) this.factorInput.value = source;
+      if (on) this.hoursInput.value = hours;
+      this.factorTaken = this.factorInput.value;
+      this.hoursTaken = this.hoursInput.value;
+      this.follow();
+      this.choicesChanged();
+      return '';
+    }
+
+    applyPlants() {
+      const choice = this.sourceBox.value;
+      if (choice === '') {
+        this.setPlants(false);
+        return;
+      }
+      if (this.setPlants(true, choice === 'factor' ? this.factorInput.value : choice, this.hoursInput.value) !== '') {
+        this.factorInput.value = this.factorTaken;  // both as they were
+        this.hoursInput.value = this.hoursTaken;
+      }
+    }
+
+    // The power for a wanted PPFD (0), DLI (1) or aimed illuminance (2), into the form.
+    solve(target, text) {
+      const power = this.core.UTF8ToString(this.core.ccall('lampe_plane_solve', 'number',
+        ['number', 'string', 'number'], [target, text, this.imperial ? 1 : 0]));
+      if (power.startsWith('\t')) {
+        this.showMessage(power.slice(1));
+        return power.slice(1);
+      }
+      this.usePower(power);
+      return '';
+    }
+
+    // The chosen figures as `plane` writes them: CAPTION, TEXT and "périmé" where out of date.
+    chosenLines() {
+      return this.core.UTF8ToString(this.core.ccall('lampe_plane_chosen', 'number',
+        ['number', 'number', 'number', 'number'], [0, this.imperial ? 1 : 0, this.lastPosition(), this.stale() ? 1 : 0]));
+    }
+
+    followChosen() {
+      const lines = this.chosenLines().split('\n').filter((line) => line !== '').map((line) => line.split('\t'));
+      this.chosenList.hidden = lines.length === 0;
+      this.chosenList.replaceChildren(...lines.flatMap(([caption, text, stale], i) => {
+        const value = element('dd');
+        const output = element('output', { id: 'plane-chosen-' + i, 'aria-labelledby': 'plane-chosen-caption-' + i,
+                                           'aria-live': 'off' }, text);
+        this.markStale(output, stale !== undefined);
+        value.append(output);
+        return [element('dt', { id: 'plane-chosen-caption-' + i }, caption), value];
+      }));
+      const units = this.imperial ? 'fc' : 'lx';
+      const captions = [qsTranslate('Plane', 'PPFD voulue (µmol·m⁻²·s⁻¹)'), qsTranslate('Plane', 'DLI voulue (mol·m⁻²·j⁻¹)'),
+        units === 'fc' ? qsTranslate('Plane', 'Éclairement voulu au point visé (fc)')
+          : qsTranslate('Plane', 'Éclairement voulu au point visé (lx)')];
+      this.targetLabels.forEach((label, i) => { label.textContent = captions[i]; });
+    }
+
+    // The cone table's further columns: their captions, then a row a position.
+    chosenTable() {
+      const text = this.core.UTF8ToString(this.core.ccall('lampe_plane_chosen', 'number',
+        ['number', 'number', 'number', 'number'], [1, this.imperial ? 1 : 0, this.lastPosition(), 0]));
+      return text.split('\n').filter((line) => line !== '').map((line) => line.split('\t'));
+    }
+
+    // What the page's address holds of the choices: the aim where the lamp
+    // is aimed, the light source and the hours where chosen, as typed.
+    addressed() {
+      const state = {};
+      if (Number(this.aim.replace(',', '.')) !== 0) state.aim = this.aim;
+      if (this.plants) Object.assign(state, { source: this.plants.source, hours: this.plants.hours });
+      return state;
     }
 
     setUnits(imperial) {
@@ -181,12 +335,14 @@
       this.terms[FIGURES].textContent = view.wanted[0];
       this.values[FIGURES].textContent = view.wanted[1] || '';
       this.markStale(this.values[FIGURES], stale);
-      this.head.replaceChildren(...view.captions.map((caption) => element('th', { scope: 'col' }, caption)));
+      const chosen = this.chosenTable();
+      const extra = chosen.length > 0 ? chosen[0] : [];
+      this.head.replaceChildren(...view.captions.concat(extra).map((caption) => element('th', { scope: 'col' }, caption)));
       const body = this.table.tBodies[0];
       body.replaceChildren(...view.rows.map((row, index) => {
         const line = element('tr');
         if (index === view.currentRow) line.setAttribute('aria-current', 'true');
-        row.forEach((text, column) => {
+        row.concat(chosen.length > index + 1 ? chosen[index + 1] : []).forEach((text, column) => {
           const cell = element('td', {}, text);
           if (stale && RESULT_FIGURES.includes(column)) this.markStale(cell, true);
           line.append(cell);
@@ -195,6 +351,7 @@
       }));
       this.hasFigures = view.rows.length > 0 && view.current[0] !== '';
       this.followBeside();
+      this.followChosen();
       this.drawDiagram();
     }
 
@@ -248,7 +405,7 @@
       return this.core.UTF8ToString(this.core.ccall('lampe_plane_lines', 'number',
         ['number', 'number', 'number', 'string', 'number'],
         [table ? 1 : 0, this.imperial ? 1 : 0, this.lastPosition(), this.wanted, this.stale() ? 1 : 0])) +
-        (table ? '' : this.beside());
+        (table ? '' : this.beside() + this.chosenLines());
     }
 
     export(format) {

@@ -1,7 +1,9 @@
 // SPDX-FileCopyrightText: 2026 the lampe developers
 // SPDX-License-Identifier: MIT
 // The page's address holds its state, as the fragment
-// #angle=50&distance=3&scale=1&power=60&efficacy=90&cone=1: written once
+// #angle=50&distance=3&scale=1&power=60&efficacy=90&cone=1, with the lit
+// plane's aim (&aim=35) and grower's light (&source=hps&hours=16, the source
+// a light's key or a factor) where they are set: written once
 // the recalculations that ran to their end pause, read once at the start as the
 // script lines that make the same state. Also the page's visible actions:
 // share the link, and download the lamp as a photometric file.
@@ -9,6 +11,8 @@
   'use strict';
 
   const KEYS = ['angle', 'distance', 'scale', 'power', 'efficacy', 'cone'];
+  const OPTIONAL_KEYS = ['aim', 'source', 'hours'];
+  const SOURCES = ['sun', 'fluorescent', 'hps', 'mh', 'cmh4200', 'cmh3100'];
   const LONGEST = 200;  // far more than any state needs
   const STATUS_SHOWN_MS = 6000;  // a status over the page, long enough to read
   // What StrToFloat reads, with a point, and without the spaces it allows.
@@ -17,7 +21,8 @@
   const WRITE_DELAY = 250;  // ms after the last recalculation
 
   // The state a fragment (without its '#') describes, or null when it is
-  // malformed or out of range: every key once, no other, every value as its
+  // malformed or out of range: every key once, the optional ones at most
+  // once (the source and the hours together), no other, every value as its
   // key asks. Nothing in it is ever decoded or put into the page as HTML.
   function parse(fragment) {
     if (fragment.length > LONGEST) return null;
@@ -26,7 +31,8 @@
       const equals = pair.indexOf('=');
       if (equals < 0) return null;
       const key = pair.slice(0, equals), value = pair.slice(equals + 1);
-      if (!KEYS.includes(key) || Object.prototype.hasOwnProperty.call(state, key)) return null;
+      if (!KEYS.includes(key) && !OPTIONAL_KEYS.includes(key)) return null;
+      if (Object.prototype.hasOwnProperty.call(state, key)) return null;
       state[key] = value;
     }
     if (KEYS.some((key) => !(key in state))) return null;
@@ -34,6 +40,13 @@
     if (!inRange(state.angle, 7, 180) || !inRange(state.distance, 0, 8) ||
         !/^[01]$/.test(state.scale) || !/^[01]$/.test(state.cone) ||
         !NUMBER.test(state.power) || !NUMBER.test(state.efficacy)) {
+      return null;
+    }
+    const number = (text, low, high) => NUMBER.test(text) && Number(text) >= low && Number(text) <= high;
+    if ('aim' in state && !number(state.aim, 0, 89)) return null;
+    if (('source' in state) !== ('hours' in state)) return null;
+    if ('source' in state && (!(SOURCES.includes(state.source) || (number(state.source, 0, Infinity) &&
+        Number(state.source) > 0)) || !number(state.hours, 0, 24) || !(Number(state.hours) > 0))) {
       return null;
     }
     return state;
@@ -46,7 +59,13 @@
     const lines = ['type Edit5 ' + typed(state.power), 'type Edit6 ' + typed(state.efficacy)];
     if (state.scale !== shownScale) lines.push('click');
     lines.push(state.cone === '1' ? 'cone on' : 'cone off');
-    lines.push('angle ' + state.angle, 'distance ' + state.distance, 'enter Edit5');
+    lines.push('angle ' + state.angle, 'distance ' + state.distance);
+    if ('aim' in state) lines.push('aim ' + typed(state.aim));
+    if ('source' in state) {
+      lines.push('plants ' + (SOURCES.includes(state.source) ? state.source : typed(state.source)) + ' ' +
+                 typed(state.hours));
+    }
+    lines.push('enter Edit5');
     return lines.join('\n') + '\n';
   }
 
@@ -55,7 +74,11 @@
   function fragmentOf(state, separator) {
     const pointed = (text) => text.trim().replace(separator, '.');
     const written = Object.assign({}, state, { power: pointed(state.power), efficacy: pointed(state.efficacy) });
-    const fragment = KEYS.map((key) => key + '=' + written[key]).join('&');
+    for (const key of OPTIONAL_KEYS) {
+      if (key in state) written[key] = pointed(state[key]);
+    }
+    const fragment = KEYS.concat(OPTIONAL_KEYS.filter((key) => key in state))
+      .map((key) => key + '=' + written[key]).join('&');
     return parse(fragment) ? fragment : null;
   }
 

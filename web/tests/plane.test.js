@@ -5,7 +5,7 @@
 // its current row marked; the unit switch and the wanted illuminance by
 // mouse and keyboard; out-of-date marks; the files it downloads.
 const fs = require('fs');
-const { test, expect, openOn, openPage } = require('./support');
+const { test, expect, openOn, openPage, runDesktop } = require('./support');
 
 const SETUP = 'type Edit5 60\ntype Edit6 90\ndistance 4\nangle 50\nunits metric\n';
 
@@ -194,4 +194,37 @@ test('the table downloads as CSV and the diagram as SVG and PNG', async ({ brows
   expect(png.bytes.subarray(1, 4).toString('latin1')).toBe('PNG');
   expect(png.bytes.readUInt32BE(16)).toBe(1040);
   await context.close();
+});
+
+// The aim and the grower's light typed and chosen in the section: their
+// figures below the plane's as the desktop writes them, the table's further
+// columns; the address carries them, and a page opened at it shows the same.
+test('an aim and a light source by keyboard and menu, kept in the address', async ({ page }) => {
+  await openPage(page, 'fr-FR');
+  await page.evaluate((script) => window.lampe.run(script), SETUP);
+  await page.fill('#plane-aim', '35');
+  await page.press('#plane-aim', 'Enter');
+  await page.selectOption('#plane-source', 'hps');
+  await page.fill('#plane-hours', '12,5');
+  await page.press('#plane-hours', 'Enter');
+  const shown = await page.evaluate(() => [...document.querySelectorAll('#plane-chosen dt')]
+    .map((term) => term.textContent + '\t' + term.nextElementSibling.textContent).join('\n') + '\n');
+  const desktop = runDesktop(SETUP + 'aim 35\nplants hps 12,5\nplane\n', 'fr_FR.UTF-8').stdout;
+  expect(desktop.endsWith(shown)).toBe(true);
+  expect(shown.split('\n').length).toBe(1 + 10 + 8);
+  expect(await page.locator('#plane-table thead th').count()).toBe(6 + 10 + 8);
+  // A refused aim is put back, and said.
+  await page.fill('#plane-aim', '95');
+  await page.press('#plane-aim', 'Enter');
+  await expect(page.locator('#plane-aim')).toHaveValue('35');
+  await page.keyboard.press('Escape');
+  // The address, then a page opened at it.
+  await page.waitForFunction(() => window.location.hash.includes('source=hps'));
+  const hash = await page.evaluate(() => window.location.hash);
+  expect(hash).toContain('&aim=35&source=hps&hours=12.5');
+  const again = await page.context().newPage();
+  await again.goto(page.url());
+  await again.waitForSelector('body[data-ready="true"]');
+  const lines = await again.evaluate(() => window.lampe.run('plane\n').stdout);
+  expect(lines).toBe(desktop.slice(desktop.indexOf('Distance (m)')));
 });

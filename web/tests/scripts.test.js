@@ -101,6 +101,12 @@ for (const locale of LOCALES) {
         'target 500', 'plane', 'plane table', 'units imperial', 'plane', 'plane table', 'target abc', 'target -5',
         'click', 'cone on', 'angle 120', 'plane table', 'angle 180', 'plane', 'plane table', 'units metric',
         'type Edit5 abc', 'angle 33', 'plane', 'distance 2', 'plane'].join('\n') + '\n',
+      'the aimed lamp and the grower': ['type Edit5 60', 'type Edit6 90', 'distance 8', 'angle 50', 'units metric',
+        'aim 35', 'plants hps', 'plane', 'plane table', 'aim 95', 'plants moon', 'plants sun 25', 'plants 0' +
+        locale.separator + '021 12' + locale.separator + '5', 'plane', 'target ppfd 400', 'print', 'plane',
+        'target dli 20', 'print', 'target aim 200', 'print', 'plane', 'units imperial', 'aim 89', 'plane',
+        'plane table', 'target aim 0', 'plants off', 'target ppfd 10', 'aim 0', 'target aim 10', 'cone on',
+        'angle 180', 'aim 0' + locale.separator + '5', 'plane', 'type Edit5 abc', 'angle 33', 'plane'].join('\n') + '\n',
       'copy on both scales, both models': 'type Edit5 60\nangle 50\ndistance 4\ncopy\nclick\ncone on\ncopy\n' +
         'type Edit6 abc\nangle 60\ncopy\n',
       'bad input': badInput(locale.separator),
