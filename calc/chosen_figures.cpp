@@ -71,6 +71,13 @@ std::vector<ChosenFigure> ChosenFiguresOf(const CalculatorState& state, const Wi
   return inputs ? ChosenAt(*inputs, window, units, choices) : std::vector<ChosenFigure>{};
 }
 
+std::optional<drawing::Picture> AimedPictureOf(const CalculatorState& state, const WindowOperations& window,
+                                               Units units, const PlaneChoices& choices) {
+  const std::optional<PlaneInputs> inputs = InputsOf(state, window, choices);
+  if (!inputs || !choices.Aimed()) return std::nullopt;
+  return AimedSpotPictureOf(*inputs, *choices.aim, AimedSpotOf(*inputs, *choices.aim, units), window, units);
+}
+
 std::vector<std::vector<ChosenFigure>> ChosenTableOf(const CalculatorState& state, const WindowOperations& window,
                                                      int last_position, Units units, const PlaneChoices& choices) {
   std::vector<std::vector<ChosenFigure>> rows;

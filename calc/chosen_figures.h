@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "calc/aimed_lamp.h"
+#include "calc/aimed_picture.h"
 #include "calc/calculator.h"
 #include "calc/plant_light.h"
 #include "calc/window_operations.h"
@@ -37,6 +38,10 @@ struct ChosenFigure {
 // recalculation or where the intensity's field cannot be read.
 std::vector<ChosenFigure> ChosenFiguresOf(const CalculatorState& state, const WindowOperations& window,
                                           Units units, const PlaneChoices& choices);
+// The aimed lamp drawn at the slider's distance, where it is aimed.
+std::optional<drawing::Picture> AimedPictureOf(const CalculatorState& state, const WindowOperations& window,
+                                               Units units, const PlaneChoices& choices);
+
 // The same for each distance of the selected scale: the cone table's
 // columns beyond its six, a row a position.
 std::vector<std::vector<ChosenFigure>> ChosenTableOf(const CalculatorState& state, const WindowOperations& window,

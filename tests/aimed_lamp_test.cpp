@@ -6,11 +6,13 @@
 // exact value and its text under both separators; and the aims, factors and
 // photoperiods refused.
 #include "calc/aimed_lamp.h"
+#include "calc/aimed_picture.h"
 #include "calc/plant_light.h"
 
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <algorithm>
 #include <cstring>
 #include <fstream>
 #include <sstream>
@@ -105,6 +107,42 @@ TEST_P(AimedLamp, PpfdAndDliAreTheNearestToTheirRealFigures) {
     }
   }
   EXPECT_EQ(rows.size(), 56u);
+}
+
+// The picture puts each distance under its point and closes the spot's
+// outline only where it is an ellipse; every point lies within the frame.
+TEST(AimedLampPicture, TheSideViewAndTheSpotFromAbove) {
+  const struct {
+    float degrees;
+    const char* aim;
+    bool horizon;
+  } cases[] = {{30, "35", false}, {50, "70", true}, {120, "10", false}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.aim);
+    const PlaneInputs inputs{c.degrees * 3.14159265f / 180, 36, 600, StrToFloat("800", '.')};
+    const luminaire::Rational aim = *AimOf(c.aim, ',');
+    const AimedSpot spot = AimedSpotOf(inputs, aim, Units::kMetric);
+    ASSERT_EQ(spot.reaches_horizon, c.horizon);
+    const drawing::Picture picture = AimedSpotPictureOf(inputs, aim, spot, Untranslated(), Units::kMetric);
+    const auto texts = AimTexts(spot);
+    std::vector<std::string> labels;
+    for (const drawing::Label& label : picture.labels) labels.push_back(label.text);
+    for (const AimFigure f : {AimFigure::kAimOffset, AimFigure::kNearOffset}) {
+      EXPECT_NE(std::find(labels.begin(), labels.end(), texts[static_cast<int>(f)]), labels.end());
+    }
+    EXPECT_NE(std::find(labels.begin(), labels.end(), c.horizon ? "→ ∞" : texts[static_cast<int>(AimFigure::kFarOffset)]),
+              labels.end());
+    for (const drawing::Path& path : picture.paths) {
+      for (const auto& run : path.runs) {
+        for (const drawing::Point& p : run) {
+          EXPECT_TRUE(p.x >= 0 && p.x <= picture.width && p.y >= 0 && p.y <= picture.height) << p.x << ' ' << p.y;
+        }
+      }
+    }
+    const auto& outline = picture.paths[4].runs.front();  // the spot from above
+    const bool closed = outline.front().x == outline.back().x && outline.front().y == outline.back().y;
+    EXPECT_EQ(closed, !c.horizon);
+  }
 }
 
 TEST(AimedLampInputs, PresetsAndRefusals) {

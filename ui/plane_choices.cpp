@@ -12,6 +12,7 @@
 #include "forms/TEdit.h"
 #include "forms/text.h"
 #include "numeric/exceptions.h"
+#include "ui/picture_view.h"
 #include "ui/plane_window.h"
 
 namespace {
@@ -56,6 +57,10 @@ PlaneChoicesPanel::PlaneChoicesPanel(PlaneWindow& plane, QWidget* parent) : QWid
     grid->addWidget(captions_.back(), row, column);
     grid->addWidget(fields_.back(), row, column + 1);
   }
+  picture_ = new PictureView(this);
+  picture_->setObjectName("AimedSpot");
+  picture_->hide();
+  grid->addWidget(picture_, 4 + (kMostFigures + 1) / 2, 0, 1, 4);
   grid->setColumnStretch(4, 1);
   aim_before_ = aim_->text();
   hours_before_ = hours_->text();
@@ -131,6 +136,11 @@ void PlaneChoicesPanel::Retranslate(lampe::Units units) {
   }
   source_->addItem(QCoreApplication::translate("Plants", "Facteur tapé"));
   source_->setCurrentIndex(index < 0 ? 0 : index);
+}
+
+void PlaneChoicesPanel::ShowPicture(const std::optional<drawing::Picture>& picture) {
+  picture_->setVisible(picture.has_value());
+  if (picture) picture_->SetPicture(*picture);
 }
 
 void PlaneChoicesPanel::Show(const std::vector<lampe::ChosenFigure>& figures, bool stale) {

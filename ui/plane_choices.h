@@ -4,6 +4,7 @@
 
 #include <QWidget>
 #include <array>
+#include <optional>
 #include <vector>
 
 #include "calc/aimed_lamp.h"
@@ -16,6 +17,7 @@ class QLabel;
 class QLineEdit;
 class TEdit;
 class PlaneWindow;
+class PictureView;
 
 // The lit plane's choices: the aim of the lamp, the grower's light source
 // and photoperiod, the figures wanted backwards (a PPFD or DLI at the
@@ -30,6 +32,9 @@ class PlaneChoicesPanel : public QWidget {
   void Retranslate(lampe::Units units);
   // The aimed lamp's and the grower's figures, marked where out of date.
   void Show(const std::vector<lampe::ChosenFigure>& figures, bool stale);
+  // The aimed lamp's side view and spot, where it is aimed.
+  void ShowPicture(const std::optional<drawing::Picture>& picture);
+  PictureView* Picture() const { return picture_; }
 
   QLineEdit* AimField() const { return aim_; }
   QComboBox* SourceBox() const { return source_; }
@@ -55,4 +60,5 @@ class PlaneChoicesPanel : public QWidget {
   QString aim_before_, factor_before_, hours_before_;
   std::vector<QLabel*> captions_;
   std::vector<TEdit*> fields_;
+  PictureView* picture_ = nullptr;
 };

@@ -385,6 +385,7 @@ void PlaneWindow::Follow() {
   FitTable();
   FollowBesideLamp(stale);
   choices_panel_->Show(chosen_, stale);
+  choices_panel_->ShowPicture(lampe::AimedPictureOf(Unit1State().State(), form_, units_, choices_));
   // Drawn when seen, once for its width.
   diagram_->setVisible(!view_.rows.empty());
   diagram_->FiguresChanged();

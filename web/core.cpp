@@ -372,6 +372,14 @@ EMSCRIPTEN_KEEPALIVE const char* lampe_plane_chosen(int table, int imperial, int
   return result.c_str();
 }
 
+// The aimed lamp's side view and spot as SVG, "" where it is not aimed.
+EMSCRIPTEN_KEEPALIVE const char* lampe_plane_aimed_picture(int imperial) {
+  const std::optional<drawing::Picture> picture =
+      lampe::AimedPictureOf(calculator.State(), window, UnitsOf(imperial), choices);
+  result = picture ? drawing::SvgOf(*picture) : std::string();
+  return result.c_str();
+}
+
 // The power for a wanted PPFD (0) or DLI (1) at the centre, or illuminance
 // at the aimed point (2): its text, or a tab and the message.
 EMSCRIPTEN_KEEPALIVE const char* lampe_plane_solve(int target, const char* wanted, int imperial) {

@@ -174,7 +174,9 @@
       });
       this.chosenList = element('dl', { id: 'plane-chosen' });
       this.chosenList.hidden = true;
-      box.append(this.chosenList);
+      this.aimedPicture = element('div', { id: 'plane-aimed', role: 'img' });
+      this.aimedPicture.hidden = true;
+      box.append(this.chosenList, this.aimedPicture);
       return box;
     }
 
@@ -260,6 +262,14 @@
         units === 'fc' ? qsTranslate('Plane', 'Éclairement voulu au point visé (fc)')
           : qsTranslate('Plane', 'Éclairement voulu au point visé (lx)')];
       this.targetLabels.forEach((label, i) => { label.textContent = captions[i]; });
+      const svg = this.core.UTF8ToString(this.core.ccall('lampe_plane_aimed_picture', 'number', ['number'],
+        [this.imperial ? 1 : 0]));
+      this.aimedPicture.hidden = svg === '';
+      if (svg !== '') {
+        const drawn = new DOMParser().parseFromString(svg, 'image/svg+xml').documentElement;
+        this.aimedPicture.setAttribute('aria-label', drawn.querySelector('title').textContent);
+        this.aimedPicture.replaceChildren(document.importNode(drawn, true));
+      }
     }
 
     // The cone table's further columns: their captions, then a row a position.
