@@ -731,6 +731,26 @@ Befehlszeile, 3 mit --strict, wenn das Skript eine Meldung gezeigt hat.
 <context>
     <name>Page</name>
     <message>
+        <source>%1 ; %2</source>
+        <translation>%1; %2</translation>
+    </message>
+    <message>
+        <source>Faisceau de la lampe, ouverture %1 °</source>
+        <translation>Lichtkegel der Lampe, Öffnung %1°</translation>
+    </message>
+    <message>
+        <source>Faisceau de la lampe, effacé</source>
+        <translation>Lichtkegel der Lampe, gelöscht</translation>
+    </message>
+    <message>
+        <source>Menu</source>
+        <translation>Menü</translation>
+    </message>
+    <message>
+        <source>Ce navigateur n&apos;exécute pas WebAssembly&#xa0;: lampe ne peut pas calculer ici. Activez-le, ou ouvrez la page dans un navigateur récent.</source>
+        <translation>Dieser Browser führt kein WebAssembly aus: lampe kann hier nicht rechnen. Schalten Sie es ein, oder öffnen Sie die Seite in einem aktuellen Browser.</translation>
+    </message>
+    <message>
         <source>Le module des luminaires n&apos;a pas pu être chargé.</source>
         <translation>Das Modul der Leuchten konnte nicht geladen werden.</translation>
     </message>
@@ -1127,6 +1147,10 @@ Befehlszeile, 3 mit --strict, wenn das Skript eine Meldung gezeigt hat.
 </context>
 <context>
     <name>Share</name>
+    <message>
+        <source>Ce lien ne décrit pas un état de la lampe&#xa0;; la page démarre sans lui.</source>
+        <translation>Dieser Link beschreibt keinen Zustand der Lampe; die Seite startet ohne ihn.</translation>
+    </message>
     <message>
         <source>Partager et exporter</source>
         <translation>Teilen und exportieren</translation>

@@ -719,6 +719,26 @@ line or command line, 3 with --strict when the script showed a message.
 <context>
     <name>Page</name>
     <message>
+        <source>%1 ; %2</source>
+        <translation>%1; %2</translation>
+    </message>
+    <message>
+        <source>Faisceau de la lampe, ouverture %1 °</source>
+        <translation>Lamp beam, opening %1°</translation>
+    </message>
+    <message>
+        <source>Faisceau de la lampe, effacé</source>
+        <translation>Lamp beam, cleared</translation>
+    </message>
+    <message>
+        <source>Menu</source>
+        <translation>Menu</translation>
+    </message>
+    <message>
+        <source>Ce navigateur n&apos;exécute pas WebAssembly&#xa0;: lampe ne peut pas calculer ici. Activez-le, ou ouvrez la page dans un navigateur récent.</source>
+        <translation>This browser does not run WebAssembly: lampe cannot compute here. Turn it on, or open the page in a recent browser.</translation>
+    </message>
+    <message>
         <source>Le module des luminaires n&apos;a pas pu être chargé.</source>
         <translation>The luminaires&apos; module could not be loaded.</translation>
     </message>
@@ -1115,6 +1135,10 @@ line or command line, 3 with --strict when the script showed a message.
 </context>
 <context>
     <name>Share</name>
+    <message>
+        <source>Ce lien ne décrit pas un état de la lampe&#xa0;; la page démarre sans lui.</source>
+        <translation>This link does not describe a state of the lamp; the page starts without it.</translation>
+    </message>
     <message>
         <source>Partager et exporter</source>
         <translation>Share and export</translation>

@@ -589,13 +589,12 @@
     share = new window.LampeShare({
       separator,
       after: formElement,
-      state: () => ({
+      state: () => Object.assign({
         angle: String(controls.TrackBar1.value), distance: String(controls.TrackBar2.value),
         scale: core._lampe_distance_centimetres(0) >= 100 ? '1' : '0',
         power: edits[FIELDS.indexOf('Edit5')].value, efficacy: edits[FIELDS.indexOf('Edit6')].value,
         cone: controls.CheckBox1.input.checked ? '1' : '0',
-        ...plane.addressed(),
-      }),
+      }, plane.addressed()),
       file: (format, date) => core.UTF8ToString(core.ccall('lampe_photometric_file', 'number',
                                                          ['number', 'number', 'string'], [format, outOfDateFields(), date])),
       showMessage,
