@@ -4,11 +4,14 @@
 // recalculation in the same run: a sweep of the angle slider (each sweep in
 // a new window, as BM_TrackBar1Change has it) and one of the distance
 // slider, each move followed by the view of the lit plane and its table
-// (bench/plane.sh turns them into ratios with their limits).
+// (bench/plane.sh turns them into ratios with their limits); and a change of
+// the aim or of the grower's light source, with what the view then shows of
+// them (bench/choices.sh sets it against the distance slider's move).
 #include <benchmark/benchmark.h>
 
 #include <memory>
 
+#include "calc/chosen_figures.h"
 #include "calc/lit_plane.h"
 #include "numeric/format_settings.h"
 #include "tests/support/fake_window.h"
@@ -68,5 +71,31 @@ void BM_PlaneDistanceSweep(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_PlaneDistanceSweep)->ArgName("view")->Arg(0)->Arg(1);
+
+// Argument 0: the aim changed (35° and 36° in turn); 1: the light source
+// (sunlight and sodium in turn, the lamp aimed at 35°). Each change followed
+// by the figures, the table's columns and the picture the view shows.
+void BM_PlaneChoiceChange(benchmark::State& state) {
+  auto window = NewWindow();
+  window->form.trackbar1 = 50;
+  window->form.calculator.TrackBar1Change(window->form);
+  lampe::PlaneChoices choices;
+  choices.aim = lampe::AimOf("35", ',');
+  choices.plants = lampe::PlantsOf("sun", "16", ',');
+  bool other = false;
+  for (auto _ : state) {
+    other = !other;
+    if (state.range(0) == 0) {
+      choices.aim = lampe::AimOf(other ? "36" : "35", ',');
+    } else {
+      choices.plants = lampe::PlantsOf(other ? "hps" : "sun", "16", ',');
+    }
+    const lampe::CalculatorState& calculator = window->form.calculator.State();
+    benchmark::DoNotOptimize(lampe::ChosenFiguresOf(calculator, window->form, lampe::Units::kMetric, choices));
+    benchmark::DoNotOptimize(lampe::ChosenTableOf(calculator, window->form, 8, lampe::Units::kMetric, choices));
+    benchmark::DoNotOptimize(lampe::AimedPictureOf(calculator, window->form, lampe::Units::kMetric, choices));
+  }
+}
+BENCHMARK(BM_PlaneChoiceChange)->ArgName("plants")->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
