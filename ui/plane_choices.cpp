@@ -60,7 +60,7 @@ PlaneChoicesPanel::PlaneChoicesPanel(PlaneWindow& plane, QWidget* parent) : QWid
   picture_ = new PictureView(this);
   picture_->setObjectName("AimedSpot");
   picture_->hide();
-  grid->addWidget(picture_, 4 + (kMostFigures + 1) / 2, 0, 1, 4);
+  grid->addWidget(picture_, 4 + (kMostFigures + 1) / 2, 0, 1, 4, Qt::AlignLeft | Qt::AlignTop);
   grid->setColumnStretch(4, 1);
   aim_before_ = aim_->text();
   hours_before_ = hours_->text();
@@ -140,7 +140,11 @@ void PlaneChoicesPanel::Retranslate(lampe::Units units) {
 
 void PlaneChoicesPanel::ShowPicture(const std::optional<drawing::Picture>& picture) {
   picture_->setVisible(picture.has_value());
-  if (picture) picture_->SetPicture(*picture);
+  if (!picture) return;
+  picture_->SetPicture(*picture);
+  // At its own size: the panel scrolls, and a grid does not ask a picture
+  // its height for the width it gives.
+  picture_->setFixedSize(static_cast<int>(picture->width), static_cast<int>(picture->height));
 }
 
 void PlaneChoicesPanel::Show(const std::vector<lampe::ChosenFigure>& figures, bool stale) {
