@@ -2,7 +2,6 @@
 // SPDX-License-Identifier: MIT
 #include "calc/aimed_lamp.h"
 
-#include <cmath>
 #include <cstdint>
 #include <map>
 
@@ -27,16 +26,6 @@ Rational IlluminanceUnit(Units units) {
   return units == Units::kImperial ? Rational{145161, 1562500} : Rational{1, 1};
 }
 
-// A single exactly, at the precisions in use (within a unit below them).
-Approximation OfSingle(float x, int bits) {
-  int exponent = 0;
-  const auto mantissa = static_cast<std::uint64_t>(std::ldexp(std::frexp(x, &exponent), 24));
-  const int shift = bits + exponent - 24;
-  const BigInt m = BigInt::FromUnsigned(mantissa);
-  if (shift >= 0) return {m << shift, 0, bits};
-  return {m >> -shift, 1, bits};
-}
-
 Approximation Cube(const Approximation& x) { return x * x * x; }
 
 // The trigonometry of the aim and the half angle at one precision.
@@ -58,9 +47,7 @@ Terms TermsAt(float half, float distance_sq, const Rational& aim, int bits) {
     t.cos_aim = std::move(a.cosine);
     t.sin_aim = std::move(a.sine);
   }
-  int exponent = 0;
-  const auto mantissa = static_cast<std::uint64_t>(std::ldexp(std::frexp(half, &exponent), 24));
-  SineCosineOfDegrees h = SinCosRadians(mantissa, exponent - 24, bits);
+  SineCosineOfDegrees h = SinCosRadians(half, bits);
   t.cos_half = std::move(h.cosine);
   t.sin_half = std::move(h.sine);
   t.cos_near = t.cos_aim * t.cos_half + t.sin_aim * t.sin_half;

@@ -2,7 +2,6 @@
 // SPDX-License-Identifier: MIT
 #include "calc/plant_light.h"
 
-#include <cmath>
 #include <cstdint>
 
 #include "calc/typed_decimal.h"
@@ -86,9 +85,7 @@ PlantFigures PlantFiguresOf(const PlaneInputs& in, const Plants& plants, const s
                       intensity.denominator * plants.factor.denominator * distance_sq.numerator};
   const Rational dli{ppfd.numerator * plants.hours.numerator * BigInt(9),
                      ppfd.denominator * plants.hours.denominator * BigInt(2500)};
-  int exponent = 0;
-  const auto mantissa = static_cast<std::uint64_t>(std::ldexp(std::frexp(in.opening_angle / 2, &exponent), 24));
-  const auto half = [&](int bits) { return SinCosRadians(mantissa, exponent - 24, bits); };
+  const auto half = [&](int bits) { return SinCosRadians(in.opening_angle / 2, bits); };
   // At the centre 1, at the edge cos³(θ/2), the mean 2 cos²(θ/2) / (1 + cos(θ/2)),
   // the aimed point cos α: times I / d² lux.
   const auto centre = [](int bits) { return Exactly(1, bits); };

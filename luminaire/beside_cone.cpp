@@ -2,7 +2,6 @@
 // SPDX-License-Identifier: MIT
 #include "luminaire/beside_cone.h"
 
-#include <cmath>
 #include <cstdint>
 
 #include "numeric/approximation.h"
@@ -13,13 +12,6 @@ namespace {
 
 // A lux is 0.3048² foot-candles: 145161 / 1562500.
 const Rational kFootCandlesPerLux{145161, 1562500};
-
-void Decompose(float value, std::uint64_t& mantissa, int& exponent) {
-  int e = 0;
-  const float fraction = std::frexp(value, &e);  // exact
-  mantissa = static_cast<std::uint64_t>(std::ldexp(fraction, 24));
-  exponent = e - 24;
-}
 
 }  // namespace
 
@@ -47,9 +39,7 @@ BesideCone BesideConeOf(const Distribution& d, float opening_angle, float distan
 
   // Past 180° the cone lights the whole plane and has no edge.
   if (AbovePi(opening_angle)) return out;
-  int exponent = 0;
-  std::uint64_t mantissa = 0;
-  Decompose(opening_angle / 2, mantissa, exponent);  // θ/2, exactly
+  const float half = opening_angle / 2;  // exactly
 
   // S_j: the sum around the circle of the trapezoids of the values at γ_j,
   // 720 × unit times their mean.
@@ -68,7 +58,7 @@ BesideCone BesideConeOf(const Distribution& d, float opening_angle, float distan
 
   for (const int bits : kAttemptBits) {
     // γe = θ/2 in units of angle_unit degrees.
-    const Approximation radians{BigInt::FromUnsigned(mantissa) << (bits + exponent), 0, bits};
+    const Approximation radians = OfSingle(half, bits);
     const Approximation g = Quotient(radians * (BigInt(180) * d.angle_unit), PiApproximation(bits));
     // Where it lies among the file's angles, once that is decided.
     const auto above = [&](const BigInt& grid) { return (grid << bits) < g.value - g.error; };
@@ -94,7 +84,7 @@ BesideCone BesideConeOf(const Distribution& d, float opening_angle, float distan
     // The mean intensity at γe, times step × mean_den / scale.numerator.
     const Approximation mean = Exactly(sums[j] * step - d.gamma[j] * (sums[j + 1] - sums[j]), bits) +
                                g * (sums[j + 1] - sums[j]);
-    const SineCosineOfDegrees sc = SinCosRadians(mantissa, exponent, bits);
+    const SineCosineOfDegrees sc = SinCosRadians(half, bits);
     const Approximation cubed = mean * sc.cosine * sc.cosine * sc.cosine;
     const std::optional<Extended> edge =
         RoundedWhenDecided(cubed, d.scale.numerator * units.numerator * d2.denominator,

@@ -3,6 +3,7 @@
 #include "numeric/approximation.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <optional>
 #include <stdexcept>
@@ -132,6 +133,32 @@ SineCosineOfDegrees SinCosRadians(std::uint64_t mantissa, int exponent, int bits
   Approximation cosine{FromFixed(sc.cosine), error, bits};
   if (sc.cosine_negative) cosine.value = -cosine.value;
   return {sine, cosine};
+}
+
+namespace {
+
+// A single as mantissa × 2^exponent, exactly.
+void Decompose(float value, std::uint64_t& mantissa, int& exponent) {
+  mantissa = static_cast<std::uint64_t>(std::ldexp(std::frexp(value, &exponent), 24));
+  exponent -= 24;
+}
+
+}  // namespace
+
+SineCosineOfDegrees SinCosRadians(float radians, int bits) {
+  std::uint64_t mantissa = 0;
+  int exponent = 0;
+  Decompose(radians, mantissa, exponent);
+  return SinCosRadians(mantissa, exponent, bits);
+}
+
+Approximation OfSingle(float value, int bits) {
+  std::uint64_t mantissa = 0;
+  int exponent = 0;
+  Decompose(value, mantissa, exponent);
+  const BigInt m = BigInt::FromUnsigned(mantissa);
+  if (bits + exponent >= 0) return {m << (bits + exponent), 0, bits};
+  return {m >> -(bits + exponent), 1, bits};
 }
 
 std::optional<Extended> RoundedWhenDecided(const Approximation& a, const BigInt& numerator,

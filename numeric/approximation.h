@@ -49,6 +49,11 @@ struct SineCosineOfDegrees {
 SineCosineOfDegrees SinCosDegrees(const BigInt& numerator, const BigInt& denominator, int bits);
 // sin and cos of mantissa × 2^exponent radians, an angle in [0, 2).
 SineCosineOfDegrees SinCosRadians(std::uint64_t mantissa, int exponent, int bits);
+// The same of a single's radians, in [0, 2).
+SineCosineOfDegrees SinCosRadians(float radians, int bits);
+// A finite single >= 0 exactly (within a unit where it has more fraction
+// bits than `bits`).
+Approximation OfSingle(float value, int bits);
 
 // The 80-bit value nearest a × numerator / denominator (denominator > 0),
 // when every real of a's interval rounds to it; nothing otherwise.

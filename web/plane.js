@@ -247,16 +247,7 @@
     }
 
     followChosen() {
-      const lines = this.chosenLines().split('\n').filter((line) => line !== '').map((line) => line.split('\t'));
-      this.chosenList.hidden = lines.length === 0;
-      this.chosenList.replaceChildren(...lines.flatMap(([caption, text, stale], i) => {
-        const value = element('dd');
-        const output = element('output', { id: 'plane-chosen-' + i, 'aria-labelledby': 'plane-chosen-caption-' + i,
-                                           'aria-live': 'off' }, text);
-        this.markStale(output, stale !== undefined);
-        value.append(output);
-        return [element('dt', { id: 'plane-chosen-caption-' + i }, caption), value];
-      }));
+      this.fillList(this.chosenList, this.chosenLines(), 'plane-chosen');
       const units = this.imperial ? 'fc' : 'lx';
       const captions = [qsTranslate('Plane', 'PPFD voulue (µmol·m⁻²·s⁻¹)'), qsTranslate('Plane', 'DLI voulue (mol·m⁻²·j⁻¹)'),
         units === 'fc' ? qsTranslate('Plane', 'Éclairement voulu au point visé (fc)')
@@ -366,15 +357,21 @@
     }
 
     followBeside() {
-      const lines = this.beside().split('\n').filter((line) => line !== '').map((line) => line.split('\t'));
-      this.besideList.hidden = lines.length === 0;
-      this.besideList.replaceChildren(...lines.flatMap(([caption, text, stale], i) => {
+      this.fillList(this.besideList, this.beside(), 'plane-beside');
+    }
+
+    // Lines CAPTION<TAB>TEXT[<TAB>périmé] as the list's terms and figures
+    // (ids `prefix`-N and `prefix`-caption-N); the list hidden without any.
+    fillList(list, text, prefix) {
+      const lines = text.split('\n').filter((line) => line !== '').map((line) => line.split('\t'));
+      list.hidden = lines.length === 0;
+      list.replaceChildren(...lines.flatMap(([caption, figure, stale], i) => {
         const value = element('dd');
-        const output = element('output', { id: 'plane-beside-' + i, 'aria-labelledby': 'plane-beside-caption-' + i,
-                                           'aria-live': 'off' }, text);
+        const output = element('output', { id: prefix + '-' + i, 'aria-labelledby': prefix + '-caption-' + i,
+                                           'aria-live': 'off' }, figure);
         this.markStale(output, stale !== undefined);
         value.append(output);
-        return [element('dt', { id: 'plane-beside-caption-' + i }, caption), value];
+        return [element('dt', { id: prefix + '-caption-' + i }, caption), value];
       }));
     }
 
