@@ -20,10 +20,6 @@ constexpr const char* kPlaneKeys[kPlaneFigures] = {"distance", "diameter", "spot
 
 std::string JsonPair(const char* key, const std::string& text) { return JsonString(key) + ":" + JsonString(text); }
 
-}  // namespace
-
-namespace {
-
 std::vector<ChosenFigure> ChosenAt(const PlaneInputs& inputs, const WindowOperations& window, Units units,
                                    const PlaneChoices& choices) {
   std::vector<ChosenFigure> figures;

@@ -18,10 +18,8 @@
 namespace lampe {
 
 struct PlaneChoices {
-  std::string aim_text;  // as typed; "" or 0: pointing down
-  std::optional<luminaire::Rational> aim;
+  std::optional<luminaire::Rational> aim;  // degrees; none or 0: pointing down
   std::optional<Plants> plants;
-  std::string factor_text, hours_text;  // as typed (a source's key, or a factor)
 
   bool Aimed() const { return aim && !aim->numerator.IsZero(); }
 };

@@ -305,7 +305,6 @@ void PlaneWindow::SetWanted(const std::string& text) {
 void PlaneWindow::SetAim(const std::string& text) {
   const std::optional<lampe::luminaire::Rational> aim = lampe::AimOf(text, lampe::DecimalSeparator());
   if (!aim) throw lampe::ERangeError(lampe::AimProblem(form_, text));
-  choices_.aim_text = text;
   choices_.aim = aim;
   Follow();
 }
@@ -316,8 +315,6 @@ void PlaneWindow::SetPlants(const std::string& source_or_factor, const std::stri
     throw lampe::ERangeError(lampe::PlantsProblem(form_, source_or_factor, hours, lampe::DecimalSeparator()));
   }
   choices_.plants = plants;
-  choices_.factor_text = source_or_factor;
-  choices_.hours_text = hours;
   Follow();
 }
 

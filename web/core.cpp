@@ -325,10 +325,7 @@ EMSCRIPTEN_KEEPALIVE const char* lampe_plane_lines(int table, int imperial, int 
 EMSCRIPTEN_KEEPALIVE const char* lampe_plane_aim(const char* text) {
   const std::optional<lampe::luminaire::Rational> aim = lampe::AimOf(text, lampe::DecimalSeparator());
   result = aim ? std::string() : lampe::AimProblem(window, text);
-  if (aim) {
-    choices.aim_text = text;
-    choices.aim = aim;
-  }
+  if (aim) choices.aim = aim;
   return result.c_str();
 }
 
@@ -342,8 +339,6 @@ EMSCRIPTEN_KEEPALIVE const char* lampe_plane_plants(int on, const char* source, 
   }
   if (const std::optional<lampe::Plants> plants = lampe::PlantsOf(source, hours, lampe::DecimalSeparator())) {
     choices.plants = plants;
-    choices.factor_text = source;
-    choices.hours_text = hours;
   } else {
     result = lampe::PlantsProblem(window, source, hours, lampe::DecimalSeparator());
   }
