@@ -74,6 +74,15 @@ std::optional<drawing::Picture> AimedPictureOf(const CalculatorState& state, con
   return AimedSpotPictureOf(*inputs, *choices.aim, AimedSpotOf(*inputs, *choices.aim, units), window, units);
 }
 
+std::string PlaneSvg(const PlaneView& view, const CalculatorState& state, const WindowOperations& window,
+                     Units units, const PlaneChoices& choices) {
+  const ConeDiagram diagram = ConeDiagramOf(view, window, units);
+  const std::optional<drawing::Picture> aimed = AimedPictureOf(state, window, units, choices);
+  if (!aimed) return SvgOf(diagram);
+  return drawing::StackedSvg(SvgOf(diagram), diagram.width, diagram.height, drawing::SvgOf(*aimed), aimed->width,
+                             aimed->height);
+}
+
 std::vector<std::vector<ChosenFigure>> ChosenTableOf(const CalculatorState& state, const WindowOperations& window,
                                                      int last_position, Units units, const PlaneChoices& choices) {
   std::vector<std::vector<ChosenFigure>> rows;

@@ -9,6 +9,7 @@
 #include "calc/aimed_lamp.h"
 #include "calc/aimed_picture.h"
 #include "calc/calculator.h"
+#include "calc/cone_diagram.h"
 #include "calc/plant_light.h"
 #include "calc/window_operations.h"
 
@@ -39,6 +40,11 @@ std::vector<ChosenFigure> ChosenFiguresOf(const CalculatorState& state, const Wi
 // The aimed lamp drawn at the slider's distance, where it is aimed.
 std::optional<drawing::Picture> AimedPictureOf(const CalculatorState& state, const WindowOperations& window,
                                                Units units, const PlaneChoices& choices);
+
+// The lit plane's SVG file: the cone table's diagram, and below it the
+// aimed lamp's drawing where it is aimed.
+std::string PlaneSvg(const PlaneView& view, const CalculatorState& state, const WindowOperations& window,
+                     Units units, const PlaneChoices& choices);
 
 // The same for each distance of the selected scale: the cone table's
 // columns beyond its six, a row a position.

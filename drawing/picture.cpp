@@ -70,4 +70,18 @@ std::string SvgOf(const Picture& picture) {
   return svg + "</svg>\n";
 }
 
+std::string StackedSvg(const std::string& above, double above_width, double above_height, const std::string& below,
+                       double below_width, double below_height) {
+  // Each without its XML declaration, the second moved down by the first's height.
+  const auto body = [](const std::string& svg) { return svg.substr(svg.find("<svg")); };
+  std::string lower = body(below);
+  lower.insert(4, " y=\"" + SvgNumber(above_height) + "\"");
+  const std::string width = SvgNumber(above_width > below_width ? above_width : below_width);
+  const std::string height = SvgNumber(above_height + below_height);
+  return "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<svg xmlns=\"http://www.w3.org/2000/svg\" version=\"1.1\" width=\"" +
+         width + "\" height=\"" + height + "\" viewBox=\"0 0 " + width + " " + height + "\">\n" + body(above) + lower +
+         "</svg>\n";
+}
+
 }  // namespace drawing
+

@@ -55,6 +55,11 @@ const char* ColourOf(Ink ink);
 // The picture as an SVG 1.1 document, its labels as text.
 std::string SvgOf(const Picture& picture);
 
+// Two SVG documents (as SvgOf writes them) as one, the second below the
+// first, each at its own size.
+std::string StackedSvg(const std::string& above, double above_width, double above_height, const std::string& below,
+                       double below_width, double below_height);
+
 // A text made safe for XML's content and attributes.
 std::string XmlText(const std::string& text);
 // A coordinate with one decimal, the same whatever the C library's locale.

@@ -250,6 +250,23 @@ TEST_F(Script, AimsTheLampAndLightsAGrowersPlants) {
       << object;
   EXPECT_EQ(output.str().substr(object.size() + 1).rfind("{\"rows\":[{\"distance\":\"0,1\",", 0), 0u);
 
+  // The lit plane's SVG: its diagram, and the aimed lamp's drawing below it while aimed.
+  QTemporaryDir dir;
+  const std::string svg = dir.filePath("plane.svg").toStdString();
+  const auto svg_file = [&] {
+    QFile file(QString::fromStdString(svg));
+    EXPECT_TRUE(file.open(QIODevice::ReadOnly));
+    return file.readAll().toStdString();
+  };
+  ASSERT_EQ(Run("type Edit5 60\nenter Edit5\naim 35\nexport svg " + svg + "\n"), app::kScriptOk) << errors.str();
+  std::string drawn = svg_file();
+  EXPECT_NE(drawn.find("<title>La lampe inclinée et sa tache</title>"), std::string::npos);
+  EXPECT_NE(drawn.find("<svg y=\"460.0\" xmlns="), std::string::npos);
+  ASSERT_EQ(Run("aim 0\nexport svg " + svg + "\naim 35\n"), app::kScriptOk);
+  drawn = svg_file();
+  EXPECT_EQ(drawn.find("La lampe inclinée"), std::string::npos);
+  EXPECT_EQ(drawn.rfind("<?xml", 0), 0u);
+
   // Backwards: the power for a PPFD wanted at the centre (the oracle's first
   // plane target), then refusals that change nothing.
   ASSERT_EQ(Run("units metric\ntype Edit6 90\nenter Edit6\nangle 50\ndistance 8\nplants sun\n"

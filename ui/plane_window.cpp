@@ -419,7 +419,7 @@ std::string PlaneWindow::CsvFile() const {
 }
 
 std::string PlaneWindow::SvgText() const {
-  return lampe::SvgOf(lampe::ConeDiagramOf(view_, form_, units_));
+  return lampe::PlaneSvg(view_, Unit1State().State(), form_, units_, choices_);
 }
 
 QImage PlaneWindow::DiagramImage() const {

@@ -270,7 +270,7 @@ EMSCRIPTEN_KEEPALIVE const char* lampe_plane_file(int format, int imperial, int 
         result += lampe::CsvRow(row, lampe::CsvDelimiter(lampe::DecimalSeparator()));
       }
     } else {
-      result = lampe::SvgOf(lampe::ConeDiagramOf(view, window, units));
+      result = lampe::PlaneSvg(view, calculator.State(), window, units, choices);
     }
   }
   return result.c_str();
