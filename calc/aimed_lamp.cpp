@@ -19,11 +19,18 @@ Rational Times(const Rational& a, const Rational& b) {
   return {a.numerator * b.numerator, a.denominator * b.denominator};
 }
 
-// The lit plane's units: 1 ft = 0.3048 m, 1 fc = 1 lm/ft².
-Rational LengthUnit(Units units) { return units == Units::kImperial ? Rational{1250, 381} : Rational{1, 1}; }
-Rational AreaUnit(Units units) { return units == Units::kImperial ? Rational{1562500, 145161} : Rational{1, 1}; }
+// The lit plane's units: lengths in ft/m, areas in ft²/m², illuminances in m²/ft².
+Rational LengthUnit(Units units) {
+  if (units == Units::kMetric) return {1, 1};
+  return {BigInt(kFeetPerMetreNumerator), BigInt(kFeetPerMetreDenominator)};
+}
+Rational AreaUnit(Units units) {
+  if (units == Units::kMetric) return {1, 1};
+  return {BigInt(kSquareFeetPerSquareMetreNumerator), BigInt(kSquareFeetPerSquareMetreDenominator)};
+}
 Rational IlluminanceUnit(Units units) {
-  return units == Units::kImperial ? Rational{145161, 1562500} : Rational{1, 1};
+  const Rational area = AreaUnit(units);
+  return {area.denominator, area.numerator};
 }
 
 Approximation Cube(const Approximation& x) { return x * x * x; }

@@ -15,11 +15,6 @@ namespace lampe {
 namespace ph = photometry;
 namespace {
 
-// 1 ft = 0.3048 m = 381/1250 m exactly; 1 fc = 1 lm/ft² = 1562500/145161 lx.
-constexpr std::uint32_t kFeetPerMetreNumerator = 1250, kFeetPerMetreDenominator = 381;
-constexpr std::uint32_t kSquareFeetPerSquareMetreNumerator = 1562500;
-constexpr std::uint32_t kSquareFeetPerSquareMetreDenominator = 145161;
-
 // A product with a factor of any sign: the product of its magnitude, signed.
 Extended Signed(ElementaryProduct product) {
   const Extended factor = product.factor;

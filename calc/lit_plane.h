@@ -21,6 +21,11 @@ namespace lampe {
 
 enum class Units { kMetric, kImperial };  // m, m², lx; or ft, ft², fc
 
+// 1 ft = 0.3048 m = 381/1250 m exactly; 1 fc = 1 lm/ft² = 1562500/145161 lx.
+inline constexpr std::uint32_t kFeetPerMetreNumerator = 1250, kFeetPerMetreDenominator = 381;
+inline constexpr std::uint32_t kSquareFeetPerSquareMetreNumerator = 1562500;
+inline constexpr std::uint32_t kSquareFeetPerSquareMetreDenominator = 145161;
+
 // The six figures in the order the view lists them.
 enum class PlaneFigure { kDistance, kDiameter, kArea, kCentre, kEdge, kMean };
 inline constexpr int kPlaneFigures = 6;

@@ -39,8 +39,8 @@ std::string PowerForPlaneTarget(Calculator& calculator, const WindowOperations& 
   figure.denominator = d2.numerator;
   if (target == PlaneTarget::kAim) {
     if (units == Units::kImperial) {
-      figure.numerator = figure.numerator * BigInt(145161);
-      figure.denominator = figure.denominator * BigInt(1562500);
+      figure.numerator = figure.numerator * BigInt(kSquareFeetPerSquareMetreDenominator);
+      figure.denominator = figure.denominator * BigInt(kSquareFeetPerSquareMetreNumerator);
     }
     const luminaire::Rational aim = *choices.aim;
     figure.real = [aim](int bits) { return SinCosDegrees(aim.numerator, aim.denominator, bits).cosine; };
