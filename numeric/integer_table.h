@@ -24,14 +24,6 @@ class IntegerTable {
   std::size_t Columns() const { return columns_; }
 
   void Set(std::size_t row, std::size_t column, const BigInt& value);
-  void Set(std::size_t row, std::size_t column, std::int64_t value) {
-    const std::size_t i = row * columns_ + column;
-    if (IsSmall()) {
-      small_[i] = value;
-    } else {
-      big_[i] = value;
-    }
-  }
   // The first `count` values, row after row, times `factor`.
   void MultiplyFirst(std::size_t count, const BigInt& factor);
   BigInt At(std::size_t row, std::size_t column) const {
