@@ -9,6 +9,8 @@
 #include <stdexcept>
 #include <vector>
 
+#include "numeric/limb_division.h"
+
 namespace lampe {
 
 BigInt BigInt::FromLimbs(const std::uint32_t* limbs, int count) {
@@ -233,64 +235,6 @@ int Compare(const BigInt& a, const BigInt& b) {
   return a.negative_ ? -magnitudes : magnitudes;
 }
 
-namespace {
-
-// The quotient's limbs of u / v, for a divisor of two limbs or more: whether
-// the division leaves no remainder.
-bool DivideMagnitudes(const Limbs& u, const Limbs& v, Limbs& quotient) {
-  const std::size_t m = u.size(), n = v.size();
-  if (m < n) {
-    quotient.assign(std::size_t{0}, 0u);
-    return m == 0;
-  }
-  // Both normalised: the divisor's top bit set, the dividend one limb longer.
-  const int shift = std::countl_zero(v[n - 1]);
-  const auto shifted = [shift](const Limbs& x, std::size_t i) -> std::uint32_t {  // limb i of x << shift
-    const std::uint32_t low = i > 0 && shift > 0 ? x[i - 1] >> (32 - shift) : 0;
-    return i < x.size() ? static_cast<std::uint32_t>(x[i] << shift) | low : low;
-  };
-  Limbs un(m + 1, 0), vn(n, 0);
-  for (std::size_t i = 0; i <= m; ++i) un[i] = shifted(u, i);
-  for (std::size_t i = 0; i < n; ++i) vn[i] = shifted(v, i);
-  quotient.assign(m - n + 1, 0);
-  constexpr std::uint64_t kBase = std::uint64_t{1} << 32;
-  for (std::size_t j = m - n + 1; j-- > 0;) {
-    // The estimate from the top two limbs, at most two too large once
-    // checked against the third.
-    const std::uint64_t top = (std::uint64_t{un[j + n]} << 32) | un[j + n - 1];
-    std::uint64_t estimate = top / vn[n - 1], rest = top % vn[n - 1];
-    while (estimate >= kBase || estimate * vn[n - 2] > ((rest << 32) | un[j + n - 2])) {
-      --estimate;
-      rest += vn[n - 1];
-      if (rest >= kBase) break;
-    }
-    // Subtract estimate × divisor; a borrow out means it was one too large.
-    std::int64_t borrow = 0;
-    for (std::size_t i = 0; i < n; ++i) {
-      const std::uint64_t product = estimate * vn[i];
-      const std::int64_t t = std::int64_t{un[i + j]} - borrow - static_cast<std::int64_t>(product & 0xFFFFFFFFu);
-      un[i + j] = static_cast<std::uint32_t>(t);
-      borrow = static_cast<std::int64_t>(product >> 32) - (t >> 32);
-    }
-    const std::int64_t t = std::int64_t{un[j + n]} - borrow;
-    un[j + n] = static_cast<std::uint32_t>(t);
-    if (t < 0) {  // add the divisor back
-      --estimate;
-      std::uint64_t carry = 0;
-      for (std::size_t i = 0; i < n; ++i) {
-        const std::uint64_t sum = std::uint64_t{un[i + j]} + vn[i] + carry;
-        un[i + j] = static_cast<std::uint32_t>(sum);
-        carry = sum >> 32;
-      }
-      un[j + n] = static_cast<std::uint32_t>(un[j + n] + carry);
-    }
-    quotient[j] = static_cast<std::uint32_t>(estimate);
-  }
-  return std::all_of(un.begin(), un.begin() + static_cast<std::ptrdiff_t>(n), [](std::uint32_t limb) { return limb == 0; });
-}
-
-}  // namespace
-
 BigInt FloorDivide(const BigInt& a, const BigInt& b) {
   if (b.IsZero() || b.IsNegative()) throw std::domain_error("FloorDivide takes a positive divisor");
   BigInt quotient;
@@ -329,7 +273,13 @@ BigInt FloorDivide(const BigInt& a, const BigInt& b) {
 #endif
   // Longer divisors: a limb of the quotient at a time (Knuth's algorithm D,
   // TAOCP 4.3.1), each estimated from the leading limbs and corrected.
-  const bool exact = DivideMagnitudes(a.magnitude_, divisor, quotient.magnitude_);
+  const std::size_t m = a.magnitude_.size(), n = divisor.size();
+  bool exact = m == 0;
+  if (m >= n) {
+    Limbs scratch(m + 1 + n, 0);
+    quotient.magnitude_.assign(m - n + 1, 0);
+    exact = DivideLimbs(a.magnitude_.begin(), m, divisor.begin(), n, quotient.magnitude_.begin(), scratch.begin());
+  }
   quotient.negative_ = a.negative_;
   quotient.Trim();
   if (a.IsNegative() && !exact) quotient = quotient - BigInt(1);
