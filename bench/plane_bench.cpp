@@ -13,6 +13,7 @@
 
 #include "calc/chosen_figures.h"
 #include "calc/lit_plane.h"
+#include "numeric/fast_approximation.h"
 #include "numeric/format_settings.h"
 #include "tests/support/fake_window.h"
 
@@ -83,6 +84,7 @@ void BM_PlaneChoiceChange(benchmark::State& state) {
   choices.aim = lampe::AimOf("35", ',');
   choices.plants = lampe::PlantsOf("sun", "16", ',');
   bool other = false;
+  const std::uint64_t fallbacks = lampe::FastStepFallbacks();
   for (auto _ : state) {
     other = !other;
     if (state.range(0) == 0) {
@@ -91,10 +93,11 @@ void BM_PlaneChoiceChange(benchmark::State& state) {
       choices.plants = lampe::PlantsOf(other ? "hps" : "sun", "16", ',');
     }
     const lampe::CalculatorState& calculator = window->form.calculator.State();
-    benchmark::DoNotOptimize(lampe::ChosenFiguresOf(calculator, window->form, lampe::Units::kMetric, choices));
-    benchmark::DoNotOptimize(lampe::ChosenTableOf(calculator, window->form, 8, lampe::Units::kMetric, choices));
-    benchmark::DoNotOptimize(lampe::AimedPictureOf(calculator, window->form, lampe::Units::kMetric, choices));
+    benchmark::DoNotOptimize(lampe::ChosenViewOf(calculator, window->form, 8, lampe::Units::kMetric, choices));
   }
+  // The figures the quick first step left to the big integers, per change.
+  state.counters["fallbacks"] = benchmark::Counter(static_cast<double>(lampe::FastStepFallbacks() - fallbacks),
+                                                   benchmark::Counter::kAvgIterations);
 }
 BENCHMARK(BM_PlaneChoiceChange)->ArgName("plants")->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <array>
+#include <memory>
 #include <string>
 
 #include "calc/lit_plane.h"
@@ -49,11 +50,29 @@ struct AimedSpot {
 // π × half the length × half the width.
 AimedSpot AimedSpotOf(const PlaneInputs& inputs, const luminaire::Rational& aim_degrees, Units units);
 
+// The spots of one aim and one opening angle at any distance and intensity,
+// as a cone table lists them: the trigonometry worked out once for them all.
+class AimedSpots {
+ public:
+  AimedSpots(float opening_angle, const luminaire::Rational& aim_degrees);
+  ~AimedSpots();
+  AimedSpots(AimedSpots&&) noexcept;
+  AimedSpots& operator=(AimedSpots&&) noexcept;
+
+  AimedSpot Of(float distance_sq, Extended intensity, Units units) const;
+
+ private:
+  struct Angles;
+  std::unique_ptr<Angles> angles_;
+  bool reaches_horizon_ = false, near_beyond_ = false;
+};
+
 // FloatToStr of each figure; "∞" for those at the horizon (the far edge's
 // illuminance 0), "-∞" for a near edge beyond it.
 std::array<std::string, kAimFigures> AimTexts(const AimedSpot& spot);
 
 // The captions, with their units, in the translator's language.
+std::string AimCaption(const Translator& translator, Units units, AimFigure figure);
 std::array<std::string, kAimFigures> AimCaptions(const Translator& translator, Units units);
 
 // The aim typed as `text` in degrees, exactly, or nothing where it is not a

@@ -3,6 +3,7 @@
 #include "calc/aimed_picture.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 namespace lampe {
@@ -16,7 +17,8 @@ double ToDouble(Extended value) { return static_cast<double>(value); }
 }  // namespace
 
 drawing::Picture AimedSpotPictureOf(const PlaneInputs& inputs, const luminaire::Rational& aim_degrees,
-                                    const AimedSpot& spot, const Translator& translator, Units units) {
+                                    const AimedSpot& spot, const std::array<std::string, kAimFigures>& texts,
+                                    const Translator& translator, Units units) {
   using drawing::Ink;
   using drawing::Point;
   drawing::Picture picture;
@@ -24,7 +26,7 @@ drawing::Picture AimedSpotPictureOf(const PlaneInputs& inputs, const luminaire::
   picture.height = kSideHeight + kTopHeight;
   picture.title = translator.Translate(LAMPE_TRANSLATABLE("Plane", "La lampe inclinée et sa tache"));
   const auto value = [&](AimFigure f) { return ToDouble(spot.value[static_cast<int>(f)]); };
-  const auto text = [&](AimFigure f) { return AimTexts(spot)[static_cast<int>(f)]; };
+  const auto text = [&](AimFigure f) -> const std::string& { return texts[static_cast<int>(f)]; };
   const double aim = ToDouble(NearestExtended(aim_degrees.numerator, aim_degrees.denominator)) * kPi / 180;
   const double half = static_cast<double>(inputs.opening_angle) / 2;
   const double h = value(AimFigure::kHeight);
@@ -76,31 +78,33 @@ drawing::Picture AimedSpotPictureOf(const PlaneInputs& inputs, const luminaire::
   // From above: the cone's cut of the plane, |y| = √((x sin α + h cos α)² / cos²(θ/2) − x² − h²)
   // for x along the aim, drawn over what the side view shows.
   const double top = kSideHeight, middle = top + kTopHeight / 2;
-  const double ca = std::cos(aim), sa = std::sin(aim), cb = std::cos(half);
+  const double ca = std::cos(aim), sa = std::sin(aim), cb = std::cos(half), inverse_cb2 = 1 / (cb * cb);
   const auto half_width = [&](double x) {
     const double along = x * sa + h * ca;
-    const double squared = along > 0 ? along * along / (cb * cb) - x * x - h * h : -1;
+    const double squared = along > 0 ? along * along * inverse_cb2 - x * x - h * h : -1;
     return squared > 0 ? std::sqrt(squared) : 0.0;
   };
   const double from = spot.near_beyond ? left : near, to = spot.reaches_horizon ? right : far;
-  double widest = 0;
-  constexpr int kSamples = 400;
-  std::vector<Point> upper, lower;
-  for (int i = 0; i <= kSamples; ++i) {
-    const double x = from + (to - from) * i / kSamples;
-    widest = std::max(widest, half_width(x));
-  }
+  // Denser towards the ends, where the outline turns.
+  constexpr int kSamples = 128;
+  static const std::array<double, kSamples + 1> kAlong = [] {
+    std::array<double, kSamples + 1> along;
+    for (int i = 0; i <= kSamples; ++i) along[i] = (1 - std::cos(kPi * i / kSamples)) / 2;
+    return along;
+  }();
+  std::array<double, kSamples + 1> widths;
+  for (int i = 0; i <= kSamples; ++i) widths[i] = half_width(from + (to - from) * kAlong[i]);
+  const double widest = *std::max_element(widths.begin(), widths.end());
   const double across = std::min(scale, (kTopHeight / 2 - kMargin / 2) / std::max(widest, 1e-12));
+  // Along the upper half, then back along the lower.
+  std::vector<Point> outline(2 * (kSamples + 1));
   for (int i = 0; i <= kSamples; ++i) {
-    const double x = from + (to - from) * i / kSamples;
-    const double y = half_width(x) * across;
-    upper.push_back({x_of(x), middle - y});
-    lower.push_back({x_of(x), middle + y});
+    const double x = x_of(from + (to - from) * kAlong[i]), y = widths[i] * across;
+    outline[i] = {x, middle - y};
+    outline[outline.size() - 1 - i] = {x, middle + y};
   }
-  std::reverse(lower.begin(), lower.end());
-  upper.insert(upper.end(), lower.begin(), lower.end());
-  if (!spot.near_beyond && !spot.reaches_horizon) upper.push_back(upper.front());
-  picture.paths.push_back({{upper}, Ink::kFirst, 1.5, false});
+  if (!spot.near_beyond && !spot.reaches_horizon) outline.push_back(outline.front());
+  picture.paths.push_back({{std::move(outline)}, Ink::kFirst, 1.5, false});
   picture.paths.push_back({{{{0, middle}, {kWidth, middle}}}, Ink::kGrid, 1, true});
   picture.paths.push_back({{{{x_of(0) - 5, middle - 5}, {x_of(0) + 5, middle + 5}},
                             {{x_of(0) - 5, middle + 5}, {x_of(0) + 5, middle - 5}}},
@@ -108,10 +112,9 @@ drawing::Picture AimedSpotPictureOf(const PlaneInputs& inputs, const luminaire::
   picture.paths.push_back({{{{x_of(target) - 4, middle}, {x_of(target) + 4, middle}},
                             {{x_of(target), middle - 4}, {x_of(target), middle + 4}}},
                            Ink::kBeam, 1.5, false});
-  const auto captions = AimCaptions(translator, units);
-  picture.labels.push_back({{kMargin / 2, top + 18}, captions[static_cast<int>(AimFigure::kWidth)] + " " +
+  picture.labels.push_back({{kMargin / 2, top + 18}, AimCaption(translator, units, AimFigure::kWidth) + " " +
                                                          text(AimFigure::kWidth), Ink::kQuiet});
-  picture.labels.push_back({{kMargin / 2, top + kTopHeight - 6}, captions[static_cast<int>(AimFigure::kArea)] +
+  picture.labels.push_back({{kMargin / 2, top + kTopHeight - 6}, AimCaption(translator, units, AimFigure::kArea) +
                                                                      " " + text(AimFigure::kArea), Ink::kQuiet});
   return picture;
 }

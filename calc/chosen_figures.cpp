@@ -20,31 +20,57 @@ constexpr const char* kPlaneKeys[kPlaneFigures] = {"distance", "diameter", "spot
 
 std::string JsonPair(const char* key, const std::string& text) { return JsonString(key) + ":" + JsonString(text); }
 
-std::vector<ChosenFigure> ChosenAt(const PlaneInputs& inputs, const WindowOperations& window, Units units,
-                                   const PlaneChoices& choices) {
-  std::vector<ChosenFigure> figures;
-  if (choices.Aimed()) {
-    const auto captions = AimCaptions(window, units);
-    const auto texts = AimTexts(AimedSpotOf(inputs, *choices.aim, units));
-    for (int i = 0; i < kAimFigures; ++i) {
-      const auto figure = static_cast<AimFigure>(i);
-      figures.push_back({kAimKeys[i], captions[i], texts[i],
-                         figure == AimFigure::kAimIlluminance || figure == AimFigure::kNearIlluminance ||
-                             figure == AimFigure::kFarIlluminance});
+// The chosen figures of one opening angle at any distance: the captions
+// translated and the trigonometry worked out once.
+class Chosen {
+ public:
+  Chosen(float opening_angle, const WindowOperations& window, Units units, const PlaneChoices& choices)
+      : units_(units) {
+    if (choices.Aimed()) {
+      aim_captions_ = AimCaptions(window, units);
+      aim_.emplace(opening_angle, *choices.aim);
+    }
+    if (choices.plants) {
+      plant_captions_ = PlantCaptions(window);
+      plants_.emplace(opening_angle, *choices.plants, choices.Aimed() ? choices.aim : std::nullopt);
     }
   }
-  if (choices.plants) {
-    const auto captions = PlantCaptions(window);
-    const PlantFigures plants =
-        PlantFiguresOf(inputs, *choices.plants, choices.Aimed() ? choices.aim : std::nullopt);
-    const auto texts = PlantTexts(plants);
-    for (int i = 0; i < kPlantFigures; ++i) {
-      if (texts[i].empty()) continue;  // the aimed point's, where not aimed
-      figures.push_back({kPlantKeys[i], captions[i], texts[i], true});
+
+  // The figures at one distance; the aimed spot's figures and texts too,
+  // where asked and aimed.
+  std::vector<ChosenFigure> At(const PlaneInputs& inputs, AimedSpot* spot = nullptr,
+                               std::array<std::string, kAimFigures>* spot_texts = nullptr) const {
+    std::vector<ChosenFigure> figures;
+    figures.reserve(kAimFigures + kPlantFigures);
+    if (aim_) {
+      const AimedSpot aimed = aim_->Of(inputs.distance_sq, inputs.intensity, units_);
+      const auto texts = AimTexts(aimed);
+      if (spot) *spot = aimed;
+      if (spot_texts) *spot_texts = texts;
+      for (int i = 0; i < kAimFigures; ++i) {
+        const auto figure = static_cast<AimFigure>(i);
+        figures.push_back({kAimKeys[i], aim_captions_[i], texts[i],
+                           figure == AimFigure::kAimIlluminance || figure == AimFigure::kNearIlluminance ||
+                               figure == AimFigure::kFarIlluminance});
+      }
     }
+    if (plants_) {
+      const auto texts = PlantTexts(plants_->Of(inputs.distance_sq, inputs.intensity));
+      for (int i = 0; i < kPlantFigures; ++i) {
+        if (texts[i].empty()) continue;  // the aimed point's, where not aimed
+        figures.push_back({kPlantKeys[i], plant_captions_[i], texts[i], true});
+      }
+    }
+    return figures;
   }
-  return figures;
-}
+
+ private:
+  Units units_;
+  std::optional<AimedSpots> aim_;
+  std::optional<PlantLights> plants_;
+  std::array<std::string, kAimFigures> aim_captions_;
+  std::array<std::string, kPlantFigures> plant_captions_;
+};
 
 // The lit plane's inputs at the slider's distance, or nothing before the
 // first recalculation, without a choice or where the intensity's field
@@ -61,17 +87,37 @@ std::optional<PlaneInputs> InputsOf(const CalculatorState& state, const WindowOp
 
 }  // namespace
 
+ChosenView ChosenViewOf(const CalculatorState& state, const WindowOperations& window, int last_position,
+                        Units units, const PlaneChoices& choices) {
+  ChosenView view;
+  std::optional<PlaneInputs> inputs = InputsOf(state, window, choices);
+  if (!inputs) return view;
+  const Chosen chosen(inputs->opening_angle, window, units, choices);
+  AimedSpot spot;
+  std::array<std::string, kAimFigures> texts;
+  view.figures = chosen.At(*inputs, &spot, &texts);
+  if (choices.Aimed()) view.picture = AimedSpotPictureOf(*inputs, *choices.aim, spot, texts, window, units);
+  view.table.reserve(static_cast<std::size_t>(last_position + 1));
+  for (int p = 0; p <= last_position; ++p) {
+    inputs->distance_sq = ph::Square(ph::DistanceOf(p, state.DistanceStep, state.DistanceOffset));
+    inputs->centimetres = ph::Centimetres(p, state.DistanceStep, state.DistanceOffset);
+    view.table.push_back(chosen.At(*inputs));
+  }
+  return view;
+}
+
 std::vector<ChosenFigure> ChosenFiguresOf(const CalculatorState& state, const WindowOperations& window,
                                           Units units, const PlaneChoices& choices) {
   const std::optional<PlaneInputs> inputs = InputsOf(state, window, choices);
-  return inputs ? ChosenAt(*inputs, window, units, choices) : std::vector<ChosenFigure>{};
+  return inputs ? Chosen(inputs->opening_angle, window, units, choices).At(*inputs) : std::vector<ChosenFigure>{};
 }
 
 std::optional<drawing::Picture> AimedPictureOf(const CalculatorState& state, const WindowOperations& window,
                                                Units units, const PlaneChoices& choices) {
   const std::optional<PlaneInputs> inputs = InputsOf(state, window, choices);
   if (!inputs || !choices.Aimed()) return std::nullopt;
-  return AimedSpotPictureOf(*inputs, *choices.aim, AimedSpotOf(*inputs, *choices.aim, units), window, units);
+  const AimedSpot spot = AimedSpotOf(*inputs, *choices.aim, units);
+  return AimedSpotPictureOf(*inputs, *choices.aim, spot, AimTexts(spot), window, units);
 }
 
 std::string PlaneSvg(const PlaneView& view, const CalculatorState& state, const WindowOperations& window,
@@ -85,15 +131,7 @@ std::string PlaneSvg(const PlaneView& view, const CalculatorState& state, const 
 
 std::vector<std::vector<ChosenFigure>> ChosenTableOf(const CalculatorState& state, const WindowOperations& window,
                                                      int last_position, Units units, const PlaneChoices& choices) {
-  std::vector<std::vector<ChosenFigure>> rows;
-  std::optional<PlaneInputs> inputs = InputsOf(state, window, choices);
-  if (!inputs) return rows;
-  for (int p = 0; p <= last_position; ++p) {
-    inputs->distance_sq = ph::Square(ph::DistanceOf(p, state.DistanceStep, state.DistanceOffset));
-    inputs->centimetres = ph::Centimetres(p, state.DistanceStep, state.DistanceOffset);
-    rows.push_back(ChosenAt(*inputs, window, units, choices));
-  }
-  return rows;
+  return ChosenViewOf(state, window, last_position, units, choices).table;
 }
 
 std::vector<std::vector<std::string>> PlaneTableRowsWith(const PlaneView& view,

@@ -32,6 +32,17 @@ struct ChosenFigure {
   bool takes_results = false;  // an illuminance or a photon flux: of the intensity
 };
 
+// What the lit plane's view shows of the choices, worked out together (the
+// trigonometry, the captions and the current spot once): the figures at the
+// slider's distance, the cone table's columns, the aimed lamp's drawing.
+struct ChosenView {
+  std::vector<ChosenFigure> figures;
+  std::vector<std::vector<ChosenFigure>> table;
+  std::optional<drawing::Picture> picture;
+};
+ChosenView ChosenViewOf(const CalculatorState& state, const WindowOperations& window, int last_position,
+                        Units units, const PlaneChoices& choices);
+
 // The aimed lamp's ten figures (where aimed), then the grower's six, and
 // their two at the aimed point (where both). Empty before the first
 // recalculation or where the intensity's field cannot be read.

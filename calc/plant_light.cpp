@@ -3,11 +3,13 @@
 #include "calc/plant_light.h"
 
 #include <cstdint>
+#include <map>
 
 #include "calc/typed_decimal.h"
 #include "numeric/approximation.h"
 #include "numeric/decimal_text.h"
 #include "numeric/elementary_product.h"
+#include "numeric/fast_approximation.h"
 
 namespace lampe {
 namespace {
@@ -74,44 +76,94 @@ std::string PlantsProblem(const Translator& translator, const std::string& sourc
   return {};
 }
 
-PlantFigures PlantFiguresOf(const PlaneInputs& in, const Plants& plants, const std::optional<Rational>& aim) {
-  PlantFigures out;
-  out.whole_plane = AbovePi(in.opening_angle);
-  out.aimed = aim && !aim->numerator.IsZero();
-  // PPFD per unit of I / d² lux: I k / d², exactly; DLI per PPFD: h × 3600 / 10⁶.
-  const Rational intensity = luminaire::RationalOf(in.intensity);
-  const Rational distance_sq = luminaire::RationalOf(Widen(in.distance_sq));
-  const Rational ppfd{intensity.numerator * plants.factor.numerator * distance_sq.denominator,
-                      intensity.denominator * plants.factor.denominator * distance_sq.numerator};
-  const Rational dli{ppfd.numerator * plants.hours.numerator * BigInt(9),
-                     ppfd.denominator * plants.hours.denominator * BigInt(2500)};
-  const auto half = [&](int bits) { return SinCosRadians(in.opening_angle / 2, bits); };
+struct PlantLights::Terms {
+  float half;
+  std::optional<Rational> aim;
   // At the centre 1, at the edge cos³(θ/2), the mean 2 cos²(θ/2) / (1 + cos(θ/2)),
-  // the aimed point cos α: times I / d² lux.
-  const auto centre = [](int bits) { return Exactly(1, bits); };
-  const auto edge = [&](int bits) {
-    const Approximation c = half(bits).cosine;
+  // the aimed point cos α: each times I / d² lux.
+  std::array<FastApproximation, 4> fast;
+  FastFactor fast_factor, fast_daily;  // k, and h × 3600 / 10⁶
+  mutable std::map<int, SineCosineOfDegrees> half_at, aim_at;
+
+  template <class A>
+  static A Edge(const A& c) {
     return c * c * c;
+  }
+  template <class A>
+  static A Mean(const A& c, const A& one) {
+    return Quotient(c * c * BigInt(2), one + c);
+  }
+  const SineCosineOfDegrees& Half(int bits) const {
+    auto found = half_at.find(bits);
+    if (found == half_at.end()) found = half_at.emplace(bits, SinCosRadians(half, bits)).first;
+    return found->second;
+  }
+  const SineCosineOfDegrees& Aim(int bits) const {
+    auto found = aim_at.find(bits);
+    if (found == aim_at.end()) found = aim_at.emplace(bits, SinCosDegrees(aim->numerator, aim->denominator, bits)).first;
+    return found->second;
+  }
+  Approximation At(int figure, int bits) const {
+    switch (figure) {
+      case 0: return Exactly(1, bits);
+      case 1: return Edge(Half(bits).cosine);
+      case 2: return Mean(Half(bits).cosine, Exactly(1, bits));
+      default: return Aim(bits).cosine;
+    }
+  }
+};
+
+PlantLights::PlantLights(float opening_angle, const Plants& plants, const std::optional<Rational>& aim)
+    : plants_(plants), terms_(std::make_unique<Terms>()) {
+  whole_plane_ = AbovePi(opening_angle);
+  aimed_ = aim && !aim->numerator.IsZero();
+  Terms& t = *terms_;
+  t.half = opening_angle / 2;
+  t.aim = aim;
+  const FastApproximation one = FastExactly(1), c = FastSinCosRadians(t.half).cosine;
+  t.fast_factor = FastFactorOf(plants.factor.numerator, plants.factor.denominator);
+  t.fast_daily = FastFactorOf(plants.hours.numerator * BigInt(9), plants.hours.denominator * BigInt(2500));
+  t.fast = {one, Terms::Edge(c), Terms::Mean(c, one),
+            aimed_ ? FastSinCosDegrees(aim->numerator, aim->denominator).cosine : FastApproximation{}};
+}
+
+PlantLights::~PlantLights() = default;
+
+PlantFigures PlantLights::Of(float distance_sq, Extended intensity) const {
+  PlantFigures out;
+  out.whole_plane = whole_plane_;
+  out.aimed = aimed_;
+  // PPFD per unit of I / d² lux: I k / d², exactly; DLI per PPFD: h × 3600 / 10⁶.
+  const auto ppfd = [&] {
+    const Rational i = luminaire::RationalOf(intensity), d2 = luminaire::RationalOf(Widen(distance_sq));
+    return Rational{i.numerator * plants_.factor.numerator * d2.denominator,
+                    i.denominator * plants_.factor.denominator * d2.numerator};
   };
-  const auto mean = [&](int bits) {
-    const Approximation c = half(bits).cosine;
-    return Quotient(c * c * BigInt(2), Exactly(1, bits) + c);
+  const auto dli = [&] {
+    const Rational r = ppfd();
+    return Rational{r.numerator * plants_.hours.numerator * BigInt(9),
+                    r.denominator * plants_.hours.denominator * BigInt(2500)};
   };
+  const FastFactor fast_ppfd = FastFactorOf(intensity) * FastReciprocal(distance_sq) * terms_->fast_factor;
+  const FastFactor fast_dli = fast_ppfd * terms_->fast_daily;
   auto& v = out.value;
-  const auto set = [&](PlantFigure p, PlantFigure d, const auto& at) {
-    v[static_cast<int>(p)] = RoundedFigure(at, ppfd.numerator, ppfd.denominator);
-    v[static_cast<int>(d)] = RoundedFigure(at, dli.numerator, dli.denominator);
+  const auto set = [&](PlantFigure p, PlantFigure d, int figure) {
+    const auto at = [&](int bits) { return terms_->At(figure, bits); };
+    const FastApproximation& fast = terms_->fast[static_cast<std::size_t>(figure)];
+    v[static_cast<int>(p)] = RoundedFigure(fast, fast_ppfd, at, ppfd);
+    v[static_cast<int>(d)] = RoundedFigure(fast, fast_dli, at, dli);
   };
-  set(PlantFigure::kPpfdCentre, PlantFigure::kDliCentre, centre);
+  set(PlantFigure::kPpfdCentre, PlantFigure::kDliCentre, 0);
   if (!out.whole_plane) {  // the edge then gets no light, and there is no mean
-    set(PlantFigure::kPpfdEdge, PlantFigure::kDliEdge, edge);
-    set(PlantFigure::kPpfdMean, PlantFigure::kDliMean, mean);
+    set(PlantFigure::kPpfdEdge, PlantFigure::kDliEdge, 1);
+    set(PlantFigure::kPpfdMean, PlantFigure::kDliMean, 2);
   }
-  if (out.aimed) {
-    set(PlantFigure::kPpfdAim, PlantFigure::kDliAim,
-        [&](int bits) { return SinCosDegrees(aim->numerator, aim->denominator, bits).cosine; });
-  }
+  if (out.aimed) set(PlantFigure::kPpfdAim, PlantFigure::kDliAim, 3);
   return out;
+}
+
+PlantFigures PlantFiguresOf(const PlaneInputs& in, const Plants& plants, const std::optional<Rational>& aim) {
+  return PlantLights(in.opening_angle, plants, aim).Of(in.distance_sq, in.intensity);
 }
 
 std::array<std::string, kPlantFigures> PlantTexts(const PlantFigures& figures) {

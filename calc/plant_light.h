@@ -3,6 +3,7 @@
 #pragma once
 
 #include <array>
+#include <memory>
 #include <optional>
 #include <string>
 
@@ -59,6 +60,23 @@ struct PlantFigures {
 // The aim, in degrees, where the lamp is aimed (empty: pointing down).
 PlantFigures PlantFiguresOf(const PlaneInputs& inputs, const Plants& plants,
                             const std::optional<luminaire::Rational>& aim_degrees);
+
+// The figures of one light source and one opening angle (and aim) at any
+// distance and intensity, as a cone table lists them: the trigonometry
+// worked out once for them all.
+class PlantLights {
+ public:
+  PlantLights(float opening_angle, const Plants& plants, const std::optional<luminaire::Rational>& aim_degrees);
+  ~PlantLights();
+
+  PlantFigures Of(float distance_sq, Extended intensity) const;
+
+ private:
+  struct Terms;
+  Plants plants_;
+  std::unique_ptr<Terms> terms_;
+  bool whole_plane_ = false, aimed_ = false;
+};
 
 // FloatToStr of each, "—" for the whole plane's means; the aimed point's
 // only where aimed (empty otherwise).

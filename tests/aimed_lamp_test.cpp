@@ -123,8 +123,8 @@ TEST(AimedLampPicture, TheSideViewAndTheSpotFromAbove) {
     const luminaire::Rational aim = *AimOf(c.aim, ',');
     const AimedSpot spot = AimedSpotOf(inputs, aim, Units::kMetric);
     ASSERT_EQ(spot.reaches_horizon, c.horizon);
-    const drawing::Picture picture = AimedSpotPictureOf(inputs, aim, spot, Untranslated(), Units::kMetric);
     const auto texts = AimTexts(spot);
+    const drawing::Picture picture = AimedSpotPictureOf(inputs, aim, spot, texts, Untranslated(), Units::kMetric);
     std::vector<std::string> labels;
     for (const drawing::Label& label : picture.labels) labels.push_back(label.text);
     for (const AimFigure f : {AimFigure::kAimOffset, AimFigure::kNearOffset}) {

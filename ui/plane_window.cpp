@@ -329,8 +329,10 @@ void PlaneWindow::ClearPlants() {
 
 void PlaneWindow::Follow() {
   view_ = views_.Of(Unit1State().State(), form_, form_.TrackBar2->maximum(), units_, wanted_);
-  chosen_ = lampe::ChosenFiguresOf(Unit1State().State(), form_, units_, choices_);
-  chosen_table_ = lampe::ChosenTableOf(Unit1State().State(), form_, form_.TrackBar2->maximum(), units_, choices_);
+  lampe::ChosenView chosen =
+      lampe::ChosenViewOf(Unit1State().State(), form_, form_.TrackBar2->maximum(), units_, choices_);
+  chosen_ = std::move(chosen.figures);
+  chosen_table_ = std::move(chosen.table);
   const bool stale = form_.Edit7->OutOfDate() || form_.Edit8->OutOfDate();
   view_.out_of_date = stale;
   for (int i = 0; i < lampe::kPlaneFigures; ++i) {
@@ -382,7 +384,7 @@ void PlaneWindow::Follow() {
   FitTable();
   FollowBesideLamp(stale);
   choices_panel_->Show(chosen_, stale);
-  choices_panel_->ShowPicture(lampe::AimedPictureOf(Unit1State().State(), form_, units_, choices_));
+  choices_panel_->ShowPicture(chosen.picture);
   // Drawn when seen, once for its width.
   diagram_->setVisible(!view_.rows.empty());
   diagram_->FiguresChanged();
