@@ -27,11 +27,13 @@ class Chosen {
   Chosen(float opening_angle, const WindowOperations& window, Units units, const PlaneChoices& choices)
       : units_(units) {
     if (choices.Aimed()) {
-      aim_captions_ = AimCaptions(window, units);
+      const auto captions = AimCaptions(window, units);
+      for (int i = 0; i < kAimFigures; ++i) aim_captions_[i] = std::make_shared<const std::string>(captions[i]);
       aim_.emplace(opening_angle, *choices.aim);
     }
     if (choices.plants) {
-      plant_captions_ = PlantCaptions(window);
+      const auto captions = PlantCaptions(window);
+      for (int i = 0; i < kPlantFigures; ++i) plant_captions_[i] = std::make_shared<const std::string>(captions[i]);
       plants_.emplace(opening_angle, *choices.plants, choices.Aimed() ? choices.aim : std::nullopt);
     }
   }
@@ -44,21 +46,21 @@ class Chosen {
     figures.reserve(kAimFigures + kPlantFigures);
     if (aim_) {
       const AimedSpot aimed = aim_->Of(inputs.distance_sq, inputs.intensity, units_);
-      const auto texts = AimTexts(aimed);
+      auto texts = AimTexts(aimed);
       if (spot) *spot = aimed;
       if (spot_texts) *spot_texts = texts;
       for (int i = 0; i < kAimFigures; ++i) {
         const auto figure = static_cast<AimFigure>(i);
-        figures.push_back({kAimKeys[i], aim_captions_[i], texts[i],
+        figures.push_back({kAimKeys[i], aim_captions_[i], std::move(texts[i]),
                            figure == AimFigure::kAimIlluminance || figure == AimFigure::kNearIlluminance ||
                                figure == AimFigure::kFarIlluminance});
       }
     }
     if (plants_) {
-      const auto texts = PlantTexts(plants_->Of(inputs.distance_sq, inputs.intensity));
+      auto texts = PlantTexts(plants_->Of(inputs.distance_sq, inputs.intensity));
       for (int i = 0; i < kPlantFigures; ++i) {
         if (texts[i].empty()) continue;  // the aimed point's, where not aimed
-        figures.push_back({kPlantKeys[i], plant_captions_[i], texts[i], true});
+        figures.push_back({kPlantKeys[i], plant_captions_[i], std::move(texts[i]), true});
       }
     }
     return figures;
@@ -68,8 +70,8 @@ class Chosen {
   Units units_;
   std::optional<AimedSpots> aim_;
   std::optional<PlantLights> plants_;
-  std::array<std::string, kAimFigures> aim_captions_;
-  std::array<std::string, kPlantFigures> plant_captions_;
+  std::array<std::shared_ptr<const std::string>, kAimFigures> aim_captions_;
+  std::array<std::shared_ptr<const std::string>, kPlantFigures> plant_captions_;
 };
 
 // The lit plane's inputs at the slider's distance, or nothing before the
@@ -143,7 +145,7 @@ std::vector<std::vector<std::string>> PlaneTableRowsWith(const PlaneView& view,
     const std::vector<ChosenFigure>& figures = chosen[r == 0 ? 0 : r - 1];
     const auto at = rows[r].end() - 1;  // before "périmé"
     std::vector<std::string> fields;
-    for (const ChosenFigure& f : figures) fields.push_back(r == 0 ? f.caption : f.text);
+    for (const ChosenFigure& f : figures) fields.push_back(r == 0 ? *f.caption : f.text);
     rows[r].insert(at, fields.begin(), fields.end());
   }
   return rows;
@@ -169,7 +171,7 @@ std::string ChosenLines(const std::vector<ChosenFigure>& chosen, const Translato
   const std::string stale = '\t' + translator.Translate(kOutOfDate);
   std::string lines;
   for (const ChosenFigure& f : chosen) {
-    lines += f.caption + '\t' + f.text + (out_of_date && f.takes_results ? stale : "") + '\n';
+    lines += *f.caption + '\t' + f.text + (out_of_date && f.takes_results ? stale : "") + '\n';
   }
   return lines;
 }

@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -28,7 +29,8 @@ struct PlaneChoices {
 // One line a figure: its caption and its text.
 struct ChosenFigure {
   const char* key;  // in the scripts' JSON
-  std::string caption, text;
+  std::shared_ptr<const std::string> caption;  // the same for every row of a table
+  std::string text;
   bool takes_results = false;  // an illuminance or a photon flux: of the intensity
 };
 

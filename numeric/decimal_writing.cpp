@@ -116,6 +116,25 @@ void LeadingEighteenDigits(const Decoded& d, std::uint64_t& digits18, int& expon
   }
 }
 
+// The 15 digits of n < 10^15, two at a time: its first 7 and its last 8
+// worked out side by side rather than a digit after another.
+void WriteFifteenDigits(std::uint64_t n, char* out) {
+  static constexpr char kPairs[] =
+      "00010203040506070809101112131415161718192021222324252627282930313233343536373839"
+      "40414243444546474849505152535455565758596061626364656667686970717273747576777879"
+      "8081828384858687888990919293949596979899";
+  auto high = static_cast<std::uint32_t>(n / 100'000'000), low = static_cast<std::uint32_t>(n % 100'000'000);
+  for (int pair = 0; pair < 4; ++pair) {
+    std::memcpy(out + 13 - 2 * pair, kPairs + 2 * (low % 100), 2);
+    low /= 100;
+    if (pair < 3) {
+      std::memcpy(out + 5 - 2 * pair, kPairs + 2 * (high % 100), 2);
+      high /= 100;
+    }
+  }
+  out[0] = static_cast<char>('0' + high);
+}
+
 char* WriteUnsigned(char* out, unsigned value) {
   char reversed[12];
   int count = 0;
@@ -191,10 +210,7 @@ std::size_t FloatToChars(Extended value, char separator, char* out) {
 
   // Step 3: the significant digits, trailing zeros dropped.
   char digits[15];
-  for (int i = 14; i >= 0; --i) {
-    digits[i] = static_cast<char>('0' + digits15 % 10);
-    digits15 /= 10;
-  }
+  WriteFifteenDigits(digits15, digits);
   int count = 15;
   while (digits[count - 1] == '0') --count;
 

@@ -153,7 +153,7 @@ void PlaneChoicesPanel::Show(const std::vector<lampe::ChosenFigure>& figures, bo
     captions_[i]->setVisible(shown);
     fields_[i]->setVisible(shown);
     if (!shown) continue;
-    captions_[i]->setText(forms::ToQString(figures[i].caption));
+    captions_[i]->setText(forms::ToQString(*figures[i].caption));
     fields_[i]->SetText(figures[i].text);
     fields_[i]->SetOutOfDate(stale && figures[i].takes_results);
   }

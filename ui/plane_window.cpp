@@ -349,7 +349,7 @@ void PlaneWindow::Follow() {
   table_->setColumnCount(lampe::kPlaneFigures + static_cast<int>(chosen_columns));
   QStringList labels;
   for (const std::string& caption : lampe::PlaneCaptions(form_, units_)) labels << forms::ToQString(caption);
-  for (std::size_t c = 0; c < chosen_columns; ++c) labels << forms::ToQString(chosen_table_.front()[c].caption);
+  for (std::size_t c = 0; c < chosen_columns; ++c) labels << forms::ToQString(*chosen_table_.front()[c].caption);
   table_->setHorizontalHeaderLabels(labels);
   table_->setRowCount(static_cast<int>(view_.table.size()));
   for (int row = 0; row < table_->rowCount(); ++row) {

@@ -360,7 +360,7 @@ EMSCRIPTEN_KEEPALIVE const char* lampe_plane_chosen(int table, int imperial, int
   for (std::size_t r = 0; r <= rows.size() && !rows.empty(); ++r) {
     const auto& figures = rows[r == 0 ? 0 : r - 1];
     for (std::size_t i = 0; i < figures.size(); ++i) {
-      result += (i > 0 ? "\t" : "") + (r == 0 ? figures[i].caption : figures[i].text);
+      result += (i > 0 ? "\t" : "") + (r == 0 ? *figures[i].caption : figures[i].text);
     }
     result += "\n";
   }
