@@ -41,6 +41,7 @@ std::unique_ptr<Window> NewWindow() {
 void BM_PlaneAngleSweep(benchmark::State& state) {
   auto window = NewWindow();
   int degrees = 7;
+  const std::uint64_t fallbacks = lampe::FastStepFallbacks();
   for (auto _ : state) {
     window->form.trackbar1 = degrees;
     window->form.calculator.TrackBar1Change(window->form);
@@ -53,6 +54,8 @@ void BM_PlaneAngleSweep(benchmark::State& state) {
       window = NewWindow();
     }
   }
+  state.counters["fallbacks"] = benchmark::Counter(static_cast<double>(lampe::FastStepFallbacks() - fallbacks),
+                                                   benchmark::Counter::kAvgIterations);
 }
 BENCHMARK(BM_PlaneAngleSweep)->ArgName("view")->Arg(0)->Arg(1);
 
@@ -61,6 +64,7 @@ void BM_PlaneDistanceSweep(benchmark::State& state) {
   window->form.trackbar1 = 50;
   window->form.calculator.TrackBar1Change(window->form);
   int position = 0;
+  const std::uint64_t fallbacks = lampe::FastStepFallbacks();
   for (auto _ : state) {
     window->form.trackbar2 = position;
     window->form.calculator.TrackBar2Change(window->form);
@@ -70,6 +74,8 @@ void BM_PlaneDistanceSweep(benchmark::State& state) {
     }
     if (++position > 8) position = 0;
   }
+  state.counters["fallbacks"] = benchmark::Counter(static_cast<double>(lampe::FastStepFallbacks() - fallbacks),
+                                                   benchmark::Counter::kAvgIterations);
 }
 BENCHMARK(BM_PlaneDistanceSweep)->ArgName("view")->Arg(0)->Arg(1);
 

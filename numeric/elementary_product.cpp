@@ -10,6 +10,7 @@
 
 #include "numeric/bit_cast.h"
 #include "numeric/exact_product.h"
+#include "numeric/fast_approximation.h"
 #include "numeric/fixed_point.h"
 
 namespace lampe {
@@ -163,6 +164,56 @@ bool HasElementaryValue(const ElementaryProduct& p) {
   return p.tan_power != 0 || p.cos_power != 0 || p.one_plus_cos_power != 0 || p.pi_power != 0;
 }
 
+// The quick first step (numeric/fast_approximation.h): the same product in
+// 128-bit integers, decided where its interval rounds to one value.
+struct QuickKey {
+  std::uint32_t angle;
+  int tan_power, cos_power, one_plus_cos_power, pi_power;
+  bool operator==(const QuickKey&) const = default;
+};
+
+FastApproximation QuickPower(const FastApproximation& x, int power) {
+  if (power == 1) return x;
+  FastApproximation result = FastExactly(1);
+  for (int i = 0; i < std::abs(power); ++i) result = result * x;
+  return power >= 0 ? result : Quotient(FastExactly(1), result);
+}
+
+FastApproximation QuickCore(const ElementaryProduct& p) {
+  static Kept<std::uint32_t, FastSineCosine, 1> sines;
+  FastApproximation core = QuickPower(FastPi(), p.pi_power);
+  if (p.tan_power != 0 || p.cos_power != 0 || p.one_plus_cos_power != 0) {
+    const FastSineCosine sc =
+        sines.Get(BitCast<std::uint32_t>(p.angle), [&] { return FastSinCosRadians(p.angle); });
+    if (!Above0(sc.cosine)) return {};  // past π/2: the fixed point refuses it
+    core = core * QuickPower(sc.cosine, p.cos_power) * QuickPower(Quotient(sc.sine, sc.cosine), p.tan_power) *
+           QuickPower(FastExactly(1) + sc.cosine, p.one_plus_cos_power);
+  }
+  return core;
+}
+
+std::optional<Extended> QuickRoundedProduct(const ElementaryProduct& p) {
+  static Kept<QuickKey, FastApproximation, 8> cores;
+  static Kept<std::uint32_t, FastApproximation, 32> roots;
+  FastApproximation value =
+      cores.Get({BitCast<std::uint32_t>(p.angle), p.tan_power, p.cos_power, p.one_plus_cos_power, p.pi_power},
+                [&] { return QuickCore(p); });
+  if (p.root_power != 0) {
+    const FastApproximation root =
+        roots.Get(BitCast<std::uint32_t>(p.radicand), [&] { return SquareRoot(FastOfSingle(p.radicand)); });
+    value = value * QuickPower(root, p.root_power);
+  }
+  // The units' ratios and a scale's squared distances come back for every
+  // figure of every angle.
+  static Kept<std::uint64_t, FastFactor, 4> ratios;
+  static Kept<std::uint32_t, FastFactor, 32> reciprocals;
+  const FastFactor ratio = ratios.Get((std::uint64_t{p.numerator} << 32) | p.denominator,
+                                      [&] { return FastFactorOf(p.numerator, p.denominator); });
+  const FastFactor reciprocal =
+      reciprocals.Get(BitCast<std::uint32_t>(p.divisor), [&] { return FastReciprocal(p.divisor); });
+  return RoundedWhenDecided(value, FastFactorOf(p.factor) * ratio * reciprocal);
+}
+
 }  // namespace
 
 std::optional<Extended> RoundedProductAttempt(const ElementaryProduct& p, int fraction_bits) {
@@ -228,6 +279,8 @@ Extended RoundedProduct(const ElementaryProduct& p) {
     denominator.MultiplyBy(Extended(p.denominator)).MultiplyBy(Widen(p.divisor));
     return NearestExtended(numerator, denominator);
   }
+  if (const std::optional<Extended> value = QuickRoundedProduct(p)) return *value;
+  CountFastStepFallback();
   for (const int bits : {128, 256, 512, kMaxFractionBits}) {
     if (const std::optional<Extended> value = RoundedProductAttempt(p, bits)) return *value;
   }

@@ -287,6 +287,28 @@ FastFactor FastFactorOf(const BigInt& numerator, const BigInt& denominator) {
   return factor;
 }
 
+FastFactor FastFactorOf(std::uint32_t numerator, std::uint32_t denominator) {
+  if (numerator == 0 || denominator == 0) return {};
+  // ⌊numerator · 2^s / denominator⌋ of exactly 128 bits, in 128-bit integers.
+  int shift = 127 - BitLength(U128{numerator}) + BitLength(U128{denominator});
+  const auto shifted = [&] {  // numerator << shift, shift < 160
+    return shift >= 128 ? Wide{U128{numerator} << (shift - 128), 0}
+                        : Wide{shift == 0 ? 0 : U128{numerator} >> (128 - shift), U128{numerator} << shift};
+  };
+  U128 q = *Divided(shifted(), denominator);
+  if ((q >> 127) == 0) {
+    ++shift;
+    q = *Divided(shifted(), denominator);
+  }
+  const Wide back = Multiply(q, denominator), exact = shifted();
+  FastFactor factor;
+  factor.mantissa = q;
+  factor.width = back.high == exact.high && back.low == exact.low ? 0 : 1;
+  factor.exponent = -shift;
+  factor.valid = true;
+  return factor;
+}
+
 FastFactor FastFactorOf(Extended value) {
   if (!(value > 0) || IsInf(value)) return {};
   const ExtendedBits bits = ToBits(value);
@@ -334,7 +356,8 @@ FastFactor operator*(const FastFactor& a, const FastFactor& b) {
 
 std::optional<Extended> RoundedWhenDecided(const FastApproximation& a, const FastFactor& factor) {
   if (!a.valid || !factor.valid || !(a.error < 0x1p100)) return std::nullopt;
-  const auto error = static_cast<U128>(std::ceil(a.error));
+  const double ceiling = std::ceil(a.error);
+  const U128 error = ceiling < 0x1p63 ? U128{static_cast<std::uint64_t>(ceiling)} : static_cast<U128>(ceiling);
   const U128 magnitude = Magnitude(a.value);
   if (magnitude <= error) return std::nullopt;  // the interval holds 0, or touches it
   // The real lies in [(|a| − e)·m, (|a| + e)·(m + w)] × 2^(exponent − 96).
@@ -385,6 +408,7 @@ FastSineCosine FastSinCosDegrees(const BigInt&, const BigInt&) { return {}; }
 FastSineCosine FastSinCosRadians(float) { return {}; }
 FastApproximation FastOfSingle(float) { return {}; }
 FastFactor FastFactorOf(const BigInt&, const BigInt&) { return {}; }
+FastFactor FastFactorOf(std::uint32_t, std::uint32_t) { return {}; }
 FastFactor FastFactorOf(Extended) { return {}; }
 FastFactor FastReciprocal(float) { return {}; }
 FastFactor operator*(const FastFactor&, const FastFactor&) { return {}; }

@@ -65,6 +65,7 @@ struct FastFactor {
   bool valid = false;
 };
 FastFactor FastFactorOf(const BigInt& numerator, const BigInt& denominator);  // both > 0
+FastFactor FastFactorOf(std::uint32_t numerator, std::uint32_t denominator);  // both > 0
 FastFactor FastFactorOf(Extended value);    // a finite value > 0, exactly
 FastFactor FastReciprocal(float value);     // 1 / a finite single > 0
 FastFactor operator*(const FastFactor& a, const FastFactor& b);

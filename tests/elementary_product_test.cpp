@@ -5,7 +5,7 @@
 // every row bit for bit, and every attempt at any working precision either
 // refusing or agreeing, so that the proof of the rounding is tested as well
 // as the result. Then the exact paths: rational products, halfway cases and
-// square roots of quotients.
+// square roots of quotients; and the quick first step's share.
 #include "numeric/elementary_product.h"
 
 #include <gtest/gtest.h>
@@ -18,6 +18,7 @@
 
 #include "numeric/bit_cast.h"
 #include "numeric/exact_product.h"
+#include "numeric/fast_approximation.h"
 #include "tests/support/extended_literal.h"
 
 namespace lampe {
@@ -107,6 +108,19 @@ TEST(ElementaryProduct, NearHalfwayProductsRefusedUntilAFinerAttemptDecides) {
       if (first_decided == 0) first_decided = bits;
     }
     EXPECT_GT(first_decided, 128) << row.what;
+  }
+}
+
+// The quick first step in 128-bit integers decides the reference table's
+// products by itself, and leaves every near-halfway one to the fixed point.
+TEST(ElementaryProduct, TheQuickStepDecidesTheTableAndLeavesTheHalfwaysAlone) {
+  std::uint64_t before = FastStepFallbacks();
+  for (const ProductRow& row : LoadRows()) RoundedProduct(row.product);
+  EXPECT_EQ(FastStepFallbacks(), before);
+  for (const ProductRow& row : LoadRows("elementary_halfways.tsv")) {
+    before = FastStepFallbacks();
+    EXPECT_EQ(ToBits(RoundedProduct(row.product)), row.expected) << row.what;
+    EXPECT_EQ(FastStepFallbacks(), before + 1) << row.what;
   }
 }
 
