@@ -76,12 +76,19 @@ std::string PlantsProblem(const Translator& translator, const std::string& sourc
   return {};
 }
 
+namespace {
+
+// Where on the plane: each figure's part apart from I / d².
+enum Where { kAtCentre, kAtEdge, kAtMean, kAtAim, kPlaces };
+
+}  // namespace
+
 struct PlantLights::Terms {
   float half;
   std::optional<Rational> aim;
   // At the centre 1, at the edge cos³(θ/2), the mean 2 cos²(θ/2) / (1 + cos(θ/2)),
   // the aimed point cos α: each times I / d² lux.
-  std::array<FastApproximation, 4> fast;
+  std::array<FastApproximation, kPlaces> fast;
   FastFactor fast_factor, fast_daily;  // k, and h × 3600 / 10⁶
   mutable std::map<int, SineCosineOfDegrees> half_at, aim_at;
 
@@ -103,11 +110,11 @@ struct PlantLights::Terms {
     if (found == aim_at.end()) found = aim_at.emplace(bits, SinCosDegrees(aim->numerator, aim->denominator, bits)).first;
     return found->second;
   }
-  Approximation At(int figure, int bits) const {
-    switch (figure) {
-      case 0: return Exactly(1, bits);
-      case 1: return Edge(Half(bits).cosine);
-      case 2: return Mean(Half(bits).cosine, Exactly(1, bits));
+  Approximation At(Where where, int bits) const {
+    switch (where) {
+      case kAtCentre: return Exactly(1, bits);
+      case kAtEdge: return Edge(Half(bits).cosine);
+      case kAtMean: return Mean(Half(bits).cosine, Exactly(1, bits));
       default: return Aim(bits).cosine;
     }
   }
@@ -147,18 +154,18 @@ PlantFigures PlantLights::Of(float distance_sq, Extended intensity) const {
   const FastFactor fast_ppfd = FastFactorOf(intensity) * FastReciprocal(distance_sq) * terms_->fast_factor;
   const FastFactor fast_dli = fast_ppfd * terms_->fast_daily;
   auto& v = out.value;
-  const auto set = [&](PlantFigure p, PlantFigure d, int figure) {
-    const auto at = [&](int bits) { return terms_->At(figure, bits); };
-    const FastApproximation& fast = terms_->fast[static_cast<std::size_t>(figure)];
+  const auto set = [&](PlantFigure p, PlantFigure d, Where where) {
+    const auto at = [&](int bits) { return terms_->At(where, bits); };
+    const FastApproximation& fast = terms_->fast[where];
     v[static_cast<int>(p)] = RoundedFigure(fast, fast_ppfd, at, ppfd);
     v[static_cast<int>(d)] = RoundedFigure(fast, fast_dli, at, dli);
   };
-  set(PlantFigure::kPpfdCentre, PlantFigure::kDliCentre, 0);
+  set(PlantFigure::kPpfdCentre, PlantFigure::kDliCentre, kAtCentre);
   if (!out.whole_plane) {  // the edge then gets no light, and there is no mean
-    set(PlantFigure::kPpfdEdge, PlantFigure::kDliEdge, 1);
-    set(PlantFigure::kPpfdMean, PlantFigure::kDliMean, 2);
+    set(PlantFigure::kPpfdEdge, PlantFigure::kDliEdge, kAtEdge);
+    set(PlantFigure::kPpfdMean, PlantFigure::kDliMean, kAtMean);
   }
-  if (out.aimed) set(PlantFigure::kPpfdAim, PlantFigure::kDliAim, 3);
+  if (out.aimed) set(PlantFigure::kPpfdAim, PlantFigure::kDliAim, kAtAim);
   return out;
 }
 
