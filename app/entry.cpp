@@ -6,15 +6,16 @@
 #include <QGuiApplication>
 #include <QtGlobal>
 #include <cerrno>
+#include <cstdio>
 #include <cstring>
 #include <filesystem>
-#include <fstream>
-#include <iostream>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "app/display.h"
 #include "app/script_runner.h"
+#include "app/text_output.h"
 #include "app/application_id.h"
 #include "numeric/exceptions.h"
 #include "forms/TApplication.h"
@@ -73,7 +74,7 @@ namespace {
 // Standard error carries the script's own lines only.
 void QuietQtMessages(QtMsgType type, const QMessageLogContext&, const QString& message) {
   if (type == QtCriticalMsg || type == QtFatalMsg) {
-    std::cerr << "lampe: " << message.toStdString() << std::endl;
+    StandardError() << "lampe: " << message.toStdString() << '\n';
   }
 }
 
@@ -82,20 +83,24 @@ void QuietQtMessages(QtMsgType type, const QMessageLogContext&, const QString& m
 int RunScript(const Options& options, char* program) {
   const char* const file = options.script->c_str();
   const bool from_stdin = std::strcmp(file, "-") == 0;
-  std::ifstream opened;
+  std::unique_ptr<std::FILE, int (*)(std::FILE*)> opened(nullptr, std::fclose);
   if (!from_stdin) {
     // The name is UTF-8 (ArgumentsInUtf8): as a path, it opens on Windows
     // whatever the system's code page, and elsewhere byte for byte.
     const std::filesystem::path path(std::u8string(reinterpret_cast<const char8_t*>(file)));
     std::error_code ignored;
-    // A folder opens as a stream that reads nothing, as an empty script would.
+    // A folder would open as a file that reads nothing, as an empty script would.
     if (std::filesystem::is_directory(path, ignored)) {
       errno = EISDIR;
-    } else {
-      opened.open(path, std::ios::binary);  // its encoding is read from its bytes
+    } else {  // as bytes: its encoding is read from them
+#if defined(_WIN32)
+      opened.reset(_wfopen(path.c_str(), L"rb"));
+#else
+      opened.reset(std::fopen(path.c_str(), "rb"));
+#endif
     }
-    if (!opened.is_open()) {
-      std::cerr << "lampe: cannot read script '" << file << "': " << std::strerror(errno) << '\n';
+    if (!opened) {
+      StandardError() << "lampe: cannot read script '" << file << "': " << std::strerror(errno) << '\n';
       return kScriptFailed;
     }
   }
@@ -114,8 +119,9 @@ int RunScript(const Options& options, char* program) {
                     : options.format == "json" ? lampe::OutputFormat::kJson
                                                : lampe::OutputFormat::kTsv;
   settings.strict = options.strict;
-  ScriptRunner runner(*Form1, std::cout, std::cerr, settings);
-  return runner.Run(from_stdin ? std::cin : opened);
+  ScriptRunner runner(*Form1, StandardOutput(), StandardError(), settings);
+  FileBytes bytes(opened ? opened.get() : stdin);
+  return runner.Run(bytes);
 }
 
 }  // namespace app

@@ -1,7 +1,6 @@
 // SPDX-FileCopyrightText: 2026 the lampe developers
 // SPDX-License-Identifier: MIT
 // lampe: the photometry of a lamp's cone of light.
-#include <iostream>
 #include <string>
 #include <vector>
 
@@ -10,6 +9,7 @@
 #include "app/help.h"
 #include "app/options.h"
 #include "app/standard_streams.h"
+#include "app/text_output.h"
 
 int main(int argc, char** argv) {
   app::PrepareStandardStreams();
@@ -17,21 +17,21 @@ int main(int argc, char** argv) {
   const app::ParsedOptions parsed =
       app::ParseOptions({arguments.begin() + (arguments.empty() ? 0 : 1), arguments.end()});
   if (!parsed.error.empty()) {
-    std::cerr << "lampe: " << parsed.error << '\n';
+    app::StandardError() << "lampe: " << parsed.error << '\n';
     return 2;
   }
   const app::Options& options = parsed.options;
   if (options.help) {
-    std::cout << app::HelpInUsersLanguage(argc, argv);
+    app::StandardOutput() << app::HelpInUsersLanguage(argc, argv);
     return 0;
   }
   if (options.version) {
-    std::cout << app::VersionText();
+    app::StandardOutput() << app::VersionText();
     return 0;
   }
   if (options.script) return app::RunScript(options, argv[0]);
   if (const std::string problem = app::DisplayProblem(options); !problem.empty()) {
-    std::cerr << problem << '\n';
+    app::StandardError() << problem << '\n';
     return 1;
   }
   return app::RunWindow(options, argv[0]);

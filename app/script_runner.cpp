@@ -9,9 +9,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <algorithm>
-#include <istream>
 #include <optional>
-#include <ostream>
 #include <string>
 
 #include "script/script.h"
@@ -76,7 +74,7 @@ std::string WritableFormats() {
 // "script:LINE: ...".
 class Applier {
  public:
-  Applier(TForm1& form, std::ostream& output, std::ostream& errors, lampe::OutputFormat format)
+  Applier(TForm1& form, TextOutput& output, TextOutput& errors, lampe::OutputFormat format)
       : form_(form), output_(output), errors_(errors), format_(format), results_(format, lampe::DecimalSeparator()) {}
 
   bool operator()(const Skip&) { return true; }
@@ -105,7 +103,7 @@ class Applier {
   bool operator()(const PressEnter& press) {
     Press(Control(press.control), Qt::Key_Return);
     if (!form_.Note->text().isEmpty()) {
-      errors_ << "script:" << line << ": " << form_.Note->text().toStdString() << std::endl;
+      errors_ << "script:" << line << ": " << form_.Note->text().toStdString() << '\n';
     }
     return true;
   }
@@ -127,7 +125,7 @@ class Applier {
   }
   bool operator()(const Print&) {
     output_ << results_.Print(form_, form_.OutOfDateFields());
-    output_.flush();
+    output_.Flush();
     return true;
   }
 
@@ -146,7 +144,7 @@ class Applier {
       output_ << lampe::PlaneLines(view, window.Chosen(), window.BesideLampLines(), form_, window.Units(),
                                    window.Wanted(), json);
     }
-    output_.flush();
+    output_.Flush();
     return true;
   }
   bool operator()(const SetUnits& units) {
@@ -243,7 +241,7 @@ class Applier {
       return false;
     }
     for (const std::string& warning : form_.Luminaire().Luminaire().warnings) {
-      errors_ << "script:" << line << ": " << warning << std::endl;
+      errors_ << "script:" << line << ": " << warning << '\n';
     }
     return true;
   }
@@ -254,7 +252,7 @@ class Applier {
     if (!show.plane) {
       output_ << lampe::LuminaireReport(window.Luminaire().figures, window.Luminaire().warnings, format_, separator,
                                         form_);
-      output_.flush();
+      output_.Flush();
       return true;
     }
     // The height as the locale writes numbers, taken exactly, and kept for
@@ -265,7 +263,7 @@ class Applier {
       return false;
     }
     output_ << lampe::LuminairePlaneReport(window.PlaneBelow(), form_.Plane().Units(), format_, separator, form_);
-    output_.flush();
+    output_.Flush();
     return true;
   }
   bool operator()(const UseLuminaire&) {
@@ -273,7 +271,7 @@ class Applier {
     failure = form_.ApplyLuminaire();
     if (!failure.empty()) return false;
     if (!form_.Note->text().isEmpty()) {
-      errors_ << "script:" << line << ": " << form_.Note->text().toStdString() << std::endl;
+      errors_ << "script:" << line << ": " << form_.Note->text().toStdString() << '\n';
     }
     return true;
   }
@@ -281,7 +279,7 @@ class Applier {
   bool operator()(const Copy&) {
     output_ << results_.Copy(form_, Unit1State().State(), form_.TrackBar2->maximum(),
                              form_.OutOfDateFields());
-    output_.flush();
+    output_.Flush();
     return true;
   }
 
@@ -315,34 +313,39 @@ class Applier {
     const int clamped = std::clamp(move.position, slider.minimum(), slider.maximum());
     if (clamped != move.position) {
       errors_ << "script:" << line << ": "
-              << ClampNote(verb, move.asked, slider.minimum(), slider.maximum(), clamped) << std::endl;
+              << ClampNote(verb, move.asked, slider.minimum(), slider.maximum(), clamped) << '\n';
     }
     slider.setValue(clamped);
     return true;
   }
 
   TForm1& form_;
-  std::ostream& output_;
-  std::ostream& errors_;
+  TextOutput& output_;
+  TextOutput& errors_;
   lampe::OutputFormat format_;
   lampe::ResultsWriter results_;
 };
 
 }  // namespace
 
-ScriptRunner::ScriptRunner(TForm1& form, std::ostream& output, std::ostream& errors,
+ScriptRunner::ScriptRunner(TForm1& form, TextOutput& output, TextOutput& errors,
                            ScriptSettings settings)
     : form_(form), output_(output), errors_(errors), settings_(settings) {}
 
-ScriptExit ScriptRunner::Run(std::istream& script) {
+ScriptExit ScriptRunner::Run(ScriptBytes& script) {
   ScriptLines lines(script);
   return Run(lines);
+}
+
+ScriptExit ScriptRunner::Run(std::string_view script) {
+  StringBytes bytes(script);
+  return Run(bytes);
 }
 
 ScriptExit ScriptRunner::Run(ScriptLines& script) {
   bool showed_message = false;
   Application->SetExceptionDisplay([this, &showed_message](const std::string& message) {
-    errors_ << "error: " << message << std::endl;
+    errors_ << "error: " << message << '\n';
     showed_message = true;
   });
   Applier applier(form_, output_, errors_, settings_.format);
@@ -351,17 +354,17 @@ ScriptExit ScriptRunner::Run(ScriptLines& script) {
   for (; script.Next(line); ++number) {
     const ParsedLine parsed = ParseScriptLine(line);
     if (!parsed.error.empty()) {
-      errors_ << "script:" << number << ": " << parsed.error << std::endl;
+      errors_ << "script:" << number << ": " << parsed.error << '\n';
       return kScriptMalformed;
     }
     applier.line = number;
     if (!std::visit(applier, parsed.command)) {
-      errors_ << "script:" << number << ": " << applier.failure << std::endl;
+      errors_ << "script:" << number << ": " << applier.failure << '\n';
       return kScriptFailed;
     }
   }
   if (!script.Error().empty()) {
-    errors_ << "script:" << number << ": " << script.Error() << std::endl;
+    errors_ << "script:" << number << ": " << script.Error() << '\n';
     return kScriptMalformed;
   }
   return settings_.strict && showed_message ? kScriptShowedMessage : kScriptOk;

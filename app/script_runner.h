@@ -2,9 +2,10 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-#include <iosfwd>
+#include <string_view>
 
 #include "app/script_text.h"
+#include "app/text_output.h"
 #include "calc/results_formats.h"
 
 class TForm1;
@@ -25,16 +26,16 @@ struct ScriptSettings {
 
 class ScriptRunner {
  public:
-  ScriptRunner(TForm1& form, std::ostream& output, std::ostream& errors,
-               ScriptSettings settings = {});
+  ScriptRunner(TForm1& form, TextOutput& output, TextOutput& errors, ScriptSettings settings = {});
   // The script's bytes, in any encoding ScriptLines reads.
-  ScriptExit Run(std::istream& script);
+  ScriptExit Run(ScriptBytes& script);
+  ScriptExit Run(std::string_view script);
   ScriptExit Run(ScriptLines& script);
 
  private:
   TForm1& form_;
-  std::ostream& output_;
-  std::ostream& errors_;
+  TextOutput& output_;
+  TextOutput& errors_;
   ScriptSettings settings_;
 };
 

@@ -3,7 +3,6 @@
 #include "app/script_text.h"
 
 #include <cstdint>
-#include <istream>
 #include <utility>
 
 #if defined(_WIN32)
@@ -128,37 +127,59 @@ LegacyDecoder SystemLegacyDecoder() {
 #endif
 }
 
-ScriptLines::ScriptLines(std::istream& in, LegacyDecoder legacy) : in_(in), legacy_(std::move(legacy)) {}
+ScriptLines::ScriptLines(ScriptBytes& in, LegacyDecoder legacy) : in_(in), legacy_(std::move(legacy)) {}
+
+bool ScriptLines::RestOfLine(std::string& line) {
+  int c = in_.Get();
+  if (c < 0 && line.empty()) return false;
+  for (; c >= 0 && c != '\n'; c = in_.Get()) line += static_cast<char>(c);
+  return true;
+}
 
 bool ScriptLines::Next(std::string& line) {
   if (!error_.empty()) return false;
+  line.clear();
   if (!started_) {
     started_ = true;
-    const int first = in_.peek();
+    const int first = in_.Get();
+    if (first < 0) return false;
+    line += static_cast<char>(first);
     if (first == 0xEF || first == 0xFF || first == 0xFE) {
-      char mark[3] = {};
-      in_.read(mark, first == 0xEF ? 3 : 2);
-      const std::string_view read(mark, static_cast<std::size_t>(in_.gcount()));
+      // A mark's bytes, as many as there are; no mark after all, they belong
+      // to the first line.
+      const std::size_t length = first == 0xEF ? 3 : 2;
+      for (int c = 0; line.size() < length && line.back() != '\n' && (c = in_.Get()) >= 0;) {
+        line += static_cast<char>(c);
+      }
       marked_ = true;
-      if (read == "\xEF\xBB\xBF") {
+      if (line == "\xEF\xBB\xBF") {
         encoding_ = Encoding::kUtf8;
-      } else if (read == "\xFF\xFE") {
+        line.clear();
+      } else if (line == "\xFF\xFE") {
         encoding_ = Encoding::kUtf16Le;
-      } else if (read == "\xFE\xFF") {
+        line.clear();
+      } else if (line == "\xFE\xFF") {
         encoding_ = Encoding::kUtf16Be;
+        line.clear();
       } else {
-        // No mark after all: the bytes belong to the first line.
         marked_ = false;
-        in_.clear();
-        std::string rest;
-        std::getline(in_, rest);
-        line = std::string(read) + rest;
+        if (line.back() == '\n') {
+          line.pop_back();
+        } else {
+          RestOfLine(line);
+        }
         return Decoded(line);
       }
+    } else if (first == '\n') {
+      line.clear();
+      return Decoded(line);
+    } else {
+      RestOfLine(line);
+      return Decoded(line);
     }
   }
   if (encoding_ == Encoding::kUtf16Le || encoding_ == Encoding::kUtf16Be) return NextUtf16(line);
-  if (!std::getline(in_, line)) return false;
+  if (!RestOfLine(line)) return false;
   return Decoded(line);
 }
 
@@ -194,10 +215,15 @@ bool ScriptLines::NextUtf16(std::string& line) {
   line.clear();
   const bool little_endian = encoding_ == Encoding::kUtf16Le;
   char32_t high_surrogate = 0;
-  bool any = false;
-  for (char pair[2]; in_.read(pair, 2);) {
+  bool any = false, half = false;
+  for (int a; (a = in_.Get()) >= 0;) {
     any = true;
-    const auto first = static_cast<unsigned char>(pair[0]), second = static_cast<unsigned char>(pair[1]);
+    const int b = in_.Get();
+    if (b < 0) {
+      half = true;
+      break;
+    }
+    const auto first = static_cast<unsigned char>(a), second = static_cast<unsigned char>(b);
     const char16_t unit = little_endian ? static_cast<char16_t>(first | second << 8)
                                         : static_cast<char16_t>(first << 8 | second);
     if (high_surrogate != 0) {
@@ -222,7 +248,7 @@ bool ScriptLines::NextUtf16(std::string& line) {
     error_ = "not valid UTF-16 (a lone surrogate)";
     return false;
   }
-  if (in_.gcount() == 1) {
+  if (half) {
     error_ = "not valid UTF-16 (the file ends in half a character)";
     return false;
   }

@@ -21,8 +21,8 @@ class HighDensity : public FormFixture {
   QImage Screenshot(const std::string& moves) {
     QTemporaryDir dir;
     const std::string file = dir.filePath("shot.png").toStdString();
-    std::istringstream script(moves + "screenshot " + file + "\n");
-    std::ostringstream output, errors;
+    const std::string script = moves + "screenshot " + file + "\n";
+    app::StringOutput output, errors;
     EXPECT_EQ(app::ScriptRunner(form(), output, errors).Run(script), app::kScriptOk);
     return QImage(QString::fromStdString(file));
   }

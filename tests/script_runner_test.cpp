@@ -21,12 +21,11 @@ namespace {
 class Script : public FormFixture {
  protected:
   app::ScriptExit Run(const std::string& script) {
-    std::istringstream in(script);
-    output.str("");
-    errors.str("");
-    return app::ScriptRunner(form(), output, errors).Run(in);
+    output.Clear();
+    errors.Clear();
+    return app::ScriptRunner(form(), output, errors).Run(script);
   }
-  std::ostringstream output, errors;
+  app::StringOutput output, errors;
 };
 
 TEST_F(Script, PrintsTheNineFieldsInOrder) {
@@ -219,9 +218,9 @@ TEST_F(Script, AimsTheLampAndLightsAGrowersPlants) {
                           "DLI au bord (mol·m⁻²·j⁻¹)", "DLI moyenne (mol·m⁻²·j⁻¹)",
                           "PPFD au point visé (µmol·m⁻²·s⁻¹)", "DLI au point visé (mol·m⁻²·j⁻¹)"}));
 
-  std::istringstream bad("aim 90\naim -1\naim 35.5\nplants moon\nplants sun 0\nplants 0,02 24,5\nplane\n");
-  output.str("");
-  errors.str("");
+  const std::string bad = "aim 90\naim -1\naim 35.5\nplants moon\nplants sun 0\nplants 0,02 24,5\nplane\n";
+  output.Clear();
+  errors.Clear();
   app::ScriptSettings strict;
   strict.strict = true;
   EXPECT_EQ(app::ScriptRunner(form(), output, errors, strict).Run(bad), app::kScriptShowedMessage);
@@ -235,8 +234,8 @@ TEST_F(Script, AimsTheLampAndLightsAGrowersPlants) {
   ASSERT_EQ(Run("units imperial\naim 89\nplane\n"), app::kScriptOk);
   EXPECT_NE(output.str().find("Bord lointain\u00A0: distance au pied (ft)\t∞\n"), std::string::npos);
   EXPECT_NE(output.str().find("Éclairement au bord lointain (fc)\t0\n"), std::string::npos);
-  std::istringstream in("units metric\naim 35\ntype Edit5 x\nangle 50\nplane\nplane table\n");
-  output.str("");
+  const std::string in = "units metric\naim 35\ntype Edit5 x\nangle 50\nplane\nplane table\n";
+  output.Clear();
   app::ScriptSettings json;
   json.format = OutputFormat::kJson;
   ASSERT_EQ(app::ScriptRunner(form(), output, errors, json).Run(in), app::kScriptOk);
@@ -307,9 +306,9 @@ TEST_F(Script, OpensALuminaireAndPrintsItsFigures) {
   ASSERT_EQ(Run("units metric\n"), app::kScriptOk);
 
   // JSON: one object, the figures not defined left out.
-  std::istringstream in("open " + folder + "lm63-2019-uplight-absolute.ies\nluminaire\n");
-  output.str("");
-  errors.str("");
+  const std::string in = "open " + folder + "lm63-2019-uplight-absolute.ies\nluminaire\n";
+  output.Clear();
+  errors.Clear();
   app::ScriptSettings json;
   json.format = OutputFormat::kJson;
   ASSERT_EQ(app::ScriptRunner(form(), output, errors, json).Run(in), app::kScriptOk);

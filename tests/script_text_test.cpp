@@ -35,7 +35,7 @@ struct Reading {
 };
 
 Reading Read(const std::string& bytes, app::LegacyDecoder legacy) {
-  std::istringstream in(bytes);
+  app::StringBytes in(bytes);
   app::ScriptLines script(in, std::move(legacy));
   Reading reading;
   for (std::string line; script.Next(line);) reading.lines.push_back(line);
