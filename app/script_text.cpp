@@ -141,40 +141,29 @@ bool ScriptLines::Next(std::string& line) {
   line.clear();
   if (!started_) {
     started_ = true;
+    // As many bytes as a mark of its first byte would take, up to a line's end.
     const int first = in_.Get();
     if (first < 0) return false;
     line += static_cast<char>(first);
-    if (first == 0xEF || first == 0xFF || first == 0xFE) {
-      // A mark's bytes, as many as there are; no mark after all, they belong
-      // to the first line.
-      const std::size_t length = first == 0xEF ? 3 : 2;
-      for (int c = 0; line.size() < length && line.back() != '\n' && (c = in_.Get()) >= 0;) {
-        line += static_cast<char>(c);
-      }
+    const std::size_t mark = first == 0xEF ? 3 : first == 0xFF || first == 0xFE ? 2 : 1;
+    for (int c = 0; line.size() < mark && line.back() != '\n' && (c = in_.Get()) >= 0;) line += static_cast<char>(c);
+    const auto marked = [&](Encoding encoding) {
+      encoding_ = encoding;
       marked_ = true;
-      if (line == "\xEF\xBB\xBF") {
-        encoding_ = Encoding::kUtf8;
-        line.clear();
-      } else if (line == "\xFF\xFE") {
-        encoding_ = Encoding::kUtf16Le;
-        line.clear();
-      } else if (line == "\xFE\xFF") {
-        encoding_ = Encoding::kUtf16Be;
-        line.clear();
-      } else {
-        marked_ = false;
-        if (line.back() == '\n') {
-          line.pop_back();
-        } else {
-          RestOfLine(line);
-        }
-        return Decoded(line);
-      }
-    } else if (first == '\n') {
       line.clear();
-      return Decoded(line);
-    } else {
-      RestOfLine(line);
+    };
+    if (line == "\xEF\xBB\xBF") {
+      marked(Encoding::kUtf8);
+    } else if (line == "\xFF\xFE") {
+      marked(Encoding::kUtf16Le);
+    } else if (line == "\xFE\xFF") {
+      marked(Encoding::kUtf16Be);
+    } else {  // no mark: the bytes begin the first line
+      if (line.back() == '\n') {
+        line.pop_back();
+      } else {
+        RestOfLine(line);
+      }
       return Decoded(line);
     }
   }

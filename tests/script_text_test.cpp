@@ -83,6 +83,10 @@ TEST(ScriptText, NotUtf8IsReadInTheLegacyEncodingFromItsFirstBadLineOn) {
   // A first byte that looks like the start of a mark and is not one.
   EXPECT_EQ(Read("\xFF" "a\n", FromLatin1).lines, std::vector<std::string>{"\xC3\xBF" "a"});
   EXPECT_EQ(Read("\xEF\xBB" "a\n", FromLatin1).lines, std::vector<std::string>{"\xC3\xAF\xC2\xBB" "a"});
+  // ... and ends its line there; an empty first line; no line at all.
+  EXPECT_EQ(Read("\xFF\nprint\n", FromLatin1).lines, (std::vector<std::string>{"\xC3\xBF", "print"}));
+  EXPECT_EQ(Read("\nprint", NoLegacy).lines, (std::vector<std::string>{"", "print"}));
+  EXPECT_EQ(Read("", NoLegacy).lines, std::vector<std::string>{});
 }
 
 TEST(ScriptText, WhatCannotBeReadStopsAtItsLineAndSaysWhy) {
