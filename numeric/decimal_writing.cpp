@@ -91,9 +91,10 @@ Digits ScaleByPowerOf10(std::uint64_t m, int e, int s) {
   return rounded(decimal_scaling::ScaleByPowerOf10(BigUint(m), e, s));
 }
 
-// floor(log10(2^binary_exponent)), possibly one too low; the caller corrects.
+// floor(log10(2^binary_exponent)), possibly one off; the caller corrects.
+// log10(2) as ⌊log10(2) · 2^32⌋ / 2^32: integers only, no call to floor.
 int EstimateDecimalExponent(int binary_exponent) {
-  return static_cast<int>(std::floor(binary_exponent * 0.30102999566398119521));
+  return static_cast<int>((std::int64_t{binary_exponent} * 1'292'913'986) >> 32);
 }
 
 // Step 1: the leading 18 digits, exactly rounded (ties to even), with the
