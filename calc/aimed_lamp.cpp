@@ -147,8 +147,8 @@ struct AimedSpots::Angles {
   // degrees).
   template <class Cosine>
   bool Negative(const Cosine& cosine) const {
-    if (Above0(cosine(fast_terms))) return false;
-    if (Below0(cosine(fast_terms))) return true;
+    if (QuickStepOn() && Above0(cosine(fast_terms))) return false;
+    if (QuickStepOn() && Below0(cosine(fast_terms))) return true;
     for (const int bits : kAttemptBits) {
       const Approximation& c = cosine(TermsAt(bits));
       if (Above0(c)) return false;
@@ -164,7 +164,7 @@ AimedSpots::AimedSpots(float opening_angle, const Rational& aim_degrees)
   a.half = opening_angle / 2;
   a.aim = aim_degrees;
   const FastSineCosine aim =
-      aim_degrees.numerator.IsZero() ? FastSineCosine{FastExactly(1), FastExactly(0)}
+      aim_degrees.numerator.IsZero() ? FastSineCosine{.sine = FastExactly(0), .cosine = FastExactly(1)}
                                      : FastSinCosDegrees(aim_degrees.numerator, aim_degrees.denominator);
   const FastSineCosine half = FastSinCosRadians(a.half);
   a.fast_terms = Combined(aim.cosine, aim.sine, half.cosine, half.sine);

@@ -64,7 +64,6 @@ class AimedSpots {
  private:
   struct Angles;
   std::unique_ptr<Angles> angles_;
-  bool reaches_horizon_ = false, near_beyond_ = false;
 };
 
 // FloatToStr of each figure; "∞" for those at the horizon (the far edge's

@@ -22,7 +22,7 @@ command -v clang++ >/dev/null || scripts/install-deps.sh --fuzz
 CC=clang CXX=clang++ cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
   -DLAMPE_FUZZ=ON -DLAMPE_SANITIZE=ON -DLAMPE_BUILD_TESTS=OFF -DLAMPE_BUILD_BENCH=OFF >/dev/null
 targets=(str_to_float_fuzz float_to_str_fuzz script_line_fuzz extended_arithmetic_fuzz typed_target_fuzz wanted_illuminance_fuzz
-         plane_lines_fuzz ies_reader_fuzz eulumdat_reader_fuzz)
+         plane_lines_fuzz ies_reader_fuzz eulumdat_reader_fuzz quick_step_fuzz)
 cmake --build "$build" --parallel --target "${targets[@]}"
 
 status=0

@@ -279,8 +279,10 @@ Extended RoundedProduct(const ElementaryProduct& p) {
     denominator.MultiplyBy(Extended(p.denominator)).MultiplyBy(Widen(p.divisor));
     return NearestExtended(numerator, denominator);
   }
-  if (const std::optional<Extended> value = QuickRoundedProduct(p)) return *value;
-  CountFastStepFallback();
+  if (QuickStepOn()) {
+    if (const std::optional<Extended> value = QuickRoundedProduct(p)) return *value;
+    CountFastStepFallback();
+  }
   for (const int bits : {128, 256, 512, kMaxFractionBits}) {
     if (const std::optional<Extended> value = RoundedProductAttempt(p, bits)) return *value;
   }

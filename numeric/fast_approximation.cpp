@@ -12,12 +12,16 @@ namespace lampe {
 namespace {
 
 std::atomic<std::uint64_t> fallbacks{0};
+std::atomic<bool> quick_step{true};
 
 }  // namespace
 
 std::uint64_t FastStepFallbacks() { return fallbacks.load(std::memory_order_relaxed); }
 
 void CountFastStepFallback() { fallbacks.fetch_add(1, std::memory_order_relaxed); }
+
+bool QuickStepOn() { return quick_step.load(std::memory_order_relaxed); }
+void SetQuickStepForTesting(bool on) { quick_step.store(on, std::memory_order_relaxed); }
 
 #if defined(__SIZEOF_INT128__)
 namespace {

@@ -76,14 +76,21 @@ std::optional<Extended> RoundedWhenDecided(const FastApproximation& a, const Fas
 
 void CountFastStepFallback();
 
+// Whether figures take the quick step (they do): the tests and the fuzz
+// targets turn it off to compare every figure with the big integers' own.
+bool QuickStepOn();
+void SetQuickStepForTesting(bool on);
+
 // The 80-bit value nearest a figure: its quick step `fast` rounded by the
 // factor where that decides, else RoundedFigure's big integers from `at`
 // (bits → Approximation) and `exact` (→ the factor's numerator and
 // denominator, worked out only then); each figure that needs them is counted.
 template <class At, class Exact>
 Extended RoundedFigure(const FastApproximation& fast, const FastFactor& factor, const At& at, const Exact& exact) {
-  if (const std::optional<Extended> value = RoundedWhenDecided(fast, factor)) return *value;
-  CountFastStepFallback();
+  if (QuickStepOn()) {
+    if (const std::optional<Extended> value = RoundedWhenDecided(fast, factor)) return *value;
+    CountFastStepFallback();
+  }
   const auto [numerator, denominator] = exact();
   return RoundedFigure(at, numerator, denominator);
 }

@@ -13,7 +13,11 @@
 #include <string>
 #include <vector>
 
+#include "calc/aimed_lamp.h"
+#include "calc/lit_plane.h"
+#include "calc/plant_light.h"
 #include "numeric/approximation.h"
+#include "numeric/decimal_text.h"
 
 namespace lampe {
 namespace {
@@ -165,6 +169,38 @@ TEST(FastStep, WhatItCannotDecideTheBigIntegersDo) {
 }
 
 #endif
+
+// Every figure the same with the quick step as with the big integers and
+// the fixed point alone: aims from the vertical to a millionth of a degree
+// short of the limit, beams from the narrowest to the horizon's, distances
+// from a centimetre to beyond the quick step's range, both units.
+TEST(FastStep, EveryFigureIsTheBigIntegersOwn) {
+  const auto same = [](const auto& work, const std::string& what) {
+    SetQuickStepForTesting(false);
+    const auto slow = work();
+    SetQuickStepForTesting(true);
+    const auto quick = work();
+    for (std::size_t i = 0; i < slow.value.size(); ++i) {
+      EXPECT_EQ(ToBits(quick.value[i]), ToBits(slow.value[i])) << what << ", figure " << i;
+    }
+  };
+  const Plants plants = *PlantsOf("cmh3100", "13,5", ',');
+  for (const char* aim_text : {"0", "0,5", "35", "60,25", "88,999999"}) {
+    const luminaire::Rational aim = *AimOf(aim_text, ',');
+    for (const float half : {0.0610865f, 0.4363323f, 0.7976f, 1.5690509f}) {
+      for (const float distance_sq : {1e-4f, 36.0f, 1e8f, 1e20f}) {
+        const PlaneInputs inputs{2 * half, distance_sq, 100, StrToFloat("1234,5678", ',')};
+        for (const Units units : {Units::kMetric, Units::kImperial}) {
+          const std::string what = std::string(aim_text) + "°, θ/2 " + std::to_string(half) + ", d² " +
+                                   std::to_string(distance_sq) + (units == Units::kMetric ? " m" : " ft");
+          same([&] { return AimedSpotOf(inputs, aim, units); }, what);
+          same([&] { return PlaneFiguresOf(inputs, units); }, what);
+        }
+        same([&] { return PlantFiguresOf(inputs, plants, aim); }, aim_text);
+      }
+    }
+  }
+}
 
 }  // namespace
 }  // namespace lampe
