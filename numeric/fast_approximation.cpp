@@ -43,10 +43,15 @@ double Units(U128 x) {
 }
 double Units(I128 x) { return Units(static_cast<U128>(x < 0 ? -x : x)); }
 
+U128 Magnitude(I128 x) { return static_cast<U128>(x < 0 ? -x : x); }
+
+// What a product of x ± ex and y ± ey (in units) may be off by beyond its
+// own truncation: |x|·ey + |y|·ex + ex·ey, in units.
+double ProductError(double x, double ex, double y, double ey) { return Up((x * ey + y * ex + ex * ey) * 0x1p-96); }
+
 FastApproximation Invalid() { return {}; }
 FastApproximation Valid(I128 value, double error) {
-  const U128 magnitude = static_cast<U128>(value < 0 ? -value : value);
-  if (magnitude >= kLimit || !(error < 0x1p80)) return Invalid();
+  if (Magnitude(value) >= kLimit || !(error < 0x1p80)) return Invalid();
   return {value, error, true};
 }
 
@@ -109,7 +114,6 @@ std::optional<U128> Divided(const Wide& x, U128 d) {
   return (U128{q[3]} << 96) | (U128{q[2]} << 64) | (U128{q[1]} << 32) | q[0];
 }
 
-U128 Magnitude(I128 x) { return static_cast<U128>(x < 0 ? -x : x); }
 I128 Signed(U128 magnitude, bool negative) {
   const auto value = static_cast<I128>(magnitude);
   return negative ? -value : value;
@@ -143,7 +147,7 @@ FastSineCosine SeriesOf(U128 x, double ex) {
     ep = 2;
     for (int k = kTerms - 2; k >= last; --k) {
       const U128 t = *ShiftedRight(Multiply(*y, p), kFastBits);
-      ep = Up(Units(*y) * ep * 0x1p-96 + Units(p) * ey * 0x1p-96 + ey * ep * 0x1p-96) + 3;
+      ep = ProductError(Units(*y), ey, Units(p), ep) + 3;  // the coefficient's 2 and the truncation
       p = c[static_cast<std::size_t>(k)] - t;
     }
   };
@@ -152,12 +156,11 @@ FastSineCosine SeriesOf(U128 x, double ex) {
   double ep = 0;
   horner(kSineCoefficients, p, ep, 0);
   const U128 sine = *ShiftedRight(Multiply(x, p), kFastBits);
-  out.sine = Valid(static_cast<I128>(sine),
-                   Up(Units(x) * ep * 0x1p-96 + Units(p) * ex * 0x1p-96 + ex * ep * 0x1p-96) + 2);
+  out.sine = Valid(static_cast<I128>(sine), ProductError(Units(x), ex, Units(p), ep) + 2);
   horner(kCosineCoefficients, p, ep, 1);
   // The last step, 1 − y·p, may fall below 0 (x > π/2).
   const U128 t = *ShiftedRight(Multiply(*y, p), kFastBits);
-  const double ec = Up(Units(*y) * ep * 0x1p-96 + Units(p) * ey * 0x1p-96 + ey * ep * 0x1p-96) + 2;
+  const double ec = ProductError(Units(*y), ey, Units(p), ep) + 2;
   out.cosine = Valid(static_cast<I128>(kOne) - static_cast<I128>(t), ec);
   return out;
 }
@@ -184,8 +187,8 @@ FastApproximation operator*(const FastApproximation& a, const FastApproximation&
   // (a + ea)(b + eb) − ab = a·eb + b·ea + ea·eb; the product's last unit lost.
   const std::optional<U128> product = ShiftedRight(Multiply(Magnitude(a.value), Magnitude(b.value)), kFastBits);
   if (!product || *product >= kLimit) return Invalid();
-  const double spread = Units(a.value) * b.error + Units(b.value) * a.error + a.error * b.error;
-  return Valid(Signed(*product, (a.value < 0) != (b.value < 0)), Up(spread * 0x1p-96) + 1);
+  return Valid(Signed(*product, (a.value < 0) != (b.value < 0)),
+               ProductError(Units(a.value), a.error, Units(b.value), b.error) + 1);
 }
 
 FastApproximation operator*(const FastApproximation& a, const BigInt& factor) {
