@@ -87,24 +87,32 @@ std::optional<PlaneInputs> InputsOf(const CalculatorState& state, const WindowOp
                      intensity};
 }
 
+// The cone table's chosen columns: a row a position of the slider's scale.
+std::vector<std::vector<ChosenFigure>> TableOf(const Chosen& chosen, PlaneInputs inputs, const CalculatorState& state,
+                                               int last_position) {
+  std::vector<std::vector<ChosenFigure>> rows;
+  rows.reserve(static_cast<std::size_t>(last_position + 1));
+  for (int p = 0; p <= last_position; ++p) {
+    inputs.distance_sq = ph::Square(ph::DistanceOf(p, state.DistanceStep, state.DistanceOffset));
+    inputs.centimetres = ph::Centimetres(p, state.DistanceStep, state.DistanceOffset);
+    rows.push_back(chosen.At(inputs));
+  }
+  return rows;
+}
+
 }  // namespace
 
 ChosenView ChosenViewOf(const CalculatorState& state, const WindowOperations& window, int last_position,
                         Units units, const PlaneChoices& choices) {
   ChosenView view;
-  std::optional<PlaneInputs> inputs = InputsOf(state, window, choices);
+  const std::optional<PlaneInputs> inputs = InputsOf(state, window, choices);
   if (!inputs) return view;
   const Chosen chosen(inputs->opening_angle, window, units, choices);
   AimedSpot spot;
   std::array<std::string, kAimFigures> texts;
   view.figures = chosen.At(*inputs, &spot, &texts);
   if (choices.Aimed()) view.picture = AimedSpotPictureOf(*inputs, *choices.aim, spot, texts, window, units);
-  view.table.reserve(static_cast<std::size_t>(last_position + 1));
-  for (int p = 0; p <= last_position; ++p) {
-    inputs->distance_sq = ph::Square(ph::DistanceOf(p, state.DistanceStep, state.DistanceOffset));
-    inputs->centimetres = ph::Centimetres(p, state.DistanceStep, state.DistanceOffset);
-    view.table.push_back(chosen.At(*inputs));
-  }
+  view.table = TableOf(chosen, *inputs, state, last_position);
   return view;
 }
 
@@ -133,7 +141,9 @@ std::string PlaneSvg(const PlaneView& view, const CalculatorState& state, const 
 
 std::vector<std::vector<ChosenFigure>> ChosenTableOf(const CalculatorState& state, const WindowOperations& window,
                                                      int last_position, Units units, const PlaneChoices& choices) {
-  return ChosenViewOf(state, window, last_position, units, choices).table;
+  const std::optional<PlaneInputs> inputs = InputsOf(state, window, choices);
+  if (!inputs) return {};
+  return TableOf(Chosen(inputs->opening_angle, window, units, choices), *inputs, state, last_position);
 }
 
 std::vector<std::vector<std::string>> PlaneTableRowsWith(const PlaneView& view,
