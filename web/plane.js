@@ -16,10 +16,15 @@
     ['cmh3100', 'Céramique 3100 K']];
   const TARGETS = ['ppfd', 'dli', 'aim'];
 
-  // Imperial units where the locale's region measures in feet.
+  // Imperial units where the locale's region measures in feet: the region
+  // the tag names (en-US), else the likeliest for its language (en), which a
+  // browser looks up in data it loads on first use, some milliseconds.
+  const IMPERIAL_REGIONS = ['US', 'LR', 'MM'];
   function imperialByDefault(locale) {
+    const named = /^[a-z]{2,3}(?:-[a-z]{4})?-([a-z]{2})(?:-|$)/i.exec(locale);
+    if (named) return IMPERIAL_REGIONS.includes(named[1].toUpperCase());
     try {
-      return ['US', 'LR', 'MM'].includes(new Intl.Locale(locale).maximize().region);
+      return IMPERIAL_REGIONS.includes(new Intl.Locale(locale).maximize().region);
     } catch (error) {
       return false;
     }
@@ -133,7 +138,14 @@
       section.append(buttons);
       document.body.append(section);
       this.section = section;
-      this.follow();
+      // Its first figures once it is seen, not at the page's start; a
+      // recalculation before then fills it all the same.
+      const seen = new IntersectionObserver((entries) => {
+        if (!entries.some((entry) => entry.isIntersecting)) return;
+        seen.disconnect();
+        this.followSoon();
+      });
+      seen.observe(section);
     }
 
     // The aim, the grower's light and the figures wanted backwards; then

@@ -60,8 +60,9 @@
       this.frame = frame;
       this.endsFor = endsFor;
       this.describe = describe;
-      this.context = canvas.getContext('2d');
+      this.context = null;  // made at the first paint that inks
       this.runs = null;  // what the rays inked, or null when the paper is to be laid whole
+      this.blank = true;  // the backing as made, transparent over the canvas's own background
       this.drawn = false;
       this.shown = true;
       this.stale = false;
@@ -82,6 +83,7 @@
       this.canvas.width = Math.max(1, Math.round(width * ratio));
       this.canvas.height = Math.max(1, Math.round(height * ratio));
       this.runs = null;
+      this.blank = true;
       // Until then the new backing is transparent over the canvas's own
       // background, the paper's colour: the page need not wait for the paint.
       if (!this.painting) this.painting = requestAnimationFrame(() => this.paint());
@@ -113,13 +115,17 @@
         return;
       }
       this.stale = false;
-      if (!this.colours) {
-        const style = getComputedStyle(this.canvas);
-        this.colours = { paper: style.backgroundColor, ink: style.color };
-      }
-      const { canvas, context } = this;
+      const { canvas } = this;
       const label = this.describe(this.drawn);
       if (canvas.getAttribute('aria-label') !== label) canvas.setAttribute('aria-label', label);
+      // A blank backing shows the paper already: laid once there are rays.
+      if (this.blank && !this.drawn) return;
+      this.blank = false;
+      if (!this.colours) {
+        const style = getComputedStyle(canvas);
+        this.colours = { paper: style.backgroundColor, ink: style.color };
+      }
+      const context = this.context || (this.context = canvas.getContext('2d'));
       context.fillStyle = this.colours.paper;
       if (this.runs) fillRuns(context, this.runs);
       else context.fillRect(0, 0, canvas.width, canvas.height);

@@ -39,7 +39,8 @@ async function canvasInk(page) {
     const canvas = document.getElementById('sketch');
     const data = canvas.getContext('2d').getImageData(0, 0, canvas.width, canvas.height).data;
     const ink = [];
-    for (let i = 0; i < data.length; i += 4) ink.push(data[i] + data[i + 1] + data[i + 2] < 120 ? 1 : 0);
+    // A pixel never painted is transparent over the canvas's background, the paper.
+    for (let i = 0; i < data.length; i += 4) ink.push(data[i + 3] > 0 && data[i] + data[i + 1] + data[i + 2] < 120 ? 1 : 0);
     return { width: canvas.width, height: canvas.height, ink };
   });
 }
