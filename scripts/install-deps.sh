@@ -25,7 +25,9 @@ if [[ "${1:-}" == "--fuzz" ]]; then
   packages+=(clang libclang-rt-dev)
 fi
 if [[ "${1:-}" == "--web" ]]; then
-  packages+=(emscripten fonttools python3-brotli brotli)
+  # Chromium builds the form into the page's HTML (web/tools/prerender.js).
+  packages+=(emscripten fonttools python3-brotli brotli chromium)
+  command -v npm >/dev/null || packages+=(nodejs npm)
 fi
 # The cross builds: arm64 from a Debian root, Windows from Debian's sources.
 if [[ "${1:-}" == "--arm64" ]]; then

@@ -21,7 +21,7 @@ cmake --build "$out/wasm" --target lampe_core lampe_luminaire_core
 
 rm -rf "$site"
 mkdir -p "$site"
-cp web/index.html web/style.css web/arrangement.js web/slider.js web/sketch.js web/layouts.js web/menu.js web/dom.js web/plane.js web/luminaire.js web/share.js \
+cp web/index.html web/style.css web/language.js web/arrangement.js web/slider.js web/sketch.js web/layouts.js web/menu.js web/dom.js web/plane.js web/luminaire.js web/share.js \
   web/lampe.js web/sw.js web/manifest.webmanifest "$site/"
 cp "$out/wasm/web/core.js" "$out/wasm/web/core.wasm" "$site/"
 cp "$out/wasm/web/luminaire-core.js" "$out/wasm/web/luminaire-core.wasm" "$site/"
@@ -61,6 +61,13 @@ pyftsubset "$tahoma" --text-file="$out/page-texts.txt" --unicodes=U+0020-007E --
   --drop-tables+=BDF,FFTM --flavor=woff2 --output-file="$site/wine-tahoma.woff2"
 cp web/font-notice.txt "$site/wine-tahoma.notice.txt"
 cp LICENSES/LGPL-2.1-or-later.txt "$site/wine-tahoma.licence.txt"
+
+# The form written into index.html as the script builds it, for a first
+# paint without script (the page as built without it kept beside the site).
+command -v chromium >/dev/null && command -v npm >/dev/null || scripts/install-deps.sh --web
+[[ -d web/node_modules/playwright-core ]] ||
+  (cd web && PLAYWRIGHT_SKIP_BROWSER_DOWNLOAD=1 npm ci --no-audit --no-fund --loglevel=error)
+node web/tools/prerender.js "$site" "$out/index.unrendered.html"
 
 # Icons from the SVG: the manifest's sizes, and a maskable one whose artwork
 # keeps to the safe zone (the inner 80 %) on the icon's own background.

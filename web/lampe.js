@@ -30,15 +30,28 @@
     script.onerror = reject;
     document.head.append(script);
   });
+  // The module the page's HTML compiled as it streamed in, while this
+  // script was fetched (first_paint.js), instantiated.
+  const instantiated = (compiled) => new Promise((resolve, reject) => {
+    createLampeCore({
+      instantiateWasm: (imports, done) => {
+        WebAssembly.instantiate(compiled, imports).then((instance) => done(instance, compiled), reject);
+        return {};
+      },
+    }).then(resolve, reject);
+  });
   const startCore = () => {
     try {
       if (typeof WebAssembly !== 'object') throw new Error('no WebAssembly');
-      if (window.location.protocol !== 'file:') return createLampeCore();
-      return moduleFromFile().then((wasmBinary) => createLampeCore({ wasmBinary }));
+      if (window.location.protocol === 'file:') return moduleFromFile().then((wasmBinary) => createLampeCore({ wasmBinary }));
+      return Promise.resolve(window.lampeCoreCompiled).then((compiled) => (compiled ? instantiated(compiled)
+                                                                                    : createLampeCore()));
     } catch (error) {  // no WebAssembly at all
       return Promise.reject(error);
     }
   };
+  // Painted already where the page's HTML held the form (first_paint.js).
+  const formPainted = () => (window.lampePrerendered ? Promise.resolve() : afterFirstPaint());
   const LAYOUT = window.LAMPE_LAYOUT;
   // The desktop window's border and caption at the design size.
   const FRAME = { width: 4, height: 4 };
@@ -46,38 +59,17 @@
   const MAX_TEXT = 32767;
 
   // ------------------------------------------------------------------------
-  // The decimal separator: the browser's language, or ?lang=fr-FR (i18n.js,
-  // which also chose the language of the texts).
+  // The decimal separator: the browser's language, or ?lang=fr-FR
+  // (language.js, which also chose the language of the texts).
 
-  // The commonest tags' decimal signs, as Intl gives them (a test keeps them
-  // so): a browser loads a language's number data on the first Intl call,
-  // some twenty milliseconds of the page's start.
-  const KNOWN_SEPARATORS = {
-    fr: ',', 'fr-FR': ',', 'fr-BE': ',', 'fr-CA': ',', 'fr-CH': ',', 'fr-LU': ',',
-    de: ',', 'de-DE': ',', 'de-AT': ',', 'de-BE': ',', 'de-LU': ',', 'de-CH': '.', 'de-LI': '.',
-    en: '.', 'en-US': '.', 'en-GB': '.', 'en-IE': '.', 'en-CA': '.', 'en-AU': '.', 'en-NZ': '.', 'en-IN': '.',
-  };
-
-  function separatorOf(language) {
-    if (Object.prototype.hasOwnProperty.call(KNOWN_SEPARATORS, language)) return KNOWN_SEPARATORS[language];
-    let decimal = '.';
-    try {
-      // In Latin digits, which the fields are written in: a tag's numbering
-      // extension (de-DE-u-nu-arab) keeps its language's own sign.
-      const part = new Intl.NumberFormat(language, { numberingSystem: 'latn' }).formatToParts(1.5)
-        .find((p) => p.type === 'decimal');
-      if (part) decimal = part.value;
-    } catch (error) {
-      decimal = '.';
-    }
-    // One printable ASCII character, as on the desktop; anything else, a point.
-    const code = decimal.length === 1 ? decimal.charCodeAt(0) : 0;
-    return code > 0x20 && code < 0x7f ? decimal : '.';
-  }
-  const separator = separatorOf(window.LampeLanguage.locale);
+  const separator = window.lampeSeparatorOf(window.LampeLanguage.locale);
   const fill = window.lampeFill;
   // A text of the Designer layout, in the language in use.
   const layoutText = (text) => qsTranslate('TForm1', text);
+  // A field's text as the layout gives it, in the decimal sign in use.
+  const designedText = (design) => (design.text || '').replace(/,/g, separator);
+  // The element of the page's HTML with this id, or the one `make` makes.
+  const adopted = (id, make) => document.getElementById(id) || make();
 
   // ------------------------------------------------------------------------
   // The controls, built from the layout's table and placed by the
@@ -347,9 +339,12 @@
   // half the outer height and the rays are as long as the outer width, so the
   // designed form's canvas takes the same outer size to put them on the same
   // pixels. The column's canvas is a form of its own, without a frame.
-  const columnCanvas = document.createElement('canvas');
-  columnCanvas.id = 'sketch-column';
-  columnCanvas.setAttribute('role', 'img');
+  const columnCanvas = adopted('sketch-column', () => {
+    const canvas = document.createElement('canvas');
+    canvas.id = 'sketch-column';
+    canvas.setAttribute('role', 'img');
+    return canvas;
+  });
   const sketches = {
     designed: new window.LampeSketch(document.getElementById('sketch'), FRAME, endsFor, describeSketch),
     column: new window.LampeSketch(columnCanvas, { width: 0, height: 0 }, endsFor, describeSketch),
@@ -360,24 +355,25 @@
   // slider or a field above or below takes the finger. Seen only: the fields
   // themselves are what a screen reader reads.
   const summary = (function () {
-    const element = document.createElement('div');
-    element.id = 'summary';
-    element.setAttribute('aria-hidden', 'true');
-    const canvas = document.createElement('canvas');
+    const NAMES = ['Edit9', 'Edit8', 'Edit7'];
+    const element = adopted('summary', () => {
+      const made = document.createElement('div');
+      made.id = 'summary';
+      made.setAttribute('aria-hidden', 'true');
+      const list = document.createElement('dl');
+      for (const name of NAMES) list.append(document.createElement('dt'), document.createElement('dd'));
+      made.append(document.createElement('canvas'), list);
+      return made;
+    });
+    const canvas = element.querySelector('canvas');
     const sketch = new window.LampeSketch(canvas, { width: 0, height: 0 }, endsFor, describeSketch,
                                           { width: 500, left: 100 });
-    const list = document.createElement('dl');
+    const terms = element.querySelector('dl').children;
     const shown = {};
     // Each result by its symbol and the unit its caption gives.
     const SYMBOLS = { Edit9: 'E', Edit8: 'I', Edit7: '\u03a6' };
     const unitOf = (caption) => (caption.match(/\(([^()]*)\)\s*$/) || ['', ''])[1];
-    for (const name of ['Edit9', 'Edit8', 'Edit7']) {
-      const term = document.createElement('dt');
-      const value = document.createElement('dd');
-      list.append(term, value);
-      shown[name] = { term, value };
-    }
-    element.append(canvas, list);
+    NAMES.forEach((name, i) => { shown[name] = { term: terms[2 * i], value: terms[2 * i + 1] }; });
     return {
       element,
       sketch,
@@ -463,6 +459,9 @@
 
   const returnPressed = whenReady((name) => RETURN_HANDLERS[name](name));
 
+  // A control of the layout's table: the one the page's HTML holds (written
+  // there when the site was built, so that the form is painted before any
+  // script), or one made now; then its handlers.
   function makeControl(design) {
     const name = design.name;
     if (design.kind === 'TTrackBar') {
@@ -473,23 +472,29 @@
     }
     let element;
     if (design.kind === 'TEdit') {
-      element = document.createElement('input');
-      element.type = 'text';
-      element.id = name;
-      element.spellcheck = false;
-      element.autocomplete = 'off';
-      element.inputMode = 'decimal';
-      element.maxLength = MAX_TEXT;
-      element.value = (design.text || '').replace(/,/g, separator);
+      element = adopted(name, () => {
+        const edit = document.createElement('input');
+        edit.type = 'text';
+        edit.id = name;
+        edit.spellcheck = false;
+        edit.autocomplete = 'off';
+        edit.inputMode = 'decimal';
+        edit.maxLength = MAX_TEXT;
+        edit.value = designedText(design);
+        edit.enterKeyHint = 'go';
+        return edit;
+      });
       edits[Number(name.slice(4)) - 1] = element;
       // Every field takes Return; it says what Return does in it, once the
       // core has told.
-      const action = document.createElement('span');
-      action.id = name + '-action';
-      action.className = 'visually-hidden';
-      document.getElementById('return-actions').append(action);
-      element.setAttribute('aria-describedby', action.id);
-      element.enterKeyHint = 'go';
+      adopted(name + '-action', () => {
+        const action = document.createElement('span');
+        action.id = name + '-action';
+        action.className = 'visually-hidden';
+        document.getElementById('return-actions').append(action);
+        element.setAttribute('aria-describedby', action.id);
+        return action;
+      });
       element.addEventListener('input', () => userEdited(FIELDS.indexOf(name)));
       element.addEventListener('keydown', (event) => {
         if (event.key !== 'Enter') return;
@@ -498,29 +503,39 @@
       });
     } else if (design.kind === 'TStaticText') {
       // The text in a box of its own, whose size tells when it grows.
-      element = document.createElement('label');
-      element.id = name;
-      const text = document.createElement('span');
-      text.textContent = layoutText(design.text);
-      element.append(text);
-      if (design.buddy) element.htmlFor = design.buddy;
+      element = adopted(name, () => {
+        const label = document.createElement('label');
+        label.id = name;
+        const text = document.createElement('span');
+        text.textContent = layoutText(design.text);
+        label.append(text);
+        if (design.buddy) label.htmlFor = design.buddy;
+        return label;
+      });
     } else if (design.kind === 'TCheckBox') {
       // The box inside its caption, so that the whole caption takes a click.
-      element = document.createElement('label');
-      element.id = name;
-      element.className = 'check';
-      const input = document.createElement('input');
-      input.type = 'checkbox';
-      input.id = name + '-box';
+      element = adopted(name, () => {
+        const label = document.createElement('label');
+        label.id = name;
+        label.className = 'check';
+        const box = document.createElement('input');
+        box.type = 'checkbox';
+        box.id = name + '-box';
+        label.append(box, document.createTextNode(layoutText(design.text)));
+        return label;
+      });
+      const input = element.querySelector('input');
       input.addEventListener('change', CheckBox1Click);
-      element.append(input, document.createTextNode(layoutText(design.text)));
       controls[name] = { element, input };
       return;
     } else if (design.kind === 'TButton') {
-      element = document.createElement('button');
-      element.type = 'button';
-      element.id = name;
-      element.textContent = layoutText(design.text);
+      element = adopted(name, () => {
+        const button = document.createElement('button');
+        button.type = 'button';
+        button.id = name;
+        button.textContent = layoutText(design.text);
+        return button;
+      });
       element.addEventListener('click', Button1Click);
       element.addEventListener('keydown', (event) => {
         if (event.key !== 'Enter') return;  // Space clicks on its own
@@ -529,6 +544,32 @@
       });
     }
     controls[name] = { element };
+  }
+
+  // The input of a form painted before this script ran, which the page's
+  // HTML kept (early_input.js): each action made again in order, with the
+  // inputs as they were when it was done, then the texts and the box as the
+  // user left them.
+  function replayEarlyInput() {
+    const early = window.lampeEarlyInput;
+    if (!early) return;
+    const inputsNowInHtml = early.inputs();
+    for (const action of early.stop()) {
+      early.putBack(action.inputs);
+      const target = document.getElementById(action.target) || document.body;
+      if (action.type === 'keydown') {
+        target.dispatchEvent(new KeyboardEvent('keydown', { key: action.key, code: action.code, ctrlKey: action.ctrl,
+                                                            shiftKey: action.shift, bubbles: true, cancelable: true }));
+      } else if (action.type === 'change') {
+        target.dispatchEvent(new Event('change', { bubbles: true }));
+      } else if (action.type === 'click') {
+        target.click();
+      }
+    }
+    early.putBack(inputsNowInHtml);
+    const now = inputsNow();
+    edits.forEach((edit, field) => { if (now.texts[field] !== inputsLastSeen.texts[field]) userEdited(field); });
+    if (now.checked !== inputsLastSeen.checked) CheckBox1Click();
   }
 
   // The form from the layout's table, before the core.
@@ -548,9 +589,17 @@
     summary.label();
     for (const name of RESULTS) summary.follow(controls[name].element);
     bindCommands();
-    edits.forEach((edit, field) => { applied[field] = edit.value; });
-    inputsAsBuilt = inputsNow();
+    // The inputs as the layout gives them: what the user typed or ticked in
+    // a form painted before this script is the user's input, made again below.
+    const designs = Object.fromEntries(LAYOUT.controls.map((design) => [design.name, design]));
+    FIELDS.forEach((name, field) => { applied[field] = designedText(designs[name]); });
+    inputsAsBuilt = {
+      texts: applied.slice(),
+      positions: sliders().map((slider) => slider.value),
+      checked: controls.CheckBox1.input.defaultChecked,
+    };
     inputsLastSeen = inputsAsBuilt;
+    replayEarlyInput();
     // The focus starts on the first control in tab order, without scrolling
     // the page; given at the first frame, whose style it needs anyway. A
     // finger's screen shows no focus until the user gives it.
@@ -711,7 +760,7 @@
   // Each language by its own name.
   const LANGUAGE_NAMES = { fr: 'Français', en: 'English', de: 'Deutsch' };
   const menuButton = document.getElementById('menu-button');
-  menuButton.textContent = qsTranslate('Page', 'Menu');
+  if (menuButton.textContent !== qsTranslate('Page', 'Menu')) menuButton.textContent = qsTranslate('Page', 'Menu');
   // The same page and state in another language: its address with ?lang=.
   function switchLanguage(code) {
     if (share) share.flush();
@@ -809,49 +858,57 @@
   // ------------------------------------------------------------------------
   // Start: the core, then the controls; offline once loaded over HTTP(S).
 
-  build();
-  // A file may be opened before the core is there; its lamp goes into the
-  // form once it is.
-  luminaire = new window.LampeLuminaire({
-    separator,
-    imperial: () => (plane ? plane.imperial : false),
-    showMessage,
-    use: whenReady(useLamp),
-    cone: () => (core ? {
-      state: core.UTF8ToString(core._lampe_cone_state()),
-      intensity: edits[FIELDS.indexOf('Edit8')].value,
-      stale: ['Edit7', 'Edit8'].some((name) => controls[name].element.classList.contains('out-of-date')),
-    } : null),
-    planeChanged: () => plane && plane.follow(),
-  });
-  window.lampe = {
-    separator,
-    knownSeparators: KNOWN_SEPARATORS,
-    run,
-    luminaire,
-    ready: afterFirstPaint().then(startCore).then((module) => {
-      core = module;
-      core.lampeWindow = pageWindow;
-      core._lampe_start(separator.charCodeAt(0));
-      connect();
-      restore();
-      // An address changed on the open page (edited, or a link to another
-      // state of it) is a new address; the page's own writes replace the
-      // address without this event.
-      window.addEventListener('hashchange', restore);
-      window.lampe.readyAt = performance.now();
-      document.body.dataset.ready = 'true';
-    }, () => {
-      // Without WebAssembly (turned off, or too old a browser) nothing computes: said once, above the form.
-      const said = document.getElementById('no-core');
-      said.textContent = qsTranslate('Page',
-        "Ce navigateur n'exécute pas WebAssembly\u00a0: lampe ne peut pas calculer ici. Activez-le, ou ouvrez la page dans un navigateur récent.");
-      said.hidden = false;
-      document.body.dataset.ready = 'no-core';
-    }),
-  };
+  function start() {
+    build();
+    // A file may be opened before the core is there; its lamp goes into the
+    // form once it is.
+    luminaire = new window.LampeLuminaire({
+      separator,
+      imperial: () => (plane ? plane.imperial : false),
+      showMessage,
+      use: whenReady(useLamp),
+      cone: () => (core ? {
+        state: core.UTF8ToString(core._lampe_cone_state()),
+        intensity: edits[FIELDS.indexOf('Edit8')].value,
+        stale: ['Edit7', 'Edit8'].some((name) => controls[name].element.classList.contains('out-of-date')),
+      } : null),
+      planeChanged: () => plane && plane.follow(),
+    });
+    window.lampe = {
+      separator,
+      knownSeparators: window.lampeSeparatorOf.known,
+      run,
+      luminaire,
+      ready: formPainted().then(startCore).then((module) => {
+        core = module;
+        core.lampeWindow = pageWindow;
+        core._lampe_start(separator.charCodeAt(0));
+        connect();
+        restore();
+        // An address changed on the open page (edited, or a link to another
+        // state of it) is a new address; the page's own writes replace the
+        // address without this event.
+        window.addEventListener('hashchange', restore);
+        window.lampe.readyAt = performance.now();
+        document.body.dataset.ready = 'true';
+      }, () => {
+        // Without WebAssembly (turned off, or too old a browser) nothing computes: said once, above the form.
+        const said = document.getElementById('no-core');
+        said.textContent = qsTranslate('Page',
+          "Ce navigateur n'exécute pas WebAssembly\u00a0: lampe ne peut pas calculer ici. Activez-le, ou ouvrez la page dans un navigateur récent.");
+        said.hidden = false;
+        document.body.dataset.ready = 'no-core';
+      }),
+    };
 
-  if ('serviceWorker' in navigator && /^https?:$/.test(window.location.protocol)) {
-    navigator.serviceWorker.register('sw.js').catch(() => {});
+    // Offline once the page is up: the worker's registration takes no part of the start.
+    if ('serviceWorker' in navigator && /^https?:$/.test(window.location.protocol)) {
+      const register = () => navigator.serviceWorker.register('sw.js').catch(() => {});
+      window.lampe.ready.then(register, register);
+    }
   }
+  // A form the page's HTML holds (first_paint.js) is built onto once
+  // painted: this script would otherwise hold the paint back.
+  if (window.lampePrerendered) afterFirstPaint().then(start);
+  else start();
 })();

@@ -45,6 +45,9 @@
   const overlap = (a, b) => Math.min(a.right, b.right) - Math.max(a.left, b.left) > 0.5 &&
     Math.min(a.bottom, b.bottom) - Math.max(a.top, b.top) > 0.5;
 
+  // Where the page takes the column: narrower than the design, or a finger.
+  const columnMedia = (layout) => '(max-width: ' + (layout.client.width - 0.02) + 'px), (pointer: coarse)';
+
   function start({ layout, arrangement, form, controls, sketches, summary }) {
     const title = document.getElementById('title');
     const note = document.getElementById('note');
@@ -61,7 +64,7 @@
     const designedOrder = [...layout.tabOrder,
       ...layout.controls.map((c) => c.name).filter((name) => !layout.tabOrder.includes(name))];
     const sketchPanel = div('panel sketch-panel', [sketches.column.canvas]);
-    const columnQuery = matchMedia('(max-width: ' + (layout.client.width - 0.02) + 'px), (pointer: coarse)');
+    const columnQuery = matchMedia(columnMedia(layout));
     const captions = layout.controls.filter((c) => c.kind === 'TStaticText').map((c) => element(c.name));
     const placed = designedOrder.map(element).filter((e) => !captions.includes(e));
     // The designed form is crowded when a caption's text, as the user's
@@ -196,5 +199,5 @@
     }
   }
 
-  window.LampeLayouts = { start };
+  window.LampeLayouts = { start, columnMedia };
 })();

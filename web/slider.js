@@ -37,16 +37,10 @@
       this.unit = '';  // said after the value, as in "50 °"
       this.press = null;  // the press in progress: {end()}
       this.wheelRemainder = 0;  // 120ths of a notch not yet moved, towards the maximum when positive
-      const element = document.createElement('div');
-      element.id = design.name;
-      element.className = 'slider';
-      element.tabIndex = 0;
-      element.setAttribute('role', 'slider');
-      this.groove = document.createElement('div');
-      this.groove.className = 'groove';
-      this.thumb = document.createElement('div');
-      this.thumb.className = 'thumb';
-      element.append(this.groove, this.thumb);
+      // The page's HTML may hold it already, drawn at its designed position.
+      const element = document.getElementById(design.name) || Slider.make(design.name);
+      this.groove = element.querySelector('.groove');
+      this.thumb = element.querySelector('.thumb');
       this.element = element;
       // The focus ring is the keyboard's: a slider a finger or the mouse
       // took shows none until a key moves it.
@@ -58,6 +52,20 @@
       element.addEventListener('wheel', (event) => this.wheel(event), { passive: false });
       element.addEventListener('pointerdown', (event) => this.pointerDown(event));
       this.setVertical(this.designedVertical);
+    }
+
+    static make(id) {
+      const element = document.createElement('div');
+      element.id = id;
+      element.className = 'slider';
+      element.tabIndex = 0;
+      element.setAttribute('role', 'slider');
+      const groove = document.createElement('div');
+      groove.className = 'groove';
+      const thumb = document.createElement('div');
+      thumb.className = 'thumb';
+      element.append(groove, thumb);
+      return element;
     }
 
     setVertical(vertical) {

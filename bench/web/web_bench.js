@@ -84,15 +84,18 @@ async function main() {
   server.close();
   fs.unlinkSync(path.join(site, 'baseline.html'));
 
+  let over = 0;
   const report = (label, lampe, baseline, limit) => {
     const ratio = median(lampe) / median(baseline);
+    over += ratio > limit;
     console.log(`${label}: lampe ${median(lampe).toFixed(1)} ms, baseline ${median(baseline).toFixed(1)} ms, ` +
-                `ratio ${ratio.toFixed(2)}` + (limit ? ` (at most ${limit})` : ''));
+                `ratio ${ratio.toFixed(2)} (at most ${limit}${ratio > limit ? ': above' : ''})`);
   };
+  // The first paint needs the HTML alone; the slow link's limit allows for
+  // its bytes (the form of every language and arrangement, the style and font).
   for (const [setting, byPage] of Object.entries(figures)) {
-    const limit = setting.includes('Mbit') ? null : 1.2;
-    report(`${setting}, first paint`, byPage.lampe.paint, byPage.baseline.paint, limit);
-    report(`${setting}, ready`, byPage.lampe.ready, byPage.baseline.ready, limit);
+    report(`${setting}, first paint`, byPage.lampe.paint, byPage.baseline.paint, setting.includes('Mbit') ? 1.2 : 1.1);
+    report(`${setting}, ready`, byPage.lampe.ready, byPage.baseline.ready, 1.5);
   }
   report('1,000 angle moves', moves.lampe, moves.baseline, 1.2);
 
@@ -109,7 +112,9 @@ async function main() {
   const size = (file) => fs.statSync(path.join(site, file)).size;
   console.log(`site: ${raw} bytes, ${gzipped} as served with gzip, ${brotli} with brotli; ` +
               `core.wasm ${size('core.wasm')} (${size('core.wasm.br')} with brotli), ` +
-              `page.js ${size('page.js')}, font ${size('wine-tahoma.woff2')}`);
+              `page.js ${size('page.js')}, font ${size('wine-tahoma.woff2')}, ` +
+              `index.html ${size('index.html')} (${size('index.html.br')} with brotli)`);
+  if (over > 0) process.exitCode = 1;
 }
 
 main().catch((error) => {

@@ -44,13 +44,16 @@ test('the form is drawn, and takes input, before the core is ready; what was don
 test('the core is its own file, served as application/wasm, compiled as it streams', async ({ page }) => {
   const types = {};
   page.on('response', (response) => { types[new URL(response.url()).pathname] = response.headers()['content-type']; });
+  // Compiled by the page's HTML as it streams in, or by the core's loader.
   await page.addInitScript(() => {
     window.streamed = 0;
-    const streaming = WebAssembly.instantiateStreaming;
-    WebAssembly.instantiateStreaming = (...args) => {
-      ++window.streamed;
-      return streaming.apply(WebAssembly, args);
-    };
+    for (const name of ['compileStreaming', 'instantiateStreaming']) {
+      const streaming = WebAssembly[name];
+      WebAssembly[name] = (...args) => {
+        ++window.streamed;
+        return streaming.apply(WebAssembly, args);
+      };
+    }
   });
   await page.goto(pageUrl('fr-FR'));
   await page.waitForSelector('body[data-ready="true"]');

@@ -102,7 +102,9 @@ test('a malformed or out-of-range fragment is refused whole, and the page starts
     await page.keyboard.press('Enter');
     expect(await printFields(page)).toBe(fresh);
     expect(await page.evaluate(() => window.location.hash)).toBe('');
-    expect(await page.evaluate(() => document.querySelectorAll('script:not([src]), b').length)).toBe(0);
+    // No element the fragment wrote: the page's inline scripts are its HTML's own.
+    expect(await page.evaluate(() => [...document.querySelectorAll('script:not([src]), b')]
+      .filter((element) => !element.matches('body > script[data-focus], body > script[data-lang]')).length)).toBe(0);
     await context.close();
   }
   // In English, the one message is English.
