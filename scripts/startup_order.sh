@@ -20,8 +20,9 @@ QT_QPA_PLATFORM=offscreen valgrind --tool=callgrind --demangle=no --callgrind-ou
 python3 - "$work/start.out" "$(realpath "$lampe")" >app/startup_order.txt <<'PY'
 import re, sys
 objects, functions, current, order = {}, {}, None, []
-print("# SPDX-FileCopyrightText: 2026 the lampe developers")
-print("# SPDX-License-Identifier: MIT")
+# (The file's own licence lines, written so that this script's are its only ones.)
+print("# SPDX-" "FileCopyrightText: 2026 the lampe developers")
+print("# SPDX-" "License-Identifier: MIT")
 print("# Written by scripts/startup_order.sh: the functions lampe's start runs, in order.")
 for line in open(sys.argv[1]):
     match = re.match(r"^(c?ob|c?fn)=\((\d+)\)(?: (.*))?", line)
