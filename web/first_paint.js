@@ -4,8 +4,7 @@
 // the site is built, web/tools/prerender.js): in French as designed, and as
 // text beside it (read only where taken) each other language and the column.
 // Before the first paint, the page takes the copy of its language and
-// arrangement; the script then attaches to it, once it is painted; the core
-// compiles meanwhile.
+// arrangement; the script then attaches to it.
 (function () {
   'use strict';
 
@@ -36,8 +35,8 @@
     }
   }
 
-  // The script builds onto it once it is painted (lampe.js); the focus
-  // starts where the script would put it, at the first frame.
+  // The script attaches to it (lampe.js); the focus starts where the script
+  // would put it, at the first frame.
   window.lampePrerendered = true;
   requestAnimationFrame(() => {
     const first = document.getElementById(script.dataset.focus);
@@ -45,8 +44,4 @@
       first.focus({ preventScroll: true });
     }
   });
-  // The core compiles as it streams in, meanwhile (null where it cannot: the script then loads it itself).
-  window.lampeCoreCompiled = typeof WebAssembly === 'object' && WebAssembly.compileStreaming &&
-    window.location.protocol !== 'file:' ? WebAssembly.compileStreaming(fetch(script.dataset.core)).catch(() => null)
-    : null;
 })();

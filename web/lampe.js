@@ -9,11 +9,11 @@
 (function () {
   'use strict';
 
-  // The core streams in (index.html preloads it) while the page builds its
-  // controls and shows them; it is compiled once the form is painted. The
-  // form is drawn, and takes input, before the core is ready.
-  // A page that is not shown (a tab opened behind) has no frames: its core
-  // starts anyway.
+  // The form is drawn, and takes input, before the core is ready. The page's
+  // HTML holds it, painted before this script, and compiles the core as it
+  // streams in (first_paint.js, compile_core.js); a form this script builds
+  // is painted before the core starts. A page that is not shown (a tab opened
+  // behind) has no frames: its core starts anyway.
   const afterFirstPaint = () => new Promise((resolve) => {
     const unpainted = setTimeout(resolve, 100);
     requestAnimationFrame(() => setTimeout(() => {
@@ -50,7 +50,6 @@
       return Promise.reject(error);
     }
   };
-  // Painted already where the page's HTML held the form (first_paint.js).
   const formPainted = () => (window.lampePrerendered ? Promise.resolve() : afterFirstPaint());
   const LAYOUT = window.LAMPE_LAYOUT;
   // The desktop window's border and caption at the design size.
@@ -907,8 +906,5 @@
       window.lampe.ready.then(register, register);
     }
   }
-  // A form the page's HTML holds (first_paint.js) is built onto once
-  // painted: this script would otherwise hold the paint back.
-  if (window.lampePrerendered) afterFirstPaint().then(start);
-  else start();
+  start();
 })();

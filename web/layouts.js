@@ -63,7 +63,9 @@
     // Focusable controls in the layout's tab order, then the labels.
     const designedOrder = [...layout.tabOrder,
       ...layout.controls.map((c) => c.name).filter((name) => !layout.tabOrder.includes(name))];
-    const sketchPanel = div('panel sketch-panel', [sketches.column.canvas]);
+    const holder = sketches.column.canvas.parentElement;
+    const sketchPanel = holder && holder.matches('.sketch-panel') ? holder
+      : div('panel sketch-panel', [sketches.column.canvas]);
     const columnQuery = matchMedia(columnMedia(layout));
     const captions = layout.controls.filter((c) => c.kind === 'TStaticText').map((c) => element(c.name));
     const placed = designedOrder.map(element).filter((e) => !captions.includes(e));
@@ -78,19 +80,23 @@
                                      others.some((other) => overlap(text, other)));
     }
 
-    function arrangeDesigned() {
-      form.classList.remove('column');
-      document.body.classList.remove('column');
-      form.style.width = layout.client.width + 'px';
-      form.style.height = layout.client.height + 'px';
-      keepingFocus(() => form.replaceChildren(title, sketches.designed.canvas,
-                                              ...designedOrder.map(element), note, ...unseen));
-      for (const name of designedOrder) place(element(name), designs[name].geometry);
-      place(note, NOTE_GEOMETRY);
+    // `there`: the form is in this arrangement already, as the page's HTML
+    // holds it; only what the page keeps of it is set up.
+    function arrangeDesigned(there) {
+      if (!there) {
+        form.classList.remove('column');
+        document.body.classList.remove('column');
+        form.style.width = layout.client.width + 'px';
+        form.style.height = layout.client.height + 'px';
+        keepingFocus(() => form.replaceChildren(title, sketches.designed.canvas,
+                                                ...designedOrder.map(element), note, ...unseen));
+        for (const name of designedOrder) place(element(name), designs[name].geometry);
+        place(note, NOTE_GEOMETRY);
+        const canvas = sketches.designed.canvas;
+        canvas.style.width = layout.client.width + 'px';
+        canvas.style.height = layout.client.height + 'px';
+      }
       for (const slider of sliders) slider.setVertical(slider.designedVertical);
-      const canvas = sketches.designed.canvas;
-      canvas.style.width = layout.client.width + 'px';
-      canvas.style.height = layout.client.height + 'px';
       sketches.column.show(false);
       sketches.summary.show(false);
       sketches.designed.show(true);
@@ -98,31 +104,33 @@
       summary.remove();
     }
 
-    function arrangeColumn() {
-      form.classList.add('column');
-      document.body.classList.add('column');
-      unplace(form);
-      const row = (input) => div('row', [element(input.caption), element(input.field)]);
-      const sliderRow = (group) => div('row', [
-        element(group.caption),
-        div('pair', [element(group.slider), element(group.readout)]),
-        ...group.buttons.map(element),
-      ]);
-      keepingFocus(() => form.replaceChildren(
-        title,
-        div('panel', [...arrangement.inputs.map(row), ...arrangement.sliders.map(sliderRow),
-                      ...arrangement.options.map(element), note]),
-        div('panel', arrangement.results.map(row)),
-        sketchPanel,
-        sketches.designed.canvas,
-        ...unseen));
-      for (const name of designedOrder) unplace(element(name));
-      unplace(note);
+    function arrangeColumn(there) {
+      if (!there) {
+        form.classList.add('column');
+        document.body.classList.add('column');
+        unplace(form);
+        const row = (input) => div('row', [element(input.caption), element(input.field)]);
+        const sliderRow = (group) => div('row', [
+          element(group.caption),
+          div('pair', [element(group.slider), element(group.readout)]),
+          ...group.buttons.map(element),
+        ]);
+        keepingFocus(() => form.replaceChildren(
+          title,
+          div('panel', [...arrangement.inputs.map(row), ...arrangement.sliders.map(sliderRow),
+                        ...arrangement.options.map(element), note]),
+          div('panel', arrangement.results.map(row)),
+          sketchPanel,
+          sketches.designed.canvas,
+          ...unseen));
+        for (const name of designedOrder) unplace(element(name));
+        unplace(note);
+      }
       for (const slider of sliders) slider.setVertical(false);
       sketches.designed.show(false);
       sketches.column.show(true);
       sketches.summary.show(true);
-      document.body.append(summary);
+      if (!there || !summary.isConnected) document.body.append(summary);
       sizeSummary();
     }
 
@@ -165,7 +173,15 @@
 
     // Whether the designed form is crowded is asked once it is laid out, by
     // the observer of its captions below, before it is painted.
-    const arrange = () => (columnQuery.matches || crowded ? arrangeColumn() : arrangeDesigned());
+    // The first arrangement of a form the page's HTML holds is there already.
+    let held = Boolean(window.lampePrerendered);
+    const arrange = () => {
+      const column = columnQuery.matches || crowded;
+      const there = held && form.classList.contains('column') === column;
+      held = false;
+      if (column) arrangeColumn(there);
+      else arrangeDesigned(there);
+    };
     columnQuery.addEventListener('change', () => {
       crowded = false;
       arrange();

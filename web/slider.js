@@ -51,7 +51,8 @@
       element.addEventListener('blur', () => element.classList.remove('pointer-focus'));
       element.addEventListener('wheel', (event) => this.wheel(event), { passive: false });
       element.addEventListener('pointerdown', (event) => this.pointerDown(event));
-      this.setVertical(this.designedVertical);
+      // As the page's HTML draws it, or as designed.
+      this.setVertical(element.isConnected ? element.classList.contains('vertical') : this.designedVertical);
     }
 
     static make(id) {

@@ -95,6 +95,11 @@ test('a malformed or out-of-range fragment is refused whole, and the page starts
     good.replace('efficacy=90', 'efficacy=1e39'), good.replace('efficacy=90', 'efficacy=3.5e38'),
     good.replace('angle=50', 'angle=999'), good.replace('distance=3', 'distance=99999999999'),
   ];
+  // Inline scripts and bold text: those of the page's own HTML, and any a fragment wrote.
+  const written = (page) => page.evaluate(() => document.querySelectorAll('script:not([src]), b').length);
+  const own = await openWith(browser, 'fr-FR', '');
+  const ownCount = await written(own.page);
+  await own.context.close();
   for (const fragment of bad) {
     const { context, page } = await openWith(browser, 'fr-FR', '#' + fragment);
     await expect(page.locator('#message-text'), fragment.slice(0, 80))
@@ -102,9 +107,7 @@ test('a malformed or out-of-range fragment is refused whole, and the page starts
     await page.keyboard.press('Enter');
     expect(await printFields(page)).toBe(fresh);
     expect(await page.evaluate(() => window.location.hash)).toBe('');
-    // No element the fragment wrote: the page's inline scripts are its HTML's own.
-    expect(await page.evaluate(() => [...document.querySelectorAll('script:not([src]), b')]
-      .filter((element) => !element.matches('body > script[data-focus], body > script[data-lang]')).length)).toBe(0);
+    expect(await written(page)).toBe(ownCount);
     await context.close();
   }
   // In English, the one message is English.

@@ -103,12 +103,13 @@ async function main([site, plainCopy]) {
       return text.replace(pattern, () => by);
     };
     let prerendered = replace(html, /<button id="menu-button"[^>]*><\/button>/, own.menuButton);
-    // The core, preloaded, is compiled by first_paint.js as it streams in.
+    // The core is fetched by a script in its place, which compiles it as it streams in.
     const core = html.match(/<link rel="preload" href="([^"]+)" as="fetch"[^>]*>\n/);
+    const compile = fs.readFileSync(path.join(__dirname, '..', 'compile_core.js'), 'utf8');
+    prerendered = prerendered.replace(core[0], () => `<script data-core="${attribute(core[1])}">\n${compile}</script>\n`);
     prerendered = replace(prerendered, /<main id="form"[\s\S]*?<\/main>\n/,
                           own.form + '\n' + templates.join('\n') + '\n' +
-                          `<script data-focus="${attribute(own.focus)}" data-separator="${attribute(own.separator)}"` +
-                          ` data-core="${attribute(core[1])}">\n` +
+                          `<script data-focus="${attribute(own.focus)}" data-separator="${attribute(own.separator)}">\n` +
                           script + '</script>\n');
     fs.writeFileSync(index, inlineStyle(prerendered, site));
   } finally {
