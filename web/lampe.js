@@ -31,7 +31,7 @@
     document.head.append(script);
   });
   // The module the page's HTML compiled as it streamed in, while this
-  // script was fetched (first_paint.js), instantiated.
+  // script was fetched (compile_core.js), instantiated.
   const instantiated = (compiled) => new Promise((resolve, reject) => {
     createLampeCore({
       instantiateWasm: (imports, done) => {
