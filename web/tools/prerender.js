@@ -90,6 +90,7 @@ async function main([site, plainCopy]) {
       for (const arrangement of Object.keys(ARRANGEMENTS)) {
         if (language === own.lang && arrangement === 'designed') continue;
         const copy = await built(browser, server.url + 'index.html?lang=' + language, arrangement);
+        if (/<\/script/i.test(copy.html)) throw new Error(language + ', ' + arrangement + ': the form would end its script');
         templates.push(`<script type="text/html" data-lang="${copy.lang}"` +
                        (arrangement === 'column' ? ` data-media="${attribute(copy.media)}"` : '') +
                        ` data-title="${attribute(copy.title)}" data-body-class="${attribute(copy.bodyClass)}"` +
