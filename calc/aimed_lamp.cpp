@@ -147,8 +147,10 @@ struct AimedSpots::Angles {
   // degrees).
   template <class Cosine>
   bool Negative(const Cosine& cosine) const {
-    if (QuickStepOn() && Above0(cosine(fast_terms))) return false;
-    if (QuickStepOn() && Below0(cosine(fast_terms))) return true;
+    if (QuickStepOn()) {
+      if (Above0(cosine(fast_terms))) return false;
+      if (Below0(cosine(fast_terms))) return true;
+    }
     for (const int bits : kAttemptBits) {
       const Approximation& c = cosine(TermsAt(bits));
       if (Above0(c)) return false;

@@ -26,15 +26,13 @@
   // The page's own texts: its language, its description and the manifest the
   // browser installs it from, and the elements that say a source text of a
   // context (data-context) in the HTML.
-  if (document.documentElement.lang !== language) document.documentElement.lang = language;
+  document.documentElement.lang = language;
   if (language !== SOURCE_LANGUAGE) {
     document.querySelector('link[rel="manifest"]').href = 'manifest.' + language + '.webmanifest';
   }
   const description = document.querySelector('meta[name="description"]');
   description.content = window.qsTranslate('Manifest', description.content);
-  // Written only where it changes: the form the page's HTML holds is in its language already.
   for (const element of document.querySelectorAll('[data-context]')) {
-    const text = window.qsTranslate(element.dataset.context, element.textContent);
-    if (element.textContent !== text) element.textContent = text;
+    element.textContent = window.qsTranslate(element.dataset.context, element.textContent);
   }
 })();

@@ -484,6 +484,9 @@
         return edit;
       });
       edits[Number(name.slice(4)) - 1] = element;
+      // As the layout gives it: what the user typed in a form painted before
+      // this script is the user's input, made again at the build.
+      applied[Number(name.slice(4)) - 1] = designedText(design);
       // Every field takes Return; it says what Return does in it, once the
       // core has told.
       adopted(name + '-action', () => {
@@ -588,10 +591,8 @@
     summary.label();
     for (const name of RESULTS) summary.follow(controls[name].element);
     bindCommands();
-    // The inputs as the layout gives them: what the user typed or ticked in
-    // a form painted before this script is the user's input, made again below.
-    const designs = Object.fromEntries(LAYOUT.controls.map((design) => [design.name, design]));
-    FIELDS.forEach((name, field) => { applied[field] = designedText(designs[name]); });
+    // The inputs as the layout gives them (what the user did to a form
+    // painted before this script is made again below).
     inputsAsBuilt = {
       texts: applied.slice(),
       positions: sliders().map((slider) => slider.value),
@@ -759,7 +760,7 @@
   // Each language by its own name.
   const LANGUAGE_NAMES = { fr: 'Français', en: 'English', de: 'Deutsch' };
   const menuButton = document.getElementById('menu-button');
-  if (menuButton.textContent !== qsTranslate('Page', 'Menu')) menuButton.textContent = qsTranslate('Page', 'Menu');
+  menuButton.textContent = qsTranslate('Page', 'Menu');
   // The same page and state in another language: its address with ?lang=.
   function switchLanguage(code) {
     if (share) share.flush();
@@ -857,54 +858,51 @@
   // ------------------------------------------------------------------------
   // Start: the core, then the controls; offline once loaded over HTTP(S).
 
-  function start() {
-    build();
-    // A file may be opened before the core is there; its lamp goes into the
-    // form once it is.
-    luminaire = new window.LampeLuminaire({
-      separator,
-      imperial: () => (plane ? plane.imperial : false),
-      showMessage,
-      use: whenReady(useLamp),
-      cone: () => (core ? {
-        state: core.UTF8ToString(core._lampe_cone_state()),
-        intensity: edits[FIELDS.indexOf('Edit8')].value,
-        stale: ['Edit7', 'Edit8'].some((name) => controls[name].element.classList.contains('out-of-date')),
-      } : null),
-      planeChanged: () => plane && plane.follow(),
-    });
-    window.lampe = {
-      separator,
-      knownSeparators: window.lampeSeparatorOf.known,
-      run,
-      luminaire,
-      ready: formPainted().then(startCore).then((module) => {
-        core = module;
-        core.lampeWindow = pageWindow;
-        core._lampe_start(separator.charCodeAt(0));
-        connect();
-        restore();
-        // An address changed on the open page (edited, or a link to another
-        // state of it) is a new address; the page's own writes replace the
-        // address without this event.
-        window.addEventListener('hashchange', restore);
-        window.lampe.readyAt = performance.now();
-        document.body.dataset.ready = 'true';
-      }, () => {
-        // Without WebAssembly (turned off, or too old a browser) nothing computes: said once, above the form.
-        const said = document.getElementById('no-core');
-        said.textContent = qsTranslate('Page',
-          "Ce navigateur n'exécute pas WebAssembly\u00a0: lampe ne peut pas calculer ici. Activez-le, ou ouvrez la page dans un navigateur récent.");
-        said.hidden = false;
-        document.body.dataset.ready = 'no-core';
-      }),
-    };
+  build();
+  // A file may be opened before the core is there; its lamp goes into the
+  // form once it is.
+  luminaire = new window.LampeLuminaire({
+    separator,
+    imperial: () => (plane ? plane.imperial : false),
+    showMessage,
+    use: whenReady(useLamp),
+    cone: () => (core ? {
+      state: core.UTF8ToString(core._lampe_cone_state()),
+      intensity: edits[FIELDS.indexOf('Edit8')].value,
+      stale: ['Edit7', 'Edit8'].some((name) => controls[name].element.classList.contains('out-of-date')),
+    } : null),
+    planeChanged: () => plane && plane.follow(),
+  });
+  window.lampe = {
+    separator,
+    knownSeparators: window.lampeSeparatorOf.known,
+    run,
+    luminaire,
+    ready: formPainted().then(startCore).then((module) => {
+      core = module;
+      core.lampeWindow = pageWindow;
+      core._lampe_start(separator.charCodeAt(0));
+      connect();
+      restore();
+      // An address changed on the open page (edited, or a link to another
+      // state of it) is a new address; the page's own writes replace the
+      // address without this event.
+      window.addEventListener('hashchange', restore);
+      window.lampe.readyAt = performance.now();
+      document.body.dataset.ready = 'true';
+    }, () => {
+      // Without WebAssembly (turned off, or too old a browser) nothing computes: said once, above the form.
+      const said = document.getElementById('no-core');
+      said.textContent = qsTranslate('Page',
+        "Ce navigateur n'exécute pas WebAssembly\u00a0: lampe ne peut pas calculer ici. Activez-le, ou ouvrez la page dans un navigateur récent.");
+      said.hidden = false;
+      document.body.dataset.ready = 'no-core';
+    }),
+  };
 
-    // Offline once the page is up: the worker's registration takes no part of the start.
-    if ('serviceWorker' in navigator && /^https?:$/.test(window.location.protocol)) {
-      const register = () => navigator.serviceWorker.register('sw.js').catch(() => {});
-      window.lampe.ready.then(register, register);
-    }
+  // Offline once the page is up: the worker's registration takes no part of the start.
+  if ('serviceWorker' in navigator && /^https?:$/.test(window.location.protocol)) {
+    const register = () => navigator.serviceWorker.register('sw.js').catch(() => {});
+    window.lampe.ready.then(register, register);
   }
-  start();
 })();
