@@ -5,6 +5,7 @@
 #include <QPainter>
 #include <QWidget>
 #include <algorithm>
+#include <cmath>
 
 TCanvas::TCanvas(QWidget& owner)
     : Brush(owner.palette().color(QPalette::Window)),
@@ -55,20 +56,69 @@ void TCanvas::Render(const Operation& operation) {
   }
 }
 
+namespace {
+
+// Sets to `pixel` every device pixel a line from `from` to `to` (device
+// coordinates) may have touched with a pen `margin` pixels either side of its
+// centre, square caps included: for each row, the span of the centre line
+// within `margin` of the row, widened by `margin`. A few times the pixels the
+// line covers, set without the painter's per-pixel blending.
+void FillAround(QImage& surface, QPointF from, QPointF to, double margin, QRgb pixel) {
+  // Once for all rows: bits() and scanLine() each ask whether to copy.
+  uchar* const bits = surface.bits();
+  const qsizetype stride = surface.bytesPerLine();
+  const int width = surface.width(), height = surface.height();
+  const double low = std::min(from.y(), to.y()), high = std::max(from.y(), to.y());
+  const int first_row = std::max(0, static_cast<int>(std::floor(low - margin)));
+  const int last_row = std::min(height - 1, static_cast<int>(std::ceil(high + margin)));
+  const double dy = to.y() - from.y();
+  const double slope = dy != 0 ? (to.x() - from.x()) / dy : 0;
+  const auto x_at = [&](double y) {
+    return from.x() + (std::clamp(y, low, high) - from.y()) * slope;
+  };
+  for (int row = first_row; row <= last_row; ++row) {
+    // The centre line's x over the rows [row - margin, row + 1 + margin].
+    double left = std::min(from.x(), to.x()), right = std::max(from.x(), to.x());
+    if (dy != 0) {
+      const double a = x_at(row - margin), b = x_at(row + 1 + margin);
+      left = std::min(a, b);
+      right = std::max(a, b);
+    }
+    // Truncated towards 0, which is the floor wherever it is not clipped.
+    const int begin = std::max(0, static_cast<int>(left - margin));
+    const int end = std::min(width - 1, static_cast<int>(right + margin) + 1);
+    if (begin > end) continue;
+    auto* const line = reinterpret_cast<QRgb*>(bits + row * stride);
+    std::fill(line + begin, line + end + 1, pixel);
+  }
+}
+
+}  // namespace
+
 bool TCanvas::ErasedByLines(const QBrush& brush) {
-  // Since a fill of the whole area with this brush, only lines: drawing them
-  // again in the brush's colour, with the same pen, leaves the surface as the
-  // fill would, without writing every pixel of it.
+  // Since a fill of the whole area with this brush, only lines: setting the
+  // pixels about them to the brush's colour leaves the surface as the fill
+  // would, without writing every pixel of it, nor drawing the lines again
+  // (the painter blends a line pixel by pixel, at several times the cost).
   if (drawn_.empty() || !drawn_.front().fill || drawn_.front().brush != brush ||
-      !drawn_.front().rect.contains(QRect(QPoint(0, 0), client_)) || brush.style() != Qt::SolidPattern) {
+      !drawn_.front().rect.contains(QRect(QPoint(0, 0), client_)) ||
+      brush.style() != Qt::SolidPattern || !brush.isOpaque() ||
+      surface_.format() != QImage::Format_RGB32) {
     return false;
   }
-  if (std::any_of(drawn_.begin() + 1, drawn_.end(), [](const Operation& line) { return line.fill; })) {
+  if (std::any_of(drawn_.begin() + 1, drawn_.end(),
+                  [](const Operation& line) { return line.fill; })) {
     return false;
   }
+  const qreal ratio = surface_.devicePixelRatio();
+  const QRgb pixel = brush.color().rgb();  // opaque: the fill's own pixel
   for (auto line = drawn_.begin() + 1; line != drawn_.end(); ++line) {
-    line->pen.setColor(brush.color());
-    Render(*line);
+    // The pen's width in device pixels (a cosmetic pen's is its own); a
+    // square cap's corner lies within width / √2 of the end each way; and two
+    // pixels for the rasteriser's rounding.
+    const double pen = std::max(1.0, line->pen.widthF() * (line->pen.isCosmetic() ? 1 : ratio));
+    FillAround(surface_, QPointF(line->from) * ratio, QPointF(line->to) * ratio, pen * 0.75 + 2,
+               pixel);
   }
   return true;
 }

@@ -5,9 +5,11 @@
 // is drawn at device resolution.
 #include <gtest/gtest.h>
 
+#include <QPen>
 #include <QScreen>
 #include <QScrollBar>
 #include <QTemporaryDir>
+#include <cmath>
 #include <sstream>
 
 #include "app/script_runner.h"
@@ -86,6 +88,34 @@ TEST_F(HighDensity, ASketchOverAnotherLeavesNothingOfIt) {
   form().TrackBar1->setValue(120);
   EXPECT_TRUE(form().Canvas()->Surface() == over);
   EXPECT_EQ(over.devicePixelRatio(), 2.0);
+}
+
+// Wide pens and lines in every direction, erased at device resolution: the
+// pixels about each line, as the pen and its cap reach at twice the density.
+TEST_F(HighDensity, WideLinesInEveryDirectionLeaveNothing) {
+  const auto sketch = [](TCanvas& canvas, const QPen& pen, int step) {
+    canvas.FillRect(QRect(0, 0, 2000, 2000));
+    canvas.Pen = pen;
+    for (int degrees = 0; degrees < 360; degrees += step) {
+      const double radians = degrees * M_PI / 180;
+      canvas.MoveTo(300, 250);
+      canvas.LineTo(300 + static_cast<int>(420 * std::cos(radians)),
+                    250 + static_cast<int>(300 * std::sin(radians)));
+    }
+  };
+  QPen cosmetic(Qt::darkBlue, 3);
+  cosmetic.setCosmetic(true);
+  for (const QPen& first : {QPen(Qt::black, 1), QPen(Qt::red, 4), cosmetic,
+                            QPen(Qt::black, 5, Qt::DashLine, Qt::SquareCap)}) {
+    CreateForm();
+    TCanvas& over = *form().Canvas();
+    sketch(over, first, 5);
+    sketch(over, QPen(Qt::black, 1), 90);
+    const QImage drawn = over.Surface().copy();
+    CreateForm();
+    sketch(*form().Canvas(), QPen(Qt::black, 1), 90);
+    EXPECT_TRUE(form().Canvas()->Surface() == drawn) << "a first pen " << first.widthF() << " wide";
+  }
 }
 
 }  // namespace
