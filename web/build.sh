@@ -23,10 +23,11 @@ rm -rf "$site"
 mkdir -p "$site"
 cp web/index.html web/style.css web/language.js web/arrangement.js web/slider.js web/sketch.js web/layouts.js web/menu.js web/dom.js web/plane.js web/luminaire.js web/share.js \
   web/lampe.js web/sw.js web/manifest.webmanifest "$site/"
-cp "$out/wasm/web/core.js" "$out/wasm/web/core.wasm" "$site/"
+cp "$out/wasm/web/core.js" "$site/"
+# The core's module as a script that holds it, from file:// as well.
+python3 web/tools/core_script.py "$out/wasm/web/core.wasm" >"$site/core-bytes.js"
 cp "$out/wasm/web/luminaire-core.js" "$out/wasm/web/luminaire-core.wasm" "$site/"
-# The modules for a page opened from file://, where they cannot be fetched.
-{ printf 'window.LAMPE_CORE_WASM = "'; base64 -w0 "$site/core.wasm"; printf '";\n'; } >"$site/core-file.js"
+# The luminaire's module for a page opened from file://, where it cannot be fetched.
 { printf 'window.LAMPE_LUMINAIRE_WASM = "'; base64 -w0 "$site/luminaire-core.wasm"; printf '";\n'; } \
   >"$site/luminaire-file.js"
 python3 web/generate_layout.py ui/Unit1.ui >"$site/layout.js"
@@ -56,7 +57,7 @@ PY
 tahoma=/usr/share/wine/fonts/tahoma.ttf
 [[ -f $tahoma ]] && command -v pyftsubset >/dev/null && command -v brotli >/dev/null || scripts/install-deps.sh --web
 python3 -c 'import sys; print("".join(open(f, "rb").read().decode("utf-8", "ignore") for f in sys.argv[1:]))' \
-  "$site"/*.js "$site"/*.html "$site"/core.wasm >"$out/page-texts.txt"
+  $(ls "$site"/*.js | grep -v '/core-bytes.js$') "$site"/*.html "$out/wasm/web/core.wasm" >"$out/page-texts.txt"
 pyftsubset "$tahoma" --text-file="$out/page-texts.txt" --unicodes=U+0020-007E --layout-features='*' \
   --drop-tables+=BDF,FFTM --flavor=woff2 --output-file="$site/wine-tahoma.woff2"
 cp web/font-notice.txt "$site/wine-tahoma.notice.txt"

@@ -10,8 +10,8 @@
   'use strict';
 
   // The form is drawn, and takes input, before the core is ready. The page's
-  // HTML holds it, painted before this script, and compiles the core as it
-  // streams in (first_paint.js, compile_core.js); a form this script builds
+  // HTML holds it, painted before this script, and loads the core meanwhile
+  // (first_paint.js, core-bytes.js); a form this script builds
   // is painted before the core starts. A page that is not shown (a tab opened
   // behind) has no frames: its core starts anyway.
   const afterFirstPaint = () => new Promise((resolve) => {
@@ -21,34 +21,48 @@
       resolve();
     }));
   });
-  // From file://, where no page may fetch a file, the module comes as a
-  // script that holds it (core-file.js, built for that case alone).
-  const moduleFromFile = () => new Promise((resolve, reject) => {
-    const script = document.createElement('script');
-    script.src = 'core-file.js';
-    script.onload = () => resolve(Uint8Array.from(atob(window.LAMPE_CORE_WASM), (c) => c.charCodeAt(0)));
-    script.onerror = reject;
-    document.head.append(script);
+  // The core's module, from the script that holds its bytes, which the
+  // page's HTML runs before this one; where it did not (the script could not
+  // be loaded), fetched again, its string read as the JSON it also is.
+  const coreLoaded = () => fetch('core-bytes.js').then((response) => {
+    if (!response.ok) throw new Error('core-bytes.js: ' + response.status);
+    return response.text();
+  }).then((script) => {
+    window.LAMPE_CORE_BYTES = JSON.parse(script.slice(script.indexOf('"'), script.lastIndexOf('"') + 1));
   });
-  // The module the page's HTML compiled as it streamed in, while this
-  // script was fetched (compile_core.js), instantiated.
-  const instantiated = (compiled) => new Promise((resolve, reject) => {
+  // A character a byte, its low eight bits (web/tools/core_script.py).
+  const moduleBytes = () => {
+    const text = window.LAMPE_CORE_BYTES;
+    delete window.LAMPE_CORE_BYTES;  // not kept twice
+    const bytes = new Uint8Array(text.length);
+    for (let i = 0; i < text.length; ++i) bytes[i] = text.charCodeAt(i) & 0xff;
+    return bytes;
+  };
+  // Compiled and instantiated at once: the browser compiles a function when
+  // it is first called, so this takes a few milliseconds, where an
+  // asynchronous compile ends in a task that waits behind the page's first
+  // frames (some 50 ms on a slow phone). A browser that compiles no module
+  // this size on its page's thread does it asynchronously.
+  const instantiated = (bytes) => new Promise((resolve, reject) => {
     createLampeCore({
       instantiateWasm: (imports, done) => {
-        WebAssembly.instantiate(compiled, imports).then((instance) => done(instance, compiled), reject);
+        let module, instance;
+        try {
+          module = new WebAssembly.Module(bytes);
+          instance = new WebAssembly.Instance(module, imports);
+        } catch (error) {
+          WebAssembly.instantiate(bytes, imports).then((made) => done(made.instance, made.module), reject);
+          return {};
+        }
+        done(instance, module);
         return {};
       },
     }).then(resolve, reject);
   });
   const startCore = () => {
-    try {
-      if (typeof WebAssembly !== 'object') throw new Error('no WebAssembly');
-      if (window.location.protocol === 'file:') return moduleFromFile().then((wasmBinary) => createLampeCore({ wasmBinary }));
-      return Promise.resolve(window.lampeCoreCompiled).then((compiled) => (compiled ? instantiated(compiled)
-                                                                                    : createLampeCore()));
-    } catch (error) {  // no WebAssembly at all
-      return Promise.reject(error);
-    }
+    if (typeof WebAssembly !== 'object') return Promise.reject(new Error('no WebAssembly'));
+    if (typeof window.LAMPE_CORE_BYTES === 'string') return instantiated(moduleBytes());
+    return coreLoaded().then(() => instantiated(moduleBytes()));
   };
   const formPainted = () => (window.lampePrerendered ? Promise.resolve() : afterFirstPaint());
   const LAYOUT = window.LAMPE_LAYOUT;

@@ -2,12 +2,12 @@
 // SPDX-License-Identifier: MIT
 // Keeps the page's files, so that a page loaded once works with the network
 // gone: the cache answers first, and each answer from the network refreshes it.
-// The core is answered as application/wasm whatever the host said, so that
-// the browser compiles it while it streams in.
-const CACHE = 'lampe-v6';
+// The luminaire's module is answered as application/wasm whatever the host
+// said, so that the browser compiles it while it streams in.
+const CACHE = 'lampe-v7';
 // The luminaire's module too, which the page loads only when a file is opened:
 // a file opened offline opens all the same.
-const FILES = ['./', 'index.html', 'style.css', 'page.js', 'core.wasm', 'wine-tahoma.woff2', 'manifest.webmanifest',
+const FILES = ['./', 'index.html', 'style.css', 'page.js', 'core-bytes.js', 'wine-tahoma.woff2', 'manifest.webmanifest',
                'icon.svg', 'icon-192.png', 'icon-512.png', 'icon-maskable-512.png', 'luminaire-core.js',
                'luminaire-core.wasm'];
 

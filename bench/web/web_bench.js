@@ -111,7 +111,7 @@ async function main() {
   }
   const size = (file) => fs.statSync(path.join(site, file)).size;
   console.log(`site: ${raw} bytes, ${gzipped} as served with gzip, ${brotli} with brotli; ` +
-              `core.wasm ${size('core.wasm')} (${size('core.wasm.br')} with brotli), ` +
+              `core-bytes.js ${size('core-bytes.js')} (${size('core-bytes.js.br')} with brotli), ` +
               `page.js ${size('page.js')}, font ${size('wine-tahoma.woff2')}, ` +
               `index.html ${size('index.html')} (${size('index.html.br')} with brotli)`);
   if (over > 0) process.exitCode = 1;

@@ -7,6 +7,7 @@
 const fs = require('fs');
 const path = require('path');
 const { test, expect, root, pageUrl, runDesktop, printFields } = require('./support');
+const { holdCore } = require('../tools/core_held');
 
 // The page as built without the form in its HTML (web/tools/prerender.js keeps it).
 const UNRENDERED = fs.readFileSync(path.join(root, 'build-web', 'index.unrendered.html'), 'utf8');
@@ -47,7 +48,7 @@ const frames = (page) => page.evaluate(() => new Promise((resolve) =>
 async function formOf(browser, language, arrangement, how, core = false) {
   const context = await browser.newContext({ ...ARRANGEMENTS[arrangement], locale: language });
   const page = await context.newPage();
-  if (!core) await page.route('**/core.wasm', () => {});
+  if (!core) await holdCore(page);
   if (how === 'painted') await page.route('**/page.js', (route) => route.abort());
   if (how === 'built') {
     await page.route('**/index.html*', (route) => route.fulfill({ contentType: 'text/html', body: UNRENDERED }));

@@ -1,27 +1,17 @@
 // SPDX-FileCopyrightText: 2026 the lampe developers
 // SPDX-License-Identifier: MIT
 // How the page arrives: the form drawn and taking input before the core is
-// there, the core compiled as it streams in, the files precompressed, the
+// there, the core's module a script of its own, the files precompressed, the
 // font cut to the page's own glyphs, and a browser without WebAssembly told
 // so in its language.
 const fs = require('fs');
 const path = require('path');
 const zlib = require('zlib');
 const { test, expect, site, pageUrl, runDesktop } = require('./support');
-
-// The page with the core's module held back until `release()` is called.
-async function withCoreHeld(page) {
-  let release;
-  const released = new Promise((resolve) => { release = resolve; });
-  await page.route('**/core.wasm', async (route) => {
-    await released;
-    await route.continue();
-  });
-  return () => release();
-}
+const { holdCore } = require('../tools/core_held');
 
 test('the form is drawn, and takes input, before the core is ready; what was done meanwhile then counts', async ({ page }) => {
-  const release = await withCoreHeld(page);
+  const release = await holdCore(page);
   await page.goto(pageUrl('fr-FR'));
   await expect(page.locator('#Edit5')).toHaveValue('0,3');
   await expect(page.getByRole('button', { name: "change l'echelle" })).toBeVisible();
@@ -41,28 +31,23 @@ test('the form is drawn, and takes input, before the core is ready; what was don
   expect(await page.evaluate(() => window.lampe.run('copy\n').stdout)).toBe(desktop);
 });
 
-test('the core is its own file, served as application/wasm, compiled as it streams', async ({ page }) => {
-  const types = {};
-  page.on('response', (response) => { types[new URL(response.url()).pathname] = response.headers()['content-type']; });
-  // Compiled by the page's HTML as it streams in, or by the core's loader.
-  await page.addInitScript(() => {
-    window.streamed = 0;
-    for (const name of ['compileStreaming', 'instantiateStreaming']) {
-      const streaming = WebAssembly[name];
-      WebAssembly[name] = (...args) => {
-        ++window.streamed;
-        return streaming.apply(WebAssembly, args);
-      };
-    }
-  });
+test('the core is a script of its own, fetched once before the page\'s runs, the module\'s own bytes', async ({ page }) => {
+  const fetched = [];
+  page.on('request', (request) => fetched.push(new URL(request.url()).pathname));
   await page.goto(pageUrl('fr-FR'));
   await page.waitForSelector('body[data-ready="true"]');
-  expect(types['/core.wasm']).toBe('application/wasm');
-  expect(await page.evaluate(() => window.streamed)).toBe(1);
+  expect(fetched.filter((file) => /core/.test(file))).toEqual(['/core-bytes.js']);
+  expect(await page.evaluate(() => window.LAMPE_CORE_BYTES)).toBeUndefined();  // not kept once compiled
+  // A character a byte: the module as it was built, every byte value among them.
+  const module = fs.readFileSync(path.join(site, '..', 'wasm', 'web', 'core.wasm'));
+  const script = fs.readFileSync(path.join(site, 'core-bytes.js'), 'utf8');
+  const text = JSON.parse(script.slice(script.indexOf('"'), script.lastIndexOf('"') + 1));
+  expect(Buffer.from(Array.from(text, (c) => c.charCodeAt(0) & 0xff)).equals(module)).toBe(true);
+  expect(new Set(module).size).toBe(256);
   expect(fs.readFileSync(path.join(site, 'page.js'), 'utf8')).not.toMatch(/[A-Za-z0-9+/]{1000}/);  // no inlined module
 });
 
-test('the service worker answers the core as application/wasm, whatever the host said', async ({ browser }) => {
+test('the service worker answers the luminaire\'s module as application/wasm, whatever the host said', async ({ browser }) => {
   const { serve } = require('../tools/serve');
   const server = await serve(0);
   const context = await browser.newContext({ serviceWorkers: 'allow' });
@@ -76,10 +61,10 @@ test('the service worker answers the core as application/wasm, whatever the host
     // A cached answer whose type a host got wrong, answered again by the worker.
     const type = await page.evaluate(async () => {
       const cache = await caches.open((await caches.keys())[0]);
-      const url = new URL('core.wasm', location.href).href;
+      const url = new URL('luminaire-core.wasm', location.href).href;
       const right = await cache.match(url);
       await cache.put(url, new Response(await right.arrayBuffer(), { headers: { 'Content-Type': 'application/octet-stream' } }));
-      return (await fetch('core.wasm')).headers.get('Content-Type');
+      return (await fetch('luminaire-core.wasm')).headers.get('Content-Type');
     });
     expect(type).toBe('application/wasm');
   } finally {
@@ -90,7 +75,7 @@ test('the service worker answers the core as application/wasm, whatever the host
 
 test('every text file has its gzip and brotli copies, the same bytes once decompressed, and the host serves them', async ({ page }) => {
   const files = fs.readdirSync(site).filter((file) => /\.(js|wasm|html|css|svg|webmanifest)$/.test(file));
-  expect(files).toContain('core.wasm');
+  expect(files).toContain('core-bytes.js');
   for (const file of files) {
     const bytes = fs.readFileSync(path.join(site, file));
     expect(zlib.gunzipSync(fs.readFileSync(path.join(site, file + '.gz'))).equals(bytes), file).toBe(true);
@@ -102,7 +87,7 @@ test('every text file has its gzip and brotli copies, the same bytes once decomp
   });
   await page.goto(pageUrl('fr-FR'));
   await page.waitForSelector('body[data-ready="true"]');
-  expect(encodings['/core.wasm']).toBe('br');
+  expect(encodings['/core-bytes.js']).toBe('br');
   expect(encodings['/page.js']).toBe('br');
 });
 
@@ -218,7 +203,7 @@ test('what the user did before the core arrived gives what it gives once the cor
       }
       const ready = await outcome(page);
 
-      const release = await withCoreHeld(page);
+      const release = await holdCore(page);
       await page.goto(pageUrl('fr-FR'));
       await expect(page.locator('#Edit5')).toHaveValue('0,3');
       for (const name of [first, second]) await ACTIONS[name](page);

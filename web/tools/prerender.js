@@ -13,6 +13,7 @@ const fs = require('fs');
 const path = require('path');
 const { chromium } = require(path.join(__dirname, '..', 'node_modules', 'playwright-core'));
 const { serve } = require('./serve');
+const { holdCore } = require('./core_held');
 
 const ARRANGEMENTS = {
   designed: { viewport: { width: 900, height: 700 } },
@@ -27,7 +28,7 @@ async function built(browser, url, arrangement) {
   const context = await browser.newContext({ ...ARRANGEMENTS[arrangement], deviceScaleFactor: 1,
                                              serviceWorkers: 'block' });
   const page = await context.newPage();
-  await page.route('**/core.wasm', () => {});  // held back: the form as it is before the core
+  await holdCore(page);  // the form as it is before the core
   await page.goto(url);
   await page.waitForFunction(() => document.getElementById('TrackBar1') !== null);
   const parts = await page.evaluate(async (ids) => {
@@ -104,10 +105,6 @@ async function main([site, plainCopy]) {
       return text.replace(pattern, () => by);
     };
     let prerendered = replace(html, /<button id="menu-button"[^>]*><\/button>/, own.menuButton);
-    // The core is fetched by a script in its place, which compiles it as it streams in.
-    const core = html.match(/<link rel="preload" href="([^"]+)" as="fetch"[^>]*>\n/);
-    const compile = fs.readFileSync(path.join(__dirname, '..', 'compile_core.js'), 'utf8');
-    prerendered = prerendered.replace(core[0], () => `<script data-core="${attribute(core[1])}">\n${compile}</script>\n`);
     prerendered = replace(prerendered, /<main id="form"[\s\S]*?<\/main>\n/,
                           own.form + '\n' + templates.join('\n') + '\n' +
                           `<script data-focus="${attribute(own.focus)}" data-separator="${attribute(own.separator)}">\n` +
