@@ -3,7 +3,7 @@
 # SPDX-License-Identifier: MIT
 # The lit plane's view after a slider move against that move's
 # recalculation, in the same run (medians of 5 repetitions): what the view
-# adds to a move of the angle slider (at most 4 times the move) and to one of
+# adds to a move of the angle slider (at most 2 times the move) and to one of
 # the distance slider (at most 2 times); it fails when one is exceeded.
 #   bench/plane.sh [BUILD_DIR]
 set -euo pipefail
@@ -17,7 +17,7 @@ m = {name: seconds * 1e9 for name, seconds in json.load(open(sys.argv[1])).items
 fallbacks = {b["run_name"]: b.get("fallbacks", 0) for b in json.load(open(sys.argv[2]))["benchmarks"]
              if b.get("aggregate_name") == "median"}
 failed = 0
-for slider, limit in (("Angle", 4.0), ("Distance", 2.0)):
+for slider, limit in (("Angle", 2.0), ("Distance", 2.0)):
     move, both = m[f"BM_Plane{slider}Sweep/view:0"], m[f"BM_Plane{slider}Sweep/view:1"]
     ratio = (both - move) / move
     failed += ratio > limit
