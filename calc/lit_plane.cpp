@@ -48,12 +48,9 @@ const char* UnitOf(PlaneFigure figure, Units units) {
   const bool metric = units == Units::kMetric;
   switch (figure) {
     case PlaneFigure::kDistance:
-    case PlaneFigure::kDiameter:
-      return metric ? "m" : "ft";
-    case PlaneFigure::kArea:
-      return metric ? "m²" : "ft²";
-    default:
-      return metric ? "lx" : "fc";
+    case PlaneFigure::kDiameter: return metric ? "m" : "ft";
+    case PlaneFigure::kArea: return metric ? "m²" : "ft²";
+    default: return metric ? "lx" : "fc";
   }
 }
 
@@ -65,9 +62,9 @@ PlaneFigures PlaneFiguresOf(const PlaneInputs& in, Units units) {
   const auto at = [&](PlaneFigure f) -> Extended& { return v[static_cast<int>(f)]; };
   // The distance: whole centimetres over 100, or over 30.48; one division of
   // exact integers, so correctly rounded.
-  at(PlaneFigure::kDistance) = units == Units::kMetric
-                                   ? Extended(in.centimetres) / Extended(100)
-                                   : Extended(in.centimetres * 25) / Extended(762);
+  at(PlaneFigure::kDistance) =
+      units == Units::kMetric ? Extended(in.centimetres) / Extended(100)
+                              : Extended(in.centimetres * 25) / Extended(762);
   const float half = in.opening_angle / 2;  // exact
   out.whole_plane = AbovePi(in.opening_angle);
 
@@ -128,8 +125,7 @@ namespace {
 void WritePlaneTexts(const PlaneFigures& figures, std::array<std::string, kPlaneFigures>& texts) {
   const char separator = DecimalSeparator();
   char text[kMaxFloatTextLength];
-  for (int i = 0; i < kPlaneFigures; ++i)
-    texts[i].assign(text, FloatToChars(figures.value[i], separator, text));
+  for (int i = 0; i < kPlaneFigures; ++i) texts[i].assign(text, FloatToChars(figures.value[i], separator, text));
   if (figures.whole_plane) {
     texts[static_cast<int>(PlaneFigure::kDiameter)] = "∞";
     texts[static_cast<int>(PlaneFigure::kArea)] = "∞";
@@ -156,17 +152,16 @@ std::array<std::string, kPlaneFigures> PlaneCaptions(const Translator& translato
   };
   std::array<std::string, kPlaneFigures> captions;
   for (int i = 0; i < kPlaneFigures; ++i) {
-    captions[i] =
-        Fill(translator.Translate(kCaptions[i]), {UnitOf(static_cast<PlaneFigure>(i), units)});
+    captions[i] = Fill(translator.Translate(kCaptions[i]),
+                       {UnitOf(static_cast<PlaneFigure>(i), units)});
   }
   return captions;
 }
 
 std::string WantedDistanceCaption(const Translator& translator, Units units,
                                   const std::string& wanted_text) {
-  return Fill(
-      translator.Translate(LAMPE_TRANSLATABLE("Plane", "Distance pour %1 %2 (%3)")),
-      {wanted_text, UnitOf(PlaneFigure::kCentre, units), UnitOf(PlaneFigure::kDistance, units)});
+  return Fill(translator.Translate(LAMPE_TRANSLATABLE("Plane", "Distance pour %1 %2 (%3)")),
+              {wanted_text, UnitOf(PlaneFigure::kCentre, units), UnitOf(PlaneFigure::kDistance, units)});
 }
 
 std::string WantedIlluminanceProblem(const Translator& translator, const std::string& text) {
@@ -178,8 +173,7 @@ std::string WantedIlluminanceProblem(const Translator& translator, const std::st
     case TextConversion::kOutOfRange:  // too large (or small) a number, not a negative one
       return Fill(translator.Translate(LAMPE_TRANSLATABLE("Plane", "Éclairement voulu\u00A0: %1")),
                   {ConversionFailureMessage(text, DecimalSeparator(), translator)});
-    case TextConversion::kNotANumber:
-      break;
+    case TextConversion::kNotANumber: break;
   }
   return Fill(translator.Translate(LAMPE_TRANSLATABLE(
                   "Plane", "Éclairement voulu\u00A0: %1 n'est pas un nombre plus grand que 0.")),
@@ -204,8 +198,7 @@ void FillViewOfPlane(PlaneView& view, const CalculatorState& state, const Window
   }
   const int position = window.Position(Slider::TrackBar2);
   PlaneInputs inputs{state.OpeningAngle, state.DistanceSq,
-                     ph::Centimetres(position, state.DistanceStep, state.DistanceOffset),
-                     intensity};
+                     ph::Centimetres(position, state.DistanceStep, state.DistanceOffset), intensity};
   view.current_row = position >= 0 && position <= last_position ? position : -1;
   const float current_distance_sq = inputs.distance_sq;
   const std::int32_t current_centimetres = inputs.centimetres;
@@ -246,10 +239,10 @@ PlaneView ViewOfPlane(const CalculatorState& state, const WindowOperations& wind
 }
 
 const PlaneView& PlaneViews::Of(const CalculatorState& state, const WindowOperations& window,
-                                int last_position, Units units, const std::string& wanted_text) {
-  const Key key{state.OpeningAngle,        state.DistanceStep, state.DistanceOffset,
-                window.Text(Field::Edit8), wanted_text,        units,
-                DecimalSeparator(),        last_position};
+                               int last_position, Units units, const std::string& wanted_text) {
+  const Key key{state.OpeningAngle,    state.DistanceStep, state.DistanceOffset,
+                window.Text(Field::Edit8), wanted_text,
+                units,                 DecimalSeparator(),  last_position};
   const int position = window.Position(Slider::TrackBar2);
   const bool in_table = position >= 0 && position <= last_position;
   if (valid_ && key == key_ && in_table && !view_.rows.empty() &&
@@ -278,8 +271,7 @@ std::string PlaneFigureLines(const PlaneView& view, const Translator& translator
   const auto captions = PlaneCaptions(translator, units);
   std::string lines;
   for (int i = 0; i < kPlaneFigures; ++i) {
-    lines += captions[i] + '\t' + view.current[i] +
-             (view.out_of_date && TakesResults(i) ? stale : "") + '\n';
+    lines += captions[i] + '\t' + view.current[i] + (view.out_of_date && TakesResults(i) ? stale : "") + '\n';
   }
   if (!wanted_text.empty()) {
     lines += WantedDistanceCaption(translator, units, wanted_text) + '\t' + view.wanted_distance +
@@ -288,8 +280,8 @@ std::string PlaneFigureLines(const PlaneView& view, const Translator& translator
   return lines;
 }
 
-std::vector<std::vector<std::string>> PlaneTableRows(const PlaneView& view,
-                                                     const Translator& translator, Units units) {
+std::vector<std::vector<std::string>> PlaneTableRows(const PlaneView& view, const Translator& translator,
+                                                     Units units) {
   const auto row_of = [](const std::array<std::string, kPlaneFigures>& fields, std::string last) {
     std::vector<std::string> row(fields.begin(), fields.end());
     row.push_back(std::move(last));

@@ -73,9 +73,7 @@ void FillAround(QImage& surface, QPointF from, QPointF to, double margin, QRgb p
   const int last_row = std::min(height - 1, static_cast<int>(std::ceil(high + margin)));
   const double dy = to.y() - from.y();
   const double slope = dy != 0 ? (to.x() - from.x()) / dy : 0;
-  const auto x_at = [&](double y) {
-    return from.x() + (std::clamp(y, low, high) - from.y()) * slope;
-  };
+  const auto x_at = [&](double y) { return from.x() + (std::clamp(y, low, high) - from.y()) * slope; };
   for (int row = first_row; row <= last_row; ++row) {
     // The centre line's x over the rows [row - margin, row + 1 + margin].
     double left = std::min(from.x(), to.x()), right = std::max(from.x(), to.x());
@@ -101,13 +99,11 @@ bool TCanvas::ErasedByLines(const QBrush& brush) {
   // would, without writing every pixel of it, nor drawing the lines again
   // (the painter blends a line pixel by pixel, at several times the cost).
   if (drawn_.empty() || !drawn_.front().fill || drawn_.front().brush != brush ||
-      !drawn_.front().rect.contains(QRect(QPoint(0, 0), client_)) ||
-      brush.style() != Qt::SolidPattern || !brush.isOpaque() ||
-      surface_.format() != QImage::Format_RGB32) {
+      !drawn_.front().rect.contains(QRect(QPoint(0, 0), client_)) || brush.style() != Qt::SolidPattern ||
+      !brush.isOpaque() || surface_.format() != QImage::Format_RGB32) {
     return false;
   }
-  if (std::any_of(drawn_.begin() + 1, drawn_.end(),
-                  [](const Operation& line) { return line.fill; })) {
+  if (std::any_of(drawn_.begin() + 1, drawn_.end(), [](const Operation& line) { return line.fill; })) {
     return false;
   }
   const qreal ratio = surface_.devicePixelRatio();
@@ -117,8 +113,7 @@ bool TCanvas::ErasedByLines(const QBrush& brush) {
     // square cap's corner lies within width / √2 of the end each way; and two
     // pixels for the rasteriser's rounding.
     const double pen = std::max(1.0, line->pen.widthF() * (line->pen.isCosmetic() ? 1 : ratio));
-    FillAround(surface_, QPointF(line->from) * ratio, QPointF(line->to) * ratio, pen * 0.75 + 2,
-               pixel);
+    FillAround(surface_, QPointF(line->from) * ratio, QPointF(line->to) * ratio, pen * 0.75 + 2, pixel);
   }
   return true;
 }

@@ -13,13 +13,13 @@
 #include <string>
 #include <vector>
 
+#include "numeric/exceptions.h"
 #include "forms/TApplication.h"
 #include "forms/TButton.h"
 #include "forms/TCanvas.h"
 #include "forms/TForm.h"
-#include "forms/TTrackBar.h"
 #include "forms/png_image.h"
-#include "numeric/exceptions.h"
+#include "forms/TTrackBar.h"
 
 namespace {
 
@@ -55,7 +55,7 @@ TEST_F(Dispatch, SetPositionHandsTheFailureToItsCaller) {
   slider.OnChange = [](QObject*) { throw lampe::EConvertError("nested"); };
   EXPECT_THROW(slider.SetPosition(0), lampe::EConvertError);
   EXPECT_TRUE(shown.empty());
-  EXPECT_EQ(slider.Position(), 0);         // stored before the notification
+  EXPECT_EQ(slider.Position(), 0);  // stored before the notification
   EXPECT_NO_THROW(slider.SetPosition(0));  // unchanged: no notification
 }
 
@@ -88,13 +88,13 @@ TEST(PositionWithin, KeepsAFittingWindowAndMovesAnotherJustEnough) {
     QRect area;
     QPoint placed;
   } cases[] = {
-      {{274, 150, 701, 535}, screen, {274, 150}},                     // the designed place fits
-      {{800, 150, 701, 535}, screen, {579, 150}},                     // past the right edge
-      {{274, 700, 701, 535}, screen, {274, 489}},                     // past the bottom
-      {{-50, -20, 701, 535}, screen, {0, 0}},                         // past the top-left corner
-      {{274, 10, 701, 535}, below_a_panel, {274, 30}},                // under a panel
-      {{548, 300, 1398, 1016}, screen, {0, 8}},                       // wider than the screen
-      {{548, 300, 1398, 1100}, screen, {0, 0}},                       // larger both ways
+      {{274, 150, 701, 535}, screen, {274, 150}},           // the designed place fits
+      {{800, 150, 701, 535}, screen, {579, 150}},           // past the right edge
+      {{274, 700, 701, 535}, screen, {274, 489}},           // past the bottom
+      {{-50, -20, 701, 535}, screen, {0, 0}},               // past the top-left corner
+      {{274, 10, 701, 535}, below_a_panel, {274, 30}},      // under a panel
+      {{548, 300, 1398, 1016}, screen, {0, 8}},             // wider than the screen
+      {{548, 300, 1398, 1100}, screen, {0, 0}},             // larger both ways
       {{100, 100, 700, 500}, QRect(1280, 0, 800, 600), {1280, 100}},  // a second screen
   };
   for (const auto& c : cases) {
@@ -111,8 +111,7 @@ TEST(Canvas, ASketchOverAnotherIsTheSketchAlone) {
   struct Line {
     QPoint from, to;
   };
-  const auto draw = [](TCanvas& canvas, QRect fill, const QPen& pen,
-                       const std::vector<Line>& lines) {
+  const auto draw = [](TCanvas& canvas, QRect fill, const QPen& pen, const std::vector<Line>& lines) {
     canvas.FillRect(fill);
     canvas.Pen = pen;
     for (const Line& line : lines) {
@@ -122,14 +121,12 @@ TEST(Canvas, ASketchOverAnotherIsTheSketchAlone) {
   };
   const QRect whole(0, 0, 300, 200);
   const std::vector<Line> rays = {{{40, 100}, {299, 3}}, {{40, 100}, {299, 197}}};
-  std::vector<Line> crossing = {
-      {{40, 100}, {900, 700}}, {{0, 0}, {299, 199}}, {{150, 0}, {150, 199}}};
+  std::vector<Line> crossing = {{{40, 100}, {900, 700}}, {{0, 0}, {299, 199}}, {{150, 0}, {150, 199}}};
   // A fan of every direction, some beyond the surface's edges.
   for (int degrees = 0; degrees < 360; degrees += 7) {
     const double radians = degrees * M_PI / 180;
-    crossing.push_back({{150, 100},
-                        {150 + static_cast<int>(190 * std::cos(radians)),
-                         100 + static_cast<int>(130 * std::sin(radians))}});
+    crossing.push_back({{150, 100}, {150 + static_cast<int>(190 * std::cos(radians)),
+                                     100 + static_cast<int>(130 * std::sin(radians))}});
   }
   const QPen thin(Qt::black, 1);
   QPen wide_dashed(Qt::darkRed, 5);

@@ -11,9 +11,9 @@
 
   // The form is drawn, and takes input, before the core is ready. The page's
   // HTML holds it, painted before this script, and loads the core meanwhile
-  // (first_paint.js, core-bytes.js); a form this script builds
-  // is painted before the core starts. A page that is not shown (a tab opened
-  // behind) has no frames: its core starts anyway.
+  // (first_paint.js, core-bytes.js); a form this script builds is painted
+  // before the core starts. A page that is not shown (a tab opened behind)
+  // has no frames: its core starts anyway.
   const afterFirstPaint = () => new Promise((resolve) => {
     const unpainted = setTimeout(resolve, 100);
     requestAnimationFrame(() => setTimeout(() => {

@@ -3,11 +3,11 @@
 """Writes the core's module as a script: window.LAMPE_CORE_BYTES, a string of
 one character per byte, the byte itself where it is printable ASCII other
 than a quote or a backslash, else U+0100 plus the byte (the page takes each
-character's low eight bits). A script is run as soon as it has arrived, in
-the task that parsed it, where a fetched module's bytes wait for the page's
-first frames; and this form compresses almost as the module does (base64
-would add a third). The string is JSON as well, as the page reads it when it
-fetches the file again.
+character's low eight bits). The page's HTML runs it just before the page's
+script, which finds the bytes there, where a fetched module's bytes wait
+behind the page's first frames; and this form compresses almost as the
+module does (base64 would add a third). The string is JSON as well, as the
+page reads it when it fetches the file again.
     python3 web/tools/core_script.py core.wasm >core-bytes.js"""
 import sys
 
