@@ -35,7 +35,8 @@ python3 web/generate_translations.py "$site" translations/lampe_*.ts
 cat web/i18n.js >>"$site/translations.js"  # the tables and the code that reads them
 
 # The scripts in the order index.html lists them, as one file: one request
-# instead of a dozen on a slow link. The page loads page.js alone.
+# instead of a dozen on a slow link. The page loads page.js alone (and the
+# core's script, which its extra attribute keeps out of this list).
 scripts=$(sed -n 's|^<script src="\([^"]*\)" defer></script>$|\1|p' web/index.html)
 # layout.js stays beside it for the benchmark's plain page.
 (cd "$site" && cat $scripts >page.js && rm $(printf '%s\n' $scripts | grep -vx layout.js))
